@@ -1,0 +1,148 @@
+#include "host/SampleHost.hpp"
+
+#include "core/TWParameterIDs.hpp"
+
+namespace sample_host {
+
+void SampleDatasource::declareParameter(const std::string& parameterID, TWParameterProperty property, TWValueRange range) {
+    properties_.insert_or_assign(parameterID, std::move(property));
+    ranges_.insert_or_assign(parameterID, range);
+}
+
+void SampleDatasource::change(const std::string& parameterID, base::AnyValue value) {
+    store(parameterID, std::move(value));
+    announceWrite(parameterID);
+}
+
+void SampleDatasource::announce(const std::string& parameterID) {
+    auto found = values_.find(parameterID);
+    valueChanged_.send(TWValueDidChangeEvent{found != values_.end() ? found->second : base::AnyValue(false), parameterID});
+}
+
+void SampleDatasource::announceWrite(const std::string& parameterID) {
+    switch (mode_) {
+    case AnnouncementMode::immediate: announce(parameterID); break;
+    case AnnouncementMode::deferred: pending_.push_back(parameterID); break;
+    case AnnouncementMode::dropped: break;
+    }
+}
+
+void SampleDatasource::flushAnnouncements() {
+    while (!pending_.empty()) {
+        auto parameterID = std::move(pending_.front());
+        pending_.pop_front();
+        announce(parameterID);
+    }
+}
+
+void SampleDatasource::startEditing() { log("startEditing"); }
+
+void SampleDatasource::setValue(const base::AnyValue& value, const std::string& parameterID) {
+    log("setValue(" + parameterID + ", " + base::describe(value) + ")");
+    change(parameterID, value);
+}
+
+void SampleDatasource::setValues(const base::AnyValue::Dictionary& values) {
+    log("setValues(" + base::describe(base::AnyValue(values)) + ")");
+    for (const auto& [parameterID, value] : values) store(parameterID, value);
+    for (const auto& entry : values) announceWrite(entry.first);
+}
+
+void SampleDatasource::endEditing() { log("endEditing"); }
+
+std::optional<base::AnyValue> SampleDatasource::value(const std::string& parameterID) const {
+    ++valueReads_;
+    auto found = values_.find(parameterID);
+    if (found == values_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<TWParameterProperty> SampleDatasource::parameterProperty(const std::string& parameterID) const {
+    auto found = properties_.find(parameterID);
+    if (found == properties_.end()) return std::nullopt;
+    return found->second;
+}
+
+TWValueRange SampleDatasource::valueRange(const std::string& parameterID) const {
+    auto found = ranges_.find(parameterID);
+    return found == ranges_.end() ? TWValueRange{} : found->second;
+}
+
+std::vector<TWCharacterGenre> SampleDatasource::characters(const std::string& categoryIdentifier) const {
+    auto found = genres_.find(categoryIdentifier);
+    return found == genres_.end() ? std::vector<TWCharacterGenre>{} : found->second;
+}
+
+std::optional<std::string> SampleDatasource::categoryIdentifier(const std::string& characterIdentifier) const {
+    auto found = categoryOfCharacter_.find(characterIdentifier);
+    if (found == categoryOfCharacter_.end()) return std::nullopt;
+    return found->second;
+}
+
+void SampleDatasource::changeCharacterKeepingKit(const std::string& characterID) {
+    log("changeCharacterKeepingKit(" + characterID + ")");
+}
+
+void SampleDatasource::changeCharacter(const std::string& characterID) { log("changeCharacter(" + characterID + ")"); }
+
+void SampleDatasource::prepareCharacterChange(std::function<void()> completion) {
+    log("prepareCharacterChange");
+    if (completesAtOnce_) {
+        if (completion) completion();
+    } else {
+        pendingCompletions_.push_back(std::move(completion));
+    }
+}
+
+void SampleDatasource::runPendingCharacterChange() {
+    auto completions = std::move(pendingCompletions_);
+    pendingCompletions_.clear();
+    for (auto& completion : completions) {
+        if (completion) completion();
+    }
+}
+
+bool SampleDatasource::handlesCharacterChange(const std::string& characterID) {
+    log("handlesCharacterChange(" + characterID + ")");
+    return handlesCharacterChange_;
+}
+
+void SampleDatasource::copyManualPatternPage(std::int64_t offset, std::int64_t length) {
+    log("copyManualPatternPage(" + std::to_string(offset) + ", " + std::to_string(length) + ")");
+}
+
+void SampleDatasource::pasteManualPatternPage(std::int64_t offset, std::int64_t length) {
+    log("pasteManualPatternPage(" + std::to_string(offset) + ", " + std::to_string(length) + ")");
+}
+
+void SampleDatasource::followTrack(const std::string& identifier) {
+    log("followTrack(" + identifier + ")");
+    for (const auto& track : followTracks_) {
+        if (track.identifier == identifier) followedTrack_ = track;
+    }
+}
+
+void SampleDatasource::setKeepsSettingsOnCharacterChange(bool keeps) {
+    log(std::string("setKeepsSettingsOnCharacterChange(") + (keeps ? "true" : "false") + ")");
+    keepsSettings_ = keeps;
+    if (mode_ != AnnouncementMode::dropped) boolPropertyChanged_.send(TWDatasourceKeyPaths::keepsSettingsOnCharacterChange);
+}
+
+void SampleDatasource::setKeepsKitOnCharacterChange(bool keeps) {
+    log(std::string("setKeepsKitOnCharacterChange(") + (keeps ? "true" : "false") + ")");
+    keepsKit_ = keeps;
+    if (mode_ != AnnouncementMode::dropped) boolPropertyChanged_.send(TWDatasourceKeyPaths::keepsKitOnCharacterChange);
+}
+
+void SampleUIStateDataSource::setCurrentEditorPage(TWEditorPage page) {
+    writes_.push_back(page);
+    page_ = page;
+    pageChanged_.send(page);
+}
+
+std::vector<TWEditorPage> SampleConfigurationProvider::stateConfiguration(CharacterType type) const {
+    auto found = pages_.find(type);
+    return found == pages_.end() ? std::vector<TWEditorPage>{} : found->second;
+}
+
+} // namespace sample_host

@@ -1,0 +1,32 @@
+#pragma once
+// Parameter identifiers. Each text is the namespace and member name, so that every identifier is
+// distinct. The library reopens these namespaces for its own additions.
+
+#include <string_view>
+
+namespace ZRTonewrightCore::TWParameterIDs {
+
+#define TW_PARAMETER_ID(space, name) inline constexpr std::string_view name = #space "." #name
+
+namespace Common {
+TW_PARAMETER_ID(Common, presetUniqueIdentifier);
+TW_PARAMETER_ID(Common, follow);
+TW_PARAMETER_ID(Common, followUUID);
+TW_PARAMETER_ID(Common, swingLock);
+TW_PARAMETER_ID(Common, fillLock);
+TW_PARAMETER_ID(Common, swingType);
+TW_PARAMETER_ID(Common, halfTimeDoubleTime);
+TW_PARAMETER_ID(Common, manualModeEnabled);
+TW_PARAMETER_ID(Common, manualModeIsBars);
+TW_PARAMETER_ID(Common, manualModeStepsCount);
+TW_PARAMETER_ID(Common, manualModeBarsCount);
+TW_PARAMETER_ID(Common, manualModeNominator);
+TW_PARAMETER_ID(Common, manualModeDenominator);
+} // namespace Common
+
+#undef TW_PARAMETER_ID
+
+} // namespace ZRTonewrightCore::TWParameterIDs
+
+// The constants are spelt TWParameterIDs::Common::follow at call sites.
+namespace TWParameterIDs = ZRTonewrightCore::TWParameterIDs;
