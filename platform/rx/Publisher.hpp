@@ -1,7 +1,7 @@
 #pragma once
-// Publishers that never fail. A send iterates a snapshot of the subscribers: one cancelled during
-// the send is not called afterwards, one added during the send is not called by it, and a
-// subscriber may cancel itself from its own callback.
+// Publishers that never fail. Subscribers are called in subscription order. A send iterates a
+// snapshot of the subscribers: one cancelled during the send is not called afterwards, one added
+// during the send is not called by it, and a subscriber may cancel itself from its own callback.
 
 #include <functional>
 #include <memory>
