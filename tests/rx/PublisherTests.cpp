@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "rx/Publisher.hpp"
+
+namespace {
+
+TEST(PassthroughSubject, DeliversToSubscribersInSubscriptionOrder) {
+    rx::PassthroughSubject<int> subject;
+    std::vector<std::string> seen;
+    auto a = subject.eraseToAnyPublisher().sink([&](int v) { seen.push_back("a" + std::to_string(v)); });
+    auto b = subject.eraseToAnyPublisher().sink([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    subject.send(1);
+    subject.send(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "a2", "b2"}));
+}
+
+TEST(PassthroughSubject, DestroyingOrCancellingTheTokenEndsTheSubscription) {
+    rx::PassthroughSubject<void> subject;
+    int calls = 0;
+    {
+        auto token = subject.eraseToAnyPublisher().sink([&] { ++calls; });
+        subject.send();
+    }
+    subject.send();
+    auto token = subject.eraseToAnyPublisher().sink([&] { ++calls; });
+    token.cancel();
+    token.cancel();
+    subject.send();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(subject.subscriberCount(), 0u);
+}
+
+TEST(PassthroughSubject, SubscriberCancelledDuringSendIsNotCalledAfterwards) {
+    rx::PassthroughSubject<void> subject;
+    int secondCalls = 0;
+    rx::AnyCancellable second;
+    auto first = subject.eraseToAnyPublisher().sink([&] { second.cancel(); });
+    second = subject.eraseToAnyPublisher().sink([&] { ++secondCalls; });
+    subject.send();
+    EXPECT_EQ(secondCalls, 0);
+}
+
+TEST(PassthroughSubject, SubscriberAddedDuringSendIsCalledOnlyByLaterSends) {
+    rx::PassthroughSubject<int> subject;
+    std::vector<int> lateSeen;
+    std::vector<rx::AnyCancellable> late;
+    auto first = subject.eraseToAnyPublisher().sink([&](int v) {
+        if (late.empty()) late.push_back(subject.eraseToAnyPublisher().sink([&](int w) { lateSeen.push_back(w); }));
+        (void)v;
+    });
+    subject.send(1);
+    subject.send(2);
+    EXPECT_EQ(lateSeen, std::vector<int>{2});
+}
+
+TEST(PassthroughSubject, SinkMayCancelItselfAndKeepsItsClosureAliveUntilItReturns) {
+    rx::PassthroughSubject<void> subject;
+    auto marker = std::make_shared<int>(7);
+    int seenValue = 0;
+    rx::AnyCancellable token;
+    token = subject.eraseToAnyPublisher().sink([&, marker] {
+        token.cancel();
+        seenValue = *marker; // the closure's captures must still be valid here
+    });
+    marker.reset();
+    subject.send();
+    subject.send();
+    EXPECT_EQ(seenValue, 7);
+}
+
+TEST(PassthroughSubject, TokensOutliveTheirSubject) {
+    rx::AnyCancellable token;
+    rx::AnyPublisher<int> publisher;
+    {
+        rx::PassthroughSubject<int> subject;
+        publisher = subject.eraseToAnyPublisher();
+        token = publisher.sink([](int) {});
+    }
+    token.cancel();
+    auto late = publisher.sink([](int) { FAIL(); });
+    EXPECT_FALSE(late.isActive());
+}
+
+TEST(PassthroughSubject, RandomisedSubscribeCancelAndSendKeepEveryGuarantee) {
+    rx::PassthroughSubject<int> subject;
+    std::mt19937 random(12345);
+    struct Slot {
+        rx::AnyCancellable token;
+        bool active = false;
+        int calls = 0;
+    };
+    std::vector<Slot> slots(32);
+    int sends = 0;
+    int currentSend = -1;
+    for (int step = 0; step < 2000; ++step) {
+        auto& slot = slots[random() % slots.size()];
+        switch (random() % 3) {
+        case 0:
+            if (!slot.active) {
+                slot.active = true;
+                slot.calls = 0;
+                Slot* self = &slot;
+                slot.token = subject.eraseToAnyPublisher().sink([self, &currentSend, &slots, &random](int sent) {
+                    EXPECT_TRUE(self->active);
+                    EXPECT_EQ(sent, currentSend);
+                    ++self->calls;
+                    // Sometimes cancel a random other subscriber from inside the send.
+                    if (random() % 4 == 0) {
+                        auto& other = slots[random() % slots.size()];
+                        other.token.cancel();
+                        other.active = false;
+                    }
+                });
+            }
+            break;
+        case 1:
+            slot.token.cancel();
+            slot.active = false;
+            break;
+        default: {
+            std::vector<int> callsBefore;
+            std::vector<bool> activeBefore;
+            for (const auto& s : slots) {
+                callsBefore.push_back(s.calls);
+                activeBefore.push_back(s.active);
+            }
+            currentSend = sends;
+            subject.send(sends);
+            ++sends;
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                // Live through the whole send: called exactly once. Subscribed before but
+                // cancelled during it: at most once. Not subscribed: never.
+                int delta = slots[i].calls - callsBefore[i];
+                if (activeBefore[i] && slots[i].active) {
+                    EXPECT_EQ(delta, 1);
+                } else if (!activeBefore[i]) {
+                    EXPECT_EQ(delta, 0);
+                } else {
+                    EXPECT_LE(delta, 1);
+                }
+            }
+            break;
+        }
+        }
+    }
+}
+
+TEST(AnyPublisher, MapAndFilterTransformEvents) {
+    rx::PassthroughSubject<int> subject;
+    std::vector<std::string> seen;
+    auto token = subject.eraseToAnyPublisher()
+                     .filter([](int v) { return v % 2 == 0; })
+                     .map([](int v) { return std::to_string(v * 10); })
+                     .sink([&](const std::string& s) { seen.push_back(s); });
+    for (int v = 1; v <= 4; ++v) subject.send(v);
+    EXPECT_EQ(seen, (std::vector<std::string>{"20", "40"}));
+}
+
+TEST(AnyPublisher, DefaultPublisherNeverEmits) {
+    rx::AnyPublisher<void> never;
+    auto token = never.sink([] { FAIL(); });
+    EXPECT_FALSE(token.isActive());
+}
+
+class ReceiveOnMain : public ::testing::Test {
+protected:
+    void SetUp() override { rx::MainRunLoop::main().discardAll(); }
+    void TearDown() override { rx::MainRunLoop::main().discardAll(); }
+};
+
+TEST_F(ReceiveOnMain, DeliversOnlyWhenTheRunLoopIsDrainedInOrder) {
+    rx::PassthroughSubject<int> subject;
+    std::vector<int> seen;
+    auto token = subject.eraseToAnyPublisher().receiveOnMain().sink([&](int v) { seen.push_back(v); });
+    subject.send(1);
+    subject.send(2);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(rx::MainRunLoop::main().drain(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ReceiveOnMain, EventsQueuedBeforeCancellationAreDropped) {
+    rx::PassthroughSubject<void> subject;
+    int calls = 0;
+    auto token = subject.eraseToAnyPublisher().receiveOnMain().sink([&] { ++calls; });
+    subject.send();
+    token.cancel();
+    rx::MainRunLoop::main().drain();
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ReceiveOnMain, TasksPostedWhileDrainingRunInTheSameDrainButNotInRunOnce) {
+    auto& loop = rx::MainRunLoop::main();
+    std::vector<int> order;
+    loop.post([&] {
+        order.push_back(1);
+        loop.post([&] { order.push_back(3); });
+    });
+    loop.post([&] { order.push_back(2); });
+    EXPECT_EQ(loop.runOnce(), 2u);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(loop.drain(), 1u);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(CancellableSet, ClearingCancelsEverySubscription) {
+    rx::PassthroughSubject<void> subject;
+    rx::CancellableSet set;
+    int calls = 0;
+    subject.eraseToAnyPublisher().sink([&] { ++calls; }).store(set);
+    subject.eraseToAnyPublisher().sink([&] { ++calls; }).store(set);
+    subject.send();
+    set.clear();
+    subject.send();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(set.empty());
+}
+
+} // namespace
