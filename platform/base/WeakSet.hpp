@@ -3,8 +3,8 @@
 // Identity is the object's control block, so a new object at the address of a dead one is a
 // different member. Enumeration order is unspecified.
 
+#include <algorithm>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace base {
@@ -13,20 +13,21 @@ template <class T>
 class WeakSet {
 public:
     void insert(const std::shared_ptr<T>& object) {
-        if (!object) return;
+        if (!object || contains(object)) return;
         pruneIfNeeded();
-        members_.insert(std::weak_ptr<T>(object));
+        members_.emplace_back(object);
     }
 
     void remove(const std::shared_ptr<T>& object) {
         if (!object) return;
-        members_.erase(std::weak_ptr<T>(object));
+        std::erase_if(members_, [&](const std::weak_ptr<T>& member) { return sameObject(member, object); });
     }
 
     bool contains(const std::shared_ptr<T>& object) const {
         if (!object) return false;
-        auto found = members_.find(std::weak_ptr<T>(object));
-        return found != members_.end() && !found->expired();
+        return std::any_of(members_.begin(), members_.end(), [&](const std::weak_ptr<T>& member) {
+            return !member.expired() && sameObject(member, object);
+        });
     }
 
     // Strong references to the live members; they stay alive while the caller holds the result.
@@ -39,28 +40,27 @@ public:
         return live;
     }
 
-    template <class F>
-    void forEachLive(F&& visit) const {
-        for (const auto& object : allObjects()) visit(object);
-    }
-
     std::size_t count() const {
-        std::size_t live = 0;
-        for (const auto& member : members_) live += member.expired() ? 0 : 1;
-        return live;
+        return static_cast<std::size_t>(
+            std::count_if(members_.begin(), members_.end(), [](const auto& member) { return !member.expired(); }));
     }
     bool empty() const { return count() == 0; }
 
 private:
-    // Dead entries are dropped once they could make up half the set, keeping inserts amortised.
-    void pruneIfNeeded() {
-        if (members_.size() < 16 || members_.size() < 2 * liveAtLastPrune_) return;
-        std::erase_if(members_, [](const auto& member) { return member.expired(); });
-        liveAtLastPrune_ = members_.size();
+    static bool sameObject(const std::weak_ptr<T>& member, const std::shared_ptr<T>& object) {
+        return !member.owner_before(object) && !object.owner_before(member);
     }
 
-    std::set<std::weak_ptr<T>, std::owner_less<std::weak_ptr<T>>> members_;
-    std::size_t liveAtLastPrune_ = 0;
+    // Dead entries are dropped once the set has doubled since the last sweep: amortised O(1).
+    void pruneIfNeeded() {
+        if (members_.size() < 16 || members_.size() < 2 * sizeAfterPrune_) return;
+        std::erase_if(members_, [](const auto& member) { return member.expired(); });
+        sizeAfterPrune_ = members_.size();
+    }
+
+    // A vector keeps enumeration, the hot path of every dispatch, contiguous.
+    std::vector<std::weak_ptr<T>> members_;
+    std::size_t sizeAfterPrune_ = 0;
 };
 
 } // namespace base
