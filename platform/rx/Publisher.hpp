@@ -25,6 +25,15 @@ struct Callback<void> {
 template <class T>
 using CallbackOf = typename Callback<T>::type;
 
+template <class F, class T>
+struct MapResult {
+    using type = std::decay_t<std::invoke_result_t<F, const T&>>;
+};
+template <class F>
+struct MapResult<F, void> {
+    using type = std::decay_t<std::invoke_result_t<F>>;
+};
+
 template <class T>
 class AnyPublisher {
 public:
@@ -66,8 +75,7 @@ public:
 
     template <class F>
     auto map(F transform) const {
-        using U = std::decay_t<std::conditional_t<std::is_void_v<T>, std::invoke_result<F>, std::invoke_result<F, const T&>>>;
-        using R = typename U::type;
+        using R = typename MapResult<F, T>::type;
         auto upstream = subscribe_;
         return AnyPublisher<R>([upstream, transform](CallbackOf<R> callback) {
             if constexpr (std::is_void_v<T>) {

@@ -160,6 +160,16 @@ TEST(AnyPublisher, MapAndFilterTransformEvents) {
     EXPECT_EQ(seen, (std::vector<std::string>{"20", "40"}));
 }
 
+TEST(AnyPublisher, MapGivesASignalAValue) {
+    rx::PassthroughSubject<void> subject;
+    int counter = 0;
+    std::vector<int> seen;
+    auto token = subject.eraseToAnyPublisher().map([&] { return ++counter; }).sink([&](int v) { seen.push_back(v); });
+    subject.send();
+    subject.send();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+}
+
 TEST(AnyPublisher, DefaultPublisherNeverEmits) {
     rx::AnyPublisher<void> never;
     auto token = never.sink([] { FAIL(); });
