@@ -1,0 +1,82 @@
+#include "controls/style/TWColorAssetTable.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace ZRTonewrightUI {
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return std::nullopt;
+}
+
+std::optional<TWColorAssetValue> parseHex(std::string_view text) {
+    if (text.empty() || text.front() != '#') return std::nullopt;
+    text.remove_prefix(1);
+    if (text.size() != 6 && text.size() != 8) return std::nullopt;
+    double components[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+        const auto high = hexDigit(text[2 * i]);
+        const auto low = hexDigit(text[2 * i + 1]);
+        if (!high || !low) return std::nullopt;
+        components[i] = (*high * 16 + *low) / 255.0;
+    }
+    return TWColorAssetValue{components[0], components[1], components[2], components[3]};
+}
+
+} // namespace
+
+TWColorAssetTable TWColorAssetTable::parse(std::string_view text) {
+    TWColorAssetTable table;
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++lineNumber;
+
+        const auto tab = line.find('\t');
+        const std::string_view name = trimmed(line.substr(0, tab));
+        if (name.starts_with('#') || (name.empty() && tab == std::string_view::npos)) continue;
+        const auto value = tab == std::string_view::npos ? std::nullopt : parseHex(trimmed(line.substr(tab + 1)));
+        if (name.empty() || !value || table.colors_.contains(name)) {
+            table.malformedLines_.push_back(lineNumber);
+            continue;
+        }
+        table.colors_.emplace(std::string(name), *value);
+    }
+    return table;
+}
+
+std::optional<TWColorAssetTable> TWColorAssetTable::load(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return parse(contents.str());
+}
+
+std::optional<TWColorAssetValue> TWColorAssetTable::color(std::string_view name) const {
+    const auto found = colors_.find(name);
+    if (found == colors_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::vector<std::string> TWColorAssetTable::names() const {
+    std::vector<std::string> result;
+    result.reserve(colors_.size());
+    for (const auto& [name, value] : colors_) result.push_back(name);
+    return result;
+}
+
+} // namespace ZRTonewrightUI
