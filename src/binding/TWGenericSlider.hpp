@@ -1,0 +1,133 @@
+#pragma once
+// Value strategies: how a slider's value maps to its parameter and how it talks to the data source.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "binding/TWLogarithmicValueTransformer.hpp"
+#include "binding/TWSliderValueProtocol.hpp"
+#include "binding/TWValueReading.hpp"
+#include "binding/TonewrightUIDatasource.hpp"
+
+namespace ZRTonewrightUI::TWGenericSlider {
+
+template <TWSliderValue T>
+struct ValueStrategyProperties {
+    T minValue;
+    T maxValue;
+    T neutralValue;
+    T defaultValue;
+    T step;
+    friend bool operator==(const ValueStrategyProperties&, const ValueStrategyProperties&) = default;
+};
+
+template <TWSliderValue T>
+class ValueStrategy {
+public:
+    using Value = T;
+    virtual ~ValueStrategy() = default;
+    virtual void startEditing() = 0;
+    virtual void endEditing() = 0;
+    virtual T value() = 0;
+    virtual void setValue(T value) = 0;
+    virtual ValueStrategyProperties<T> properties() = 0;
+};
+
+// Linear: the slider's value is the parameter's value.
+template <TWSliderValue T>
+class DefaultValueStrategy : public ValueStrategy<T> {
+public:
+    DefaultValueStrategy(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID)
+        : datasource_(std::move(datasource)), parameterID_(std::move(parameterID)) {}
+
+    static std::shared_ptr<DefaultValueStrategy> make(std::shared_ptr<TonewrightUIDatasource> datasource,
+                                                      std::string parameterID) {
+        return std::make_shared<DefaultValueStrategy>(std::move(datasource), std::move(parameterID));
+    }
+
+    void startEditing() override { datasource_->startEditing(); }
+    void endEditing() override { datasource_->endEditing(); }
+
+    // Absent or of another type reads as 0.
+    T value() override { return readAs<T>(datasource_->value(parameterID_)).value_or(T(0)); }
+
+    // A value that is no number is never written.
+    void setValue(T value) override {
+        if (!std::isfinite(TWSliderValueProtocol<T>::doubleValue(value))) return;
+        datasource_->setValue(base::AnyValue(value), parameterID_);
+    }
+
+    // Missing bounds: minimum 0, maximum 1, neutral the minimum, default the neutral value. A bound
+    // that is not a finite number counts as missing.
+    ValueStrategyProperties<T> properties() override {
+        const TWValueRange range = datasource_->valueRange(parameterID_);
+        auto bound = [](const std::optional<double>& part) -> std::optional<T> {
+            if (!part || !std::isfinite(*part)) return std::nullopt;
+            return TWSliderValueProtocol<T>::make(*part);
+        };
+        const T minimum = bound(range.minimum).value_or(T(0));
+        const T maximum = bound(range.maximum).value_or(T(1));
+        const T neutral = bound(range.neutralValue).value_or(minimum);
+        const T defaultValue = bound(range.defaultValue).value_or(neutral);
+        return {minimum, maximum, neutral, defaultValue, step(minimum, maximum)};
+    }
+
+    // Fine steps only for a real slider over exactly 0...1.
+    virtual T step(T minimum, T maximum) const {
+        if constexpr (TWSliderValueProtocol<T>::isReal) {
+            if (TWSliderValueProtocol<T>::doubleValue(minimum) == 0.0 &&
+                TWSliderValueProtocol<T>::doubleValue(maximum) == 1.0) {
+                return TWSliderValueProtocol<T>::make(0.001);
+            }
+        }
+        return T(1);
+    }
+
+    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
+    const std::string& parameterID() const { return parameterID_; }
+
+private:
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    std::string parameterID_;
+};
+
+// Position 0...1 on the control, parameter 0.01...16 on a logarithmic scale.
+template <TWSliderValue T>
+class LogarithmicValueStrategy : public ValueStrategy<T> {
+public:
+    LogarithmicValueStrategy(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID)
+        : datasource_(std::move(datasource)), parameterID_(std::move(parameterID)) {}
+
+    static std::shared_ptr<LogarithmicValueStrategy> make(std::shared_ptr<TonewrightUIDatasource> datasource,
+                                                          std::string parameterID) {
+        return std::make_shared<LogarithmicValueStrategy>(std::move(datasource), std::move(parameterID));
+    }
+
+    void startEditing() override { datasource_->startEditing(); }
+    void endEditing() override { datasource_->endEditing(); }
+
+    void setValue(T position) override {
+        datasource_->setValue(base::AnyValue(transformer_.inverse(position)), parameterID_);
+    }
+
+    // Absent or of another type puts the control at position 0.
+    T value() override {
+        return transformer_.forward(readAs<T>(datasource_->value(parameterID_)).value_or(T(0)));
+    }
+
+    ValueStrategyProperties<T> properties() override {
+        using P = TWSliderValueProtocol<T>;
+        return {P::make(0), P::make(1), P::make(0), P::make(0.5), P::make(0.015625)};
+    }
+
+    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
+    const std::string& parameterID() const { return parameterID_; }
+
+private:
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    std::string parameterID_;
+    TWInverseLogarithmicValueTransformer<T> transformer_;
+};
+
+} // namespace ZRTonewrightUI::TWGenericSlider
