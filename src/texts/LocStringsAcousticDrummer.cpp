@@ -1,0 +1,52 @@
+#include "texts/LocStringsAcousticDrummer.hpp"
+
+#include "texts/TWLocalizedText.hpp"
+
+namespace ZRTonewrightUI::LocStrings::AcousticDrummer {
+
+namespace {
+constexpr std::string_view group = "LocStrings.AcousticDrummer";
+} // namespace
+
+TW_TEXT(ghostNotesKnobLabel)
+TW_TEXT(menuLabelSnareArticulation)
+TW_TEXT(menuLabelPercInstrument)
+TW_TEXT(menuLabelRightHandArticulationHiHat)
+TW_TEXT(menuLabelRightHandArticulationToms)
+TW_TEXT(menuLabelRightHandArticulationCymbals)
+TW_TEXT(snareArticulationBrushSweep)
+TW_TEXT(snareArticulationBrushTaps)
+TW_TEXT(snareArticulationAutomatic)
+TW_TEXT(snareArticulationCenter)
+TW_TEXT(snareArticulationRimShot)
+TW_TEXT(snareArticulationSideStick)
+TW_TEXT(snareArticulationTom)
+TW_TEXT(snareArticulationSweepAccent)
+TW_TEXT(rightHandArticulationHiHatAutomatic)
+TW_TEXT(rightHandArticulationHiHatClosed)
+TW_TEXT(rightHandArticulationHiHatHalfClosed)
+TW_TEXT(rightHandArticulationHiHatHalfOpen)
+TW_TEXT(rightHandArticulationHiHatOpen)
+TW_TEXT(rightHandArticulationHiHatWideOpen)
+TW_TEXT(rightHandArticulationCymbalsAutomatic)
+TW_TEXT(rightHandArticulationCymbalsRide)
+TW_TEXT(rightHandArticulationCymbalsRideBell)
+TW_TEXT(rightHandArticulationCymbalsRideCrashed)
+TW_TEXT(rightHandArticulationCymbalsCrash1)
+TW_TEXT(rightHandArticulationCymbalsCrash2)
+TW_TEXT(rightHandArticulationTomsAutomatic)
+TW_TEXT(rightHandArticulationTomsTomLow)
+TW_TEXT(rightHandArticulationTomsTomMid)
+TW_TEXT(rightHandArticulationTomsTomHigh)
+TW_TEXT(percInstrumentOff)
+TW_TEXT(percInstrumentTambourine1)
+TW_TEXT(percInstrumentTambourine2)
+TW_TEXT(percInstrumentTambourine3)
+TW_TEXT(percInstrumentShaker1)
+TW_TEXT(percInstrumentShaker2)
+TW_TEXT(percInstrumentShaker3)
+TW_TEXT(percInstrumentClaps1)
+TW_TEXT(percInstrumentClaps2)
+TW_TEXT(percInstrumentClaps3)
+
+} // namespace ZRTonewrightUI::LocStrings::AcousticDrummer
