@@ -1,7 +1,8 @@
 #include "base/NumberFormatter.hpp"
 
+#include "base/Locale.hpp"
+
 #include <cmath>
-#include <cstring>
 
 #include <unicode/decimfmt.h>
 #include <unicode/fmtable.h>
@@ -24,16 +25,8 @@ double Number::doubleValue() const {
 
 namespace {
 
-// The POSIX pseudo-locale (what a C or unset environment gives ICU) says nothing about the
-// user's conventions and has no grouping; English stands in for it.
 icu::Locale resolvedLocale(const std::string& identifier) {
-    if (!identifier.empty()) return icu::Locale(identifier.c_str());
-    const icu::Locale& fallback = icu::Locale::getDefault();
-    const char* name = fallback.getName();
-    if (name[0] == '\0' || std::strcmp(name, "en_US_POSIX") == 0 || std::strcmp(name, "root") == 0) {
-        return icu::Locale::getEnglish();
-    }
-    return fallback;
+    return icu::Locale(identifier.empty() ? currentLocaleIdentifier().c_str() : identifier.c_str());
 }
 
 UNumberFormatStyle icuStyle(NumberFormatterStyle style) {
@@ -41,8 +34,6 @@ UNumberFormatStyle icuStyle(NumberFormatterStyle style) {
 }
 
 } // namespace
-
-std::string currentNumberLocaleIdentifier() { return resolvedLocale({}).getName(); }
 
 struct NumberFormatter::Impl {
     std::unique_ptr<icu::NumberFormat> format;

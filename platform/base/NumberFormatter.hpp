@@ -1,7 +1,7 @@
 #pragma once
 // Locale-aware number formatting and parsing on ICU. A formatter is configured once, at creation,
-// for an explicit locale; an empty identifier means the current locale (ICU's default, read as
-// English when that default is the POSIX locale). The process locale is never consulted.
+// for an explicit locale; an empty identifier means the current locale as base::currentLocaleIdentifier
+// gives it when the formatter is made. The process locale is never consulted.
 
 #include <cstdint>
 #include <memory>
@@ -91,8 +91,5 @@ private:
     std::string localeIdentifier_;
     std::unique_ptr<Impl> impl_;
 };
-
-// The identifier of the current locale as formatters resolve it.
-std::string currentNumberLocaleIdentifier();
 
 } // namespace base

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Locale.hpp"
 #include "base/NumberFormatter.hpp"
 
 namespace {
@@ -97,11 +98,13 @@ TEST(NumberFormatter, ReportsItsStyleAndLocale) {
     EXPECT_EQ(NumberFormatter().numberStyle(), NumberFormatterStyle::none);
 }
 
-TEST(NumberFormatter, CurrentLocaleIsNeverThePosixLocale) {
-    NumberFormatter current;
-    EXPECT_EQ(current.localeIdentifier(), base::currentNumberLocaleIdentifier());
-    EXPECT_NE(current.localeIdentifier(), "en_US_POSIX");
-    EXPECT_FALSE(current.localeIdentifier().empty());
+TEST(NumberFormatter, TakesTheCurrentLocaleWhenMade) {
+    base::setCurrentLocaleIdentifier("de_DE");
+    NumberFormatter german(NumberFormatterOptions(NumberFormatterStyle::decimal).withFractionDigits(2, 2));
+    base::setCurrentLocaleIdentifier({});
+    EXPECT_EQ(german.localeIdentifier(), "de_DE");
+    EXPECT_EQ(german.string(1234.5), "1.234,50");
+    EXPECT_EQ(NumberFormatter().localeIdentifier(), base::currentLocaleIdentifier());
 }
 
 TEST(Number, BoxesIntegersAndReals) {
