@@ -1,15 +1,15 @@
 // Texts of the current locale are checked in English, whatever the environment says.
 #include <gtest/gtest.h>
 
-#include <unicode/locid.h>
+#include "base/Locale.hpp"
 
 namespace {
 
 class EnglishLocaleEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale::getUS(), status);
+        base::setCurrentLocaleIdentifier("en_US");
+        base::setPreferredLanguages({"en-US"});
     }
 };
 
