@@ -1,0 +1,104 @@
+#pragma once
+// A type-erased value that compares equal only to an equal value of the same type, and describes
+// itself as text. Identities (`id`, ForEach keys) and picker tags are such values.
+
+#include <concepts>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include "base/UUID.hpp"
+
+namespace ui {
+
+std::string demangle(const char* mangledName);
+
+namespace detail {
+
+template <class T>
+concept HasDescription = requires(const T& value) {
+    { value.description() } -> std::convertible_to<std::string>;
+};
+
+} // namespace detail
+
+// The text a value shows in dumps: strings quoted, numbers and Booleans plain, enumerations by raw
+// value, UUIDs upper-case, other types through a `description()` member or their type name.
+template <class T>
+std::string describeValue(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        return "\"" + std::string(std::string_view(value)) + "\"";
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    } else if constexpr (std::is_enum_v<T>) {
+        return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, base::UUID>) {
+        return value.uuidString();
+    } else if constexpr (detail::HasDescription<T>) {
+        return value.description();
+    } else {
+        return demangle(typeid(T).name());
+    }
+}
+
+class AnyEquatable {
+public:
+    template <class T>
+        requires(!std::is_same_v<std::decay_t<T>, AnyEquatable> && std::equality_comparable<std::decay_t<T>>)
+    AnyEquatable(T value) // NOLINT: implicit by design, like the values it stands for
+        : holder_(std::make_shared<Holder<Stored<std::decay_t<T>>>>(Stored<std::decay_t<T>>(std::move(value)))) {}
+
+    std::type_index type() const { return holder_->type(); }
+    std::string description() const { return holder_->description(); }
+
+    // String-like types read back as std::string.
+    template <class T>
+    const auto* as() const {
+        using S = Stored<T>;
+        if (holder_->type() != std::type_index(typeid(S))) return static_cast<const S*>(nullptr);
+        return static_cast<const S*>(&static_cast<const Holder<S>&>(*holder_).value);
+    }
+
+    bool equals(const AnyEquatable& other) const {
+        return holder_ == other.holder_ || (holder_->type() == other.holder_->type() && holder_->equals(*other.holder_));
+    }
+    // A template, so comparing other types never tries to convert them to AnyEquatable.
+    template <class A>
+        requires std::same_as<A, AnyEquatable>
+    friend bool operator==(const A& a, const A& b) {
+        return a.equals(b);
+    }
+
+    // String literals and views are kept as strings, so "a" and std::string("a") are one identity.
+    template <class T>
+    using Stored = std::conditional_t<std::is_convertible_v<T, std::string_view> && !std::is_same_v<T, std::nullptr_t>,
+                                      std::string, T>;
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+        virtual std::type_index type() const = 0;
+        virtual std::string description() const = 0;
+        virtual bool equals(const Base& other) const = 0;
+    };
+    template <class T>
+    struct Holder final : Base {
+        explicit Holder(T v) : value(std::move(v)) {}
+        std::type_index type() const override { return typeid(T); }
+        std::string description() const override { return describeValue(value); }
+        bool equals(const Base& other) const override { return value == static_cast<const Holder&>(other).value; }
+        T value;
+    };
+
+    std::shared_ptr<const Base> holder_;
+};
+
+} // namespace ui

@@ -1,0 +1,112 @@
+#pragma once
+// Colours as values and as views: components, named assets of a bundle, or the platform's
+// semantic colours, each with an opacity. Gradients and the paint a shape is filled with.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "ui/ViewCore.hpp"
+
+namespace ui {
+
+class Color : public Modifiable<Color> {
+public:
+    enum class Kind : std::uint8_t { components, named, semantic };
+
+    static constexpr std::string_view name = "Color";
+
+    // sRGB components in [0, 1].
+    static Color rgb(double red, double green, double blue, double alpha = 1.0);
+    static Color gray(double white, double alpha = 1.0) { return rgb(white, white, white, alpha); }
+    // A named colour of a resource bundle; its value is the bundle's business.
+    static Color named(std::string assetName, std::string bundle = {});
+
+    static Color clear() { return rgb(0, 0, 0, 0); }
+    static Color black() { return rgb(0, 0, 0); }
+    static Color white() { return rgb(1, 1, 1); }
+    static Color red() { return semantic("red"); }
+    static Color blue() { return semantic("blue"); }
+    static Color yellow() { return semantic("yellow"); }
+    static Color green() { return semantic("green"); }
+    static Color orange() { return semantic("orange"); }
+    static Color systemGray() { return semantic("gray"); }
+    static Color primary() { return semantic("primary"); }
+    static Color secondary() { return semantic("secondary"); }
+    static Color accentColor() { return semantic("accentColor"); }
+
+    // This colour with its opacity multiplied by `value`.
+    Color opacity(double value) const;
+
+    struct Components {
+        double red = 0, green = 0, blue = 0, alpha = 0;
+        friend bool operator==(const Components&, const Components&) = default;
+    };
+
+    Kind kind() const { return kind_; }
+    // Meaningful for `Kind::components`.
+    Components components() const { return components_; }
+    double opacityValue() const { return opacity_; }
+    // The asset's name (named) or the semantic colour's name (semantic).
+    const std::string& assetName() const { return name_; }
+    const std::string& bundle() const { return bundle_; }
+
+    // "#RRGGBB", "#RRGGBBAA", `named("X")`, `primary`, each followed by " opacity 0.35" when dimmed.
+    std::string description() const;
+    std::string attributes() const { return description(); }
+    void expand(detail::Expansion&) const {}
+
+    friend bool operator==(const Color& a, const Color& b);
+
+private:
+    static Color semantic(std::string semanticName);
+
+    Kind kind_ = Kind::components;
+    Components components_;
+    double opacity_ = 1.0;
+    std::string name_;
+    std::string bundle_;
+};
+
+struct GradientStop {
+    Color color;
+    double location = 0;
+    friend bool operator==(const GradientStop&, const GradientStop&) = default;
+};
+
+// A linear gradient; also a view that fills its frame.
+struct LinearGradient : Modifiable<LinearGradient> {
+    static constexpr std::string_view name = "LinearGradient";
+
+    LinearGradient(std::vector<GradientStop> gradientStops, UnitPoint startPoint, UnitPoint endPoint)
+        : stops(std::move(gradientStops)), start(startPoint), end(endPoint) {}
+    // Colours spread evenly from start to end.
+    LinearGradient(const std::vector<Color>& colors, UnitPoint startPoint, UnitPoint endPoint);
+
+    std::vector<GradientStop> stops;
+    UnitPoint start;
+    UnitPoint end;
+
+    std::string description() const;
+    std::string attributes() const { return description(); }
+    void expand(detail::Expansion&) const {}
+    friend bool operator==(const LinearGradient& a, const LinearGradient& b) {
+        return a.stops == b.stops && a.start == b.start && a.end == b.end;
+    }
+};
+
+// What a shape is filled or stroked with, and what foreground styles carry.
+struct Paint {
+    std::variant<Color, LinearGradient> value;
+
+    Paint(Color color) : value(std::move(color)) {} // NOLINT: a colour is a paint
+    Paint(LinearGradient gradient) : value(std::move(gradient)) {} // NOLINT: so is a gradient
+
+    const Color* color() const { return std::get_if<Color>(&value); }
+    const LinearGradient* gradient() const { return std::get_if<LinearGradient>(&value); }
+    std::string description() const;
+    friend bool operator==(const Paint&, const Paint&) = default;
+};
+
+} // namespace ui

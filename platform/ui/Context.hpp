@@ -1,0 +1,50 @@
+#pragma once
+// What a composite's body gets from the runtime: the environment, view state kept per view
+// identity, observation of objects, and the size its ancestors offer.
+
+#include <memory>
+#include <string_view>
+
+#include "rx/Published.hpp"
+#include "ui/Binding.hpp"
+#include "ui/Environment.hpp"
+#include "ui/Node.hpp"
+
+namespace ui {
+
+class Context {
+public:
+    explicit Context(Node& node) : node_(node) {}
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    const EnvironmentValues& environment() const { return node_.environment(); }
+    template <EnvironmentKey K>
+    typename K::Value environment() const {
+        return node_.environment().get<K>();
+    }
+
+    // State named `name` of this view: `initial` on first use, then kept while the view's identity
+    // holds. Setting it re-resolves the view on the next update.
+    template <class T>
+    Binding<T> state(std::string_view name, T initial) {
+        auto box = node_.stateBox<T>(name, std::move(initial));
+        std::weak_ptr<Node> weakNode = node_.weak_from_this();
+        return Binding<T>([box] { return box->value; },
+                          [box, weakNode](T value) {
+                              box->value = std::move(value);
+                              if (auto node = weakNode.lock()) node->setNeedsUpdate();
+                          });
+    }
+
+    // Re-resolves this view on the next update after `object` announces a change.
+    void observe(const std::shared_ptr<rx::ObservableObject>& object);
+
+    Size proposedSize() const { return node_.contentProposal(); }
+    const Node& node() const { return node_; }
+
+private:
+    Node& node_;
+};
+
+} // namespace ui

@@ -1,0 +1,141 @@
+#pragma once
+// Controls: button, toggle, slider, picker, menu, text field, labelled content and label.
+// Buttons, toggles, labels and labelled content draw through the style in the environment.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/Styles.hpp"
+#include "ui/Text.hpp"
+#include "ui/View.hpp"
+
+namespace ui {
+
+struct Button : Modifiable<Button> {
+    static constexpr std::string_view name = "Button";
+    std::function<void()> action;
+    View label;
+    std::optional<ButtonRole> role;
+
+    Button(std::string title, std::function<void()> onPress, std::optional<ButtonRole> buttonRole = std::nullopt)
+        : action(std::move(onPress)), label(Text(std::move(title))), role(buttonRole) {}
+    Button(std::function<void()> onPress, View buttonLabel, std::optional<ButtonRole> buttonRole = std::nullopt)
+        : action(std::move(onPress)), label(std::move(buttonLabel)), role(buttonRole) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion& expansion) const;
+};
+
+struct Toggle : Modifiable<Toggle> {
+    static constexpr std::string_view name = "Toggle";
+    View label;
+    Binding<bool> isOn;
+
+    Toggle(std::string title, Binding<bool> binding) : label(Text(std::move(title))), isOn(std::move(binding)) {}
+    Toggle(Binding<bool> binding, View toggleLabel) : label(std::move(toggleLabel)), isOn(std::move(binding)) {}
+
+    std::string attributes() const { return isOn.get() ? "isOn: true" : "isOn: false"; }
+    void expand(detail::Expansion& expansion) const;
+};
+
+struct ClosedRange {
+    double lowerBound = 0;
+    double upperBound = 1;
+    friend bool operator==(const ClosedRange&, const ClosedRange&) = default;
+};
+
+// Calls onEditingChanged(true) when an edit begins and (false) when it ends.
+struct Slider : Modifiable<Slider> {
+    static constexpr std::string_view name = "Slider";
+    Binding<double> value;
+    ClosedRange bounds;
+    std::optional<double> step;
+    std::function<void(bool)> onEditingChanged;
+    View label;
+
+    Slider(Binding<double> binding, ClosedRange range, std::function<void(bool)> editingChanged = {}, View sliderLabel = View())
+        : value(std::move(binding)), bounds(range), onEditingChanged(std::move(editingChanged)), label(std::move(sliderLabel)) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion& expansion) const;
+};
+
+// Rows are the content's views that carry a `.tag(value)` of the selection's type.
+struct Picker : Modifiable<Picker> {
+    static constexpr std::string_view name = "Picker";
+    View label;
+    View content;
+    std::function<AnyEquatable()> selection;
+    // False when the tag is not of the selection's type.
+    std::function<bool(const AnyEquatable&)> select;
+
+    template <class T>
+    Picker(std::string title, Binding<T> binding, View rows) : Picker(binding, std::move(rows), Text(std::move(title))) {}
+    template <class T>
+    Picker(Binding<T> binding, View rows, View pickerLabel)
+        : label(std::move(pickerLabel)),
+          content(std::move(rows)),
+          selection([binding] { return AnyEquatable(binding.get()); }),
+          select([binding](const AnyEquatable& tag) {
+              const auto* value = tag.as<T>();
+              if (!value) return false;
+              binding.set(*value);
+              return true;
+          }) {}
+
+    std::string attributes() const { return "selection: " + selection().description(); }
+    void expand(detail::Expansion& expansion) const;
+};
+
+// A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its content is kept in
+// the tree so tests can reach the entries.
+struct Menu : Modifiable<Menu> {
+    static constexpr std::string_view name = "Menu";
+    View label;
+    View content;
+
+    Menu(std::string title, View entries) : label(Text(std::move(title))), content(std::move(entries)) {}
+    Menu(View entries, View menuLabel) : label(std::move(menuLabel)), content(std::move(entries)) {}
+
+    void expand(detail::Expansion& expansion) const;
+};
+
+// Writes every change of the text to its binding.
+struct TextField : Modifiable<TextField> {
+    static constexpr std::string_view name = "TextField";
+    std::string title;
+    Binding<std::string> text;
+    std::function<void()> onSubmit;
+
+    TextField(std::string prompt, Binding<std::string> binding, std::function<void()> submit = {})
+        : title(std::move(prompt)), text(std::move(binding)), onSubmit(std::move(submit)) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion&) const {}
+};
+
+struct LabeledContent : Modifiable<LabeledContent> {
+    static constexpr std::string_view name = "LabeledContent";
+    View label;
+    View content;
+
+    LabeledContent(std::string title, View value) : label(Text(std::move(title))), content(std::move(value)) {}
+    LabeledContent(View value, View contentLabel) : label(std::move(contentLabel)), content(std::move(value)) {}
+
+    void expand(detail::Expansion& expansion) const;
+};
+
+// A title with an icon, arranged by the label style.
+struct Label : Modifiable<Label> {
+    static constexpr std::string_view name = "Label";
+    View title;
+    View icon;
+
+    Label(std::string titleText, std::string systemImage);
+    Label(View labelTitle, View labelIcon) : title(std::move(labelTitle)), icon(std::move(labelIcon)) {}
+
+    void expand(detail::Expansion& expansion) const;
+};
+
+} // namespace ui

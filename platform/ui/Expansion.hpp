@@ -1,0 +1,77 @@
+#pragma once
+// How a view hands its children to the runtime. Primitives call this from `expand`; composites
+// never see it (their body becomes their one child).
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Context.hpp"
+#include "ui/Environment.hpp"
+#include "ui/ViewCore.hpp"
+
+namespace ui::detail {
+
+struct ChildSpec {
+    std::string slot;
+    std::string_view role;
+    View view;
+    EnvironmentValues environment;
+    Size offer;
+};
+
+class Expansion {
+public:
+    Expansion(Context& context, const EnvironmentValues& environment, Size offer)
+        : context_(context), environment_(environment), offer_(offer) {}
+
+    Context& context() { return context_; }
+    const EnvironmentValues& environment() const { return environment_; }
+    Size offer() const { return offer_; }
+
+    // The next positional child ("0", "1", ...).
+    void child(View view) { add(std::to_string(position_++), "content", std::move(view), environment_, offer_); }
+    // A child in a named slot, which is also its role ("label", "header", ...).
+    void child(std::string_view role, View view) { add(std::string(role), role, std::move(view), environment_, offer_); }
+    void child(std::string_view role, View view, EnvironmentValues environment, Size offer) {
+        add(std::string(role), role, std::move(view), std::move(environment), offer);
+    }
+    // A child whose identity is `identity` rather than its position (ForEach).
+    void keyed(const AnyEquatable& identity, View view) {
+        std::string slot = "#" + identity.description();
+        // A repeated id (duplicate rows) gets its own identity instead of sharing another's state.
+        auto [it, inserted] = seen_.try_emplace(slot, 1);
+        if (!inserted) slot += "~" + std::to_string(++it->second);
+        add(std::move(slot), "content", std::move(view), environment_, offer_);
+    }
+
+    template <class T>
+    void setResolved(T data) {
+        resolved_ = std::make_shared<const T>(std::move(data));
+        resolvedType_ = typeid(T);
+    }
+
+    std::vector<ChildSpec>& specs() { return specs_; }
+    std::shared_ptr<const void> takeResolved() { return std::move(resolved_); }
+    std::type_index resolvedType() const { return resolvedType_; }
+
+    // Used by the runtime for children attached through modifiers.
+    void add(std::string slot, std::string_view role, View view, EnvironmentValues environment, Size offer) {
+        specs_.push_back(ChildSpec{std::move(slot), role, std::move(view), std::move(environment), offer});
+    }
+
+private:
+    Context& context_;
+    const EnvironmentValues& environment_;
+    Size offer_;
+    std::size_t position_ = 0;
+    std::vector<ChildSpec> specs_;
+    std::unordered_map<std::string, int> seen_;
+    std::shared_ptr<const void> resolved_;
+    std::type_index resolvedType_ = typeid(void);
+};
+
+} // namespace ui::detail

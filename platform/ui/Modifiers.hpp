@@ -1,0 +1,523 @@
+#pragma once
+// The records of this layer's own modifiers, as tests read them back:
+//   node.modifier<ui::Padding>()->length
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Accessibility.hpp"
+#include "ui/Color.hpp"
+#include "ui/EnvironmentKeys.hpp"
+#include "ui/Font.hpp"
+#include "ui/Gestures.hpp"
+#include "ui/Shapes.hpp"
+#include "ui/Styles.hpp"
+
+namespace ui {
+
+std::string describe(Edges edges);
+std::string describe(const Alignment& alignment);
+std::string describe(double number);
+
+// ---- Layout
+
+struct Padding {
+    static constexpr std::string_view name = "padding";
+    Edges edges = Edges::all;
+    std::optional<double> length; // none: the default amount
+    EdgeInsets insets() const;
+    std::string describe() const;
+};
+struct PaddingInsets {
+    static constexpr std::string_view name = "padding";
+    EdgeInsets insets;
+    std::string describe() const;
+};
+struct FixedFrame {
+    static constexpr std::string_view name = "frame";
+    std::optional<double> width;
+    std::optional<double> height;
+    Alignment alignment;
+    std::string describe() const;
+};
+struct FlexibleFrame {
+    static constexpr std::string_view name = "frame";
+    std::optional<double> minWidth;
+    std::optional<double> idealWidth;
+    std::optional<double> maxWidth;
+    std::optional<double> minHeight;
+    std::optional<double> idealHeight;
+    std::optional<double> maxHeight;
+    Alignment alignment;
+    std::string describe() const;
+};
+struct Offset {
+    static constexpr std::string_view name = "offset";
+    double x = 0;
+    double y = 0;
+    std::string describe() const;
+};
+struct LayoutPriority {
+    static constexpr std::string_view name = "layoutPriority";
+    double value = 0;
+    std::string describe() const { return ui::describe(value); }
+};
+struct FixedSize {
+    static constexpr std::string_view name = "fixedSize";
+    bool horizontal = true;
+    bool vertical = true;
+    std::string describe() const;
+};
+struct AspectRatio {
+    static constexpr std::string_view name = "aspectRatio";
+    std::optional<double> ratio;
+    ContentMode mode = ContentMode::fit;
+    std::string describe() const;
+};
+struct HorizontalAlignmentGuide {
+    static constexpr std::string_view name = "alignmentGuide";
+    HorizontalAlignment guide;
+    std::function<double(const ViewDimensions&)> value;
+    std::string describe() const { return std::string(guide.name()); }
+};
+struct VerticalAlignmentGuide {
+    static constexpr std::string_view name = "alignmentGuide";
+    VerticalAlignment guide;
+    std::function<double(const ViewDimensions&)> value;
+    std::string describe() const { return std::string(guide.name()); }
+};
+struct GridCellColumns {
+    static constexpr std::string_view name = "gridCellColumns";
+    int count = 1;
+    std::string describe() const { return std::to_string(count); }
+};
+struct GridCellUnsizedAxes {
+    static constexpr std::string_view name = "gridCellUnsizedAxes";
+    Axes axes = Axes::both;
+    std::string describe() const;
+};
+struct GridColumnAlignment {
+    static constexpr std::string_view name = "gridColumnAlignment";
+    HorizontalAlignment guide;
+    std::string describe() const { return std::string(guide.name()); }
+};
+// Keeps its place, drawn transparent, takes no input and is not announced.
+struct Hidden {
+    static constexpr std::string_view name = "hidden";
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.hidden = true; }
+};
+
+// ---- Drawing
+
+struct ForegroundColor {
+    static constexpr std::string_view name = "foregroundColor";
+    Color color;
+    std::string describe() const { return color.description(); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ForegroundStyleKey>(Paint(color)); }
+};
+struct ForegroundStyle {
+    static constexpr std::string_view name = "foregroundStyle";
+    Paint paint;
+    std::string describe() const { return paint.description(); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ForegroundStyleKey>(paint); }
+};
+struct Tint {
+    static constexpr std::string_view name = "tint";
+    Color color;
+    std::string describe() const { return color.description(); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TintKey>(color); }
+};
+struct Background {
+    static constexpr std::string_view name = "background";
+    View view;
+    Alignment alignment;
+    Edges ignoresSafeAreaEdges = Edges::none;
+    std::string describe() const;
+};
+struct Overlay {
+    static constexpr std::string_view name = "overlay";
+    View view;
+    Alignment alignment;
+    std::string describe() const;
+};
+struct Opacity {
+    static constexpr std::string_view name = "opacity";
+    double value = 1;
+    std::string describe() const { return ui::describe(value); }
+};
+struct CornerRadius {
+    static constexpr std::string_view name = "cornerRadius";
+    double radius = 0;
+    bool antialiased = true;
+    std::string describe() const { return ui::describe(radius); }
+};
+struct ClipShape {
+    static constexpr std::string_view name = "clipShape";
+    Shape shape;
+    bool antialiased = true;
+    std::string describe() const { return shape.description(); }
+};
+// The area that takes clicks and hover.
+struct ContentShape {
+    static constexpr std::string_view name = "contentShape";
+    Shape shape;
+    std::string describe() const { return shape.description(); }
+};
+struct Shadow {
+    static constexpr std::string_view name = "shadow";
+    Color color;
+    double radius = 0;
+    double x = 0;
+    double y = 0;
+    std::string describe() const;
+};
+struct BlendModeModifier {
+    static constexpr std::string_view name = "blendMode";
+    BlendMode mode = BlendMode::normal;
+    std::string describe() const;
+};
+struct AllowsHitTesting {
+    static constexpr std::string_view name = "allowsHitTesting";
+    bool enabled = true;
+    std::string describe() const { return enabled ? "true" : "false"; }
+};
+struct ScaleEffect {
+    static constexpr std::string_view name = "scaleEffect";
+    double x = 1;
+    double y = 1;
+    UnitPoint anchor;
+    std::string describe() const;
+};
+
+// ---- Text
+
+struct FontModifier {
+    static constexpr std::string_view name = "font";
+    Font font;
+    std::string describe() const { return font.description(); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FontKey>(font); }
+};
+struct FontWeightModifier {
+    static constexpr std::string_view name = "fontWeight";
+    FontWeight weight = FontWeight::regular;
+    std::string describe() const { return std::string(nameOf(weight)); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FontWeightKey>(weight); }
+};
+struct LineLimit {
+    static constexpr std::string_view name = "lineLimit";
+    std::optional<int> lines;
+    std::string describe() const { return lines ? std::to_string(*lines) : "none"; }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LineLimitKey>(lines); }
+};
+struct TruncationModeModifier {
+    static constexpr std::string_view name = "truncationMode";
+    TruncationMode mode = TruncationMode::tail;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TruncationModeKey>(mode); }
+};
+struct MultilineTextAlignmentModifier {
+    static constexpr std::string_view name = "multilineTextAlignment";
+    TextAlignment alignment = TextAlignment::leading;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MultilineTextAlignmentKey>(alignment); }
+};
+
+// ---- Environment
+
+template <class Key>
+struct EnvironmentWrite {
+    static constexpr std::string_view name = "environment";
+    typename Key::Value value;
+    std::string describe() const { return std::string(detail::typeNameOf<Key>()) + ": " + describeValue(value); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<Key>(value); }
+};
+struct Disabled {
+    static constexpr std::string_view name = "disabled";
+    bool isDisabled = true;
+    std::string describe() const { return isDisabled ? "true" : "false"; }
+    void applyEnvironment(EnvironmentValues& environment) const {
+        if (isDisabled) environment.set<IsEnabledKey>(false);
+    }
+};
+struct DynamicTypeSizeRange {
+    static constexpr std::string_view name = "dynamicTypeSize";
+    DynamicTypeSize smallest = DynamicTypeSize::xSmall;
+    DynamicTypeSize largest = DynamicTypeSize::xxxLarge;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const {
+        environment.set<DynamicTypeSizeRangeKey>({smallest, largest});
+    }
+};
+struct ButtonStyleModifier {
+    static constexpr std::string_view name = "buttonStyle";
+    std::shared_ptr<const ButtonStyle> style;
+    std::string describe() const { return styleName(style); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ButtonStyleKey>(style); }
+};
+struct ToggleStyleModifier {
+    static constexpr std::string_view name = "toggleStyle";
+    std::shared_ptr<const ToggleStyle> style;
+    std::string describe() const { return styleName(style); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ToggleStyleKey>(style); }
+};
+struct LabelStyleModifier {
+    static constexpr std::string_view name = "labelStyle";
+    std::shared_ptr<const LabelStyle> style;
+    std::string describe() const { return styleName(style); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabelStyleKey>(style); }
+};
+struct LabeledContentStyleModifier {
+    static constexpr std::string_view name = "labeledContentStyle";
+    std::shared_ptr<const LabeledContentStyle> style;
+    std::string describe() const { return styleName(style); }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabeledContentStyleKey>(style); }
+};
+struct PickerStyleModifier {
+    static constexpr std::string_view name = "pickerStyle";
+    PickerStyle style = PickerStyle::automatic;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<PickerStyleKey>(style); }
+};
+struct FormStyleModifier {
+    static constexpr std::string_view name = "formStyle";
+    FormStyle style = FormStyle::automatic;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FormStyleKey>(style); }
+};
+struct TextFieldStyleModifier {
+    static constexpr std::string_view name = "textFieldStyle";
+    TextFieldStyle style = TextFieldStyle::automatic;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TextFieldStyleKey>(style); }
+};
+struct MenuIndicator {
+    static constexpr std::string_view name = "menuIndicator";
+    Visibility visibility = Visibility::automatic;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MenuIndicatorKey>(visibility); }
+};
+struct MenuOrderModifier {
+    static constexpr std::string_view name = "menuOrder";
+    MenuOrder order = MenuOrder::automatic;
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MenuOrderKey>(order); }
+};
+struct LabelsHidden {
+    static constexpr std::string_view name = "labelsHidden";
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabelsHiddenKey>(true); }
+};
+struct ScrollDisabled {
+    static constexpr std::string_view name = "scrollDisabled";
+    bool disabled = true;
+    std::string describe() const { return disabled ? "true" : "false"; }
+    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ScrollDisabledKey>(disabled); }
+};
+
+// ---- Presentation
+
+struct PopoverOptions {
+    std::optional<Edges> arrowEdge; // none: the platform's choice
+    bool detachable = false;
+};
+// Open while `isPresented` reads true; the runtime writes false when it closes it.
+struct Popover {
+    static constexpr std::string_view name = "popover";
+    Binding<bool> isPresented;
+    PopoverOptions options;
+    std::function<View()> content;
+    std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
+};
+struct NavigationTitle {
+    static constexpr std::string_view name = "navigationTitle";
+    std::string title;
+    std::string describe() const { return describeValue(title); }
+};
+enum class ToolbarPlacement : std::uint8_t { automatic, confirmationAction, cancellationAction, principal };
+struct ToolbarItem {
+    ToolbarPlacement placement = ToolbarPlacement::automatic;
+    View content;
+};
+struct Toolbar {
+    static constexpr std::string_view name = "toolbar";
+    std::vector<ToolbarItem> items;
+    std::string describe() const;
+};
+
+// ---- Lifecycle
+
+struct OnAppear {
+    static constexpr std::string_view name = "onAppear";
+    std::function<void()> action;
+};
+struct OnDisappear {
+    static constexpr std::string_view name = "onDisappear";
+    std::function<void()> action;
+};
+struct OnChange {
+    static constexpr std::string_view name = "onChange";
+    AnyEquatable value;
+    std::function<void(const AnyEquatable&)> action;
+    std::string describe() const { return value.description(); }
+};
+// `subscribe` hands each received value to `deliver` as a ready-made action.
+struct OnReceive {
+    static constexpr std::string_view name = "onReceive";
+    std::function<rx::AnyCancellable(std::function<void(std::function<void()>)> deliver)> subscribe;
+};
+
+// ---- Identity
+
+struct ExplicitID {
+    static constexpr std::string_view name = "id";
+    AnyEquatable identity;
+    std::string describe() const { return identity.description(); }
+};
+struct Tag {
+    static constexpr std::string_view name = "tag";
+    AnyEquatable value;
+    std::string describe() const { return value.description(); }
+};
+
+// ---- Identifiers and accessibility
+
+// A help identifier; empty is none.
+struct HelpIdentifier {
+    static constexpr std::string_view name = "helpIdentifier";
+    std::string identifier;
+    std::string describe() const { return describeValue(identifier); }
+    void applyAccessibility(AccessibilityProperties& properties) const {
+        if (identifier.empty()) {
+            properties.helpIdentifier.reset();
+        } else {
+            properties.helpIdentifier = identifier;
+        }
+    }
+};
+struct AccessibilityIdentifier {
+    static constexpr std::string_view name = "accessibilityIdentifier";
+    std::string identifier;
+    std::string describe() const { return describeValue(identifier); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.identifier = identifier; }
+};
+// A named parameter of the identifier; a later one of the same name replaces the earlier value.
+struct AccessibilityIdentifierParameter {
+    static constexpr std::string_view name = "accessibilityIdentifierParameter";
+    IdentifierParameterText parameter;
+    std::string describe() const { return parameter.name + ": " + describeValue(parameter.value); }
+    void applyAccessibility(AccessibilityProperties& properties) const;
+};
+struct AccessibilityLabel {
+    static constexpr std::string_view name = "accessibilityLabel";
+    std::string label;
+    std::string describe() const { return describeValue(label); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.label = label; }
+};
+struct AccessibilityValue {
+    static constexpr std::string_view name = "accessibilityValue";
+    std::string value;
+    std::string describe() const { return describeValue(value); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.value = value; }
+};
+struct AccessibilityHint {
+    static constexpr std::string_view name = "accessibilityHint";
+    std::string hint;
+    std::string describe() const { return describeValue(hint); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.hint = hint; }
+};
+struct AccessibilityHidden {
+    static constexpr std::string_view name = "accessibilityHidden";
+    bool hidden = true;
+    std::string describe() const { return hidden ? "true" : "false"; }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.hidden = hidden; }
+};
+struct AccessibilityElement {
+    static constexpr std::string_view name = "accessibilityElement";
+    AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
+    std::string describe() const { return std::string(nameOf(children)); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.children = children; }
+};
+struct AccessibilityAddTraits {
+    static constexpr std::string_view name = "accessibilityAddTraits";
+    AccessibilityTraits traits = AccessibilityTraits::none;
+    std::string describe() const { return ui::describe(traits); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits | traits; }
+};
+struct AccessibilityRemoveTraits {
+    static constexpr std::string_view name = "accessibilityRemoveTraits";
+    AccessibilityTraits traits = AccessibilityTraits::none;
+    std::string describe() const { return ui::describe(traits); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits & ~traits; }
+};
+struct AccessibilityAction {
+    static constexpr std::string_view name = "accessibilityAction";
+    std::string actionName;
+    std::function<void()> action;
+    std::string describe() const { return describeValue(actionName); }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.actions.push_back({actionName, action}); }
+};
+// Assistive technologies meet `view` in place of the modified view's content.
+struct AccessibilityRepresentation {
+    static constexpr std::string_view name = "accessibilityRepresentation";
+    View view;
+};
+struct AccessibilityActivationPoint {
+    static constexpr std::string_view name = "accessibilityActivationPoint";
+    UnitPoint point;
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.activationPoint = point; }
+};
+struct AccessibilityFocused {
+    static constexpr std::string_view name = "accessibilityFocused";
+    Binding<bool> isFocused;
+    std::string describe() const { return isFocused.get() ? "true" : "false"; }
+};
+
+// ---- Gestures
+
+enum class GestureAttachment : std::uint8_t { normal, simultaneous };
+
+struct TapGestureModifier {
+    static constexpr std::string_view name = "onTapGesture";
+    TapGesture gesture;
+    GestureMask mask = GestureMask::all;
+    GestureAttachment attachment = GestureAttachment::normal;
+    std::string describe() const;
+};
+struct DragGestureModifier {
+    static constexpr std::string_view name = "dragGesture";
+    DragGesture gesture;
+    GestureMask mask = GestureMask::all;
+    GestureAttachment attachment = GestureAttachment::normal;
+    std::string describe() const;
+};
+struct OnHover {
+    static constexpr std::string_view name = "onHover";
+    std::function<void(bool)> action;
+};
+
+// ---- Transitions and animation
+
+struct TransitionModifier {
+    static constexpr std::string_view name = "transition";
+    Transition transition = Transition::identity;
+    std::string describe() const;
+};
+struct AnimationModifier {
+    static constexpr std::string_view name = "animation";
+    std::optional<std::string> animation;
+    AnyEquatable value;
+    std::string describe() const { return (animation ? *animation : std::string("none")) + ", value: " + value.description(); }
+};
+struct MatchedGeometryEffect {
+    static constexpr std::string_view name = "matchedGeometryEffect";
+    AnyEquatable identity;
+    std::string nameSpace;
+    bool isSource = true;
+    UnitPoint anchor;
+    std::string describe() const;
+};
+
+} // namespace ui

@@ -1,0 +1,154 @@
+#pragma once
+// A resolved view: the retained node the runtime keeps for one view identity (parent, child slot,
+// view type, explicit ids). It holds the view value it was last resolved from, the environment
+// its content sees, its view state and its children. Tests read nodes through ui::testing.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "rx/Published.hpp"
+#include "ui/Accessibility.hpp"
+#include "ui/Environment.hpp"
+#include "ui/ViewCore.hpp"
+
+namespace ui {
+
+class ViewHost;
+class Node;
+using NodePtr = std::shared_ptr<Node>;
+
+namespace detail {
+class Resolver;
+struct StateBoxBase {
+    virtual ~StateBoxBase() = default;
+    virtual std::type_index type() const = 0;
+};
+template <class T>
+struct StateBox final : StateBoxBase {
+    explicit StateBox(T initial) : value(std::move(initial)) {}
+    std::type_index type() const override { return typeid(T); }
+    T value;
+};
+} // namespace detail
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const View& view() const { return view_; }
+    std::type_index type() const { return view_.type(); }
+    std::string_view typeName() const { return view_.typeName(); }
+    template <class V>
+    const V* as() const {
+        return view_.as<V>();
+    }
+
+    const std::vector<Modifier>& modifiers() const { return view_.modifiers(); }
+    // The outermost (last applied) record of type R, or null.
+    template <class R>
+    const R* modifier() const {
+        const auto& list = view_.modifiers();
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (const R* record = it->template as<R>()) return record;
+        }
+        return nullptr;
+    }
+    // Every record of type R, innermost first.
+    template <class R>
+    std::vector<const R*> modifiersOf() const {
+        std::vector<const R*> found;
+        for (const auto& modifier : view_.modifiers()) {
+            if (const R* record = modifier.template as<R>()) found.push_back(record);
+        }
+        return found;
+    }
+
+    const std::vector<NodePtr>& children() const { return children_; }
+    // Null for the root and for a node that was removed from the tree.
+    Node* parent() const { return parent_; }
+    std::size_t depth() const { return depth_; }
+    // "content" for ordinary children; otherwise the slot's role, e.g. "background", "popover", "label".
+    std::string_view role() const { return role_; }
+    const std::string& slot() const { return slot_; }
+    bool isAttached() const { return attached_; }
+
+    // What the node's content sees, after the node's own modifiers.
+    const EnvironmentValues& environment() const { return contentEnvironment_; }
+    // What the parent handed to the node.
+    const EnvironmentValues& inheritedEnvironment() const { return inheritedEnvironment_; }
+    // The size offered to the node, and to its content inside its frames and paddings.
+    Size proposedSize() const { return offer_; }
+    Size contentProposal() const { return contentOffer_; }
+
+    // The node's accessibility properties from its own modifiers, in order.
+    AccessibilityProperties accessibility() const;
+
+    // Data a primitive computed while resolving (a canvas's recording, for instance).
+    template <class T>
+    const T* resolved() const {
+        if (!resolved_ || resolvedType_ != std::type_index(typeid(T))) return nullptr;
+        return static_cast<const T*>(resolved_.get());
+    }
+
+    // Marks the node for re-resolution on the host's next update.
+    void setNeedsUpdate();
+
+    template <class T>
+    std::shared_ptr<detail::StateBox<T>> stateBox(std::string_view name, T initial) {
+        auto found = state_.find(name);
+        if (found != state_.end() && found->second->type() == std::type_index(typeid(T))) {
+            return std::static_pointer_cast<detail::StateBox<T>>(found->second);
+        }
+        // A name reused with another type starts over rather than misreading the old value.
+        auto box = std::make_shared<detail::StateBox<T>>(std::move(initial));
+        state_.insert_or_assign(std::string(name), box);
+        return box;
+    }
+
+    // Creates a node owned by `host`; the runtime alone does this.
+    Node(ViewHost* host, Node* parent, std::string slot, std::string_view role, View view);
+
+private:
+    friend class detail::Resolver;
+    friend class ViewHost;
+    friend class Context;
+
+    struct Observation {
+        std::weak_ptr<rx::ObservableObject> object;
+        rx::AnyCancellable token;
+        bool used = true;
+    };
+
+    ViewHost* host_;
+    Node* parent_;
+    std::size_t depth_ = 0;
+    std::string slot_;
+    std::string_view role_;
+    View view_;
+    std::vector<AnyEquatable> identity_;
+    bool attached_ = true;
+    bool dirty_ = false;
+
+    EnvironmentValues inheritedEnvironment_;
+    EnvironmentValues contentEnvironment_;
+    Size offer_;
+    Size contentOffer_;
+    std::vector<NodePtr> children_;
+
+    std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state_;
+    std::vector<Observation> observations_;
+    std::vector<rx::AnyCancellable> receptions_;
+    // Per popover modifier (by index): the content built when it opened.
+    std::map<std::size_t, View> popoverContents_;
+    std::map<std::size_t, AnyEquatable> changeValues_;
+    std::shared_ptr<const void> resolved_;
+    std::type_index resolvedType_ = typeid(void);
+};
+
+} // namespace ui

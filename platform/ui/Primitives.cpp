@@ -1,0 +1,172 @@
+// How the primitive views expand into children, and what they show in dumps.
+#include "ui/Containers.hpp"
+#include "ui/Controls.hpp"
+#include "ui/EnvironmentKeys.hpp"
+#include "ui/Image.hpp"
+#include "ui/Stacks.hpp"
+#include "ui/Text.hpp"
+
+namespace ui {
+
+std::string describe(double number);
+
+namespace {
+
+std::string spacingText(const std::optional<double>& spacing) {
+    return spacing ? ", spacing: " + describe(*spacing) : std::string();
+}
+
+void expandAll(const std::vector<View>& children, detail::Expansion& expansion) {
+    for (const auto& child : children) expansion.child(child);
+}
+
+} // namespace
+
+std::string Text::string() const {
+    std::string text;
+    for (const auto& run : runs_) text += run.text;
+    return text;
+}
+
+std::string Text::attributes() const {
+    std::string text = describeValue(string());
+    if (runs_.size() > 1) text += " (" + std::to_string(runs_.size()) + " runs)";
+    return text;
+}
+
+Image Image::system(std::string symbolName) { return Image(Source::system, std::move(symbolName), {}); }
+Image Image::named(std::string imageName, std::string bundle) {
+    return Image(Source::bundle, std::move(imageName), std::move(bundle));
+}
+
+Image Image::imageScale(ImageScale scale) const {
+    Image copy = *this;
+    copy.scale_ = scale;
+    return copy;
+}
+
+Image Image::resizable(EdgeInsets capInsets, ImageResizingMode mode) const {
+    Image copy = *this;
+    copy.resizable_ = true;
+    copy.capInsets_ = capInsets;
+    copy.resizingMode_ = mode;
+    return copy;
+}
+
+Image Image::renderingMode(ImageRenderingMode mode) const {
+    Image copy = *this;
+    copy.rendering_ = mode;
+    return copy;
+}
+
+Image Image::symbolRenderingMode(SymbolRenderingMode mode) const {
+    Image copy = *this;
+    copy.symbolRendering_ = mode;
+    return copy;
+}
+
+std::string Image::attributes() const {
+    std::string text = (source_ == Source::system ? "systemName: " : "named: ") + describeValue(name_);
+    if (scale_ != ImageScale::medium) text += scale_ == ImageScale::small ? ", scale: small" : ", scale: large";
+    if (resizable_) text += ", resizable";
+    if (rendering_ == ImageRenderingMode::template_) text += ", template";
+    return text;
+}
+
+std::string VStack::attributes() const { return "alignment: " + std::string(alignment.name()) + spacingText(spacing); }
+void VStack::expand(detail::Expansion& expansion) const { expandAll(children, expansion); }
+
+std::string HStack::attributes() const { return "alignment: " + std::string(alignment.name()) + spacingText(spacing); }
+void HStack::expand(detail::Expansion& expansion) const { expandAll(children, expansion); }
+
+std::string ZStack::attributes() const { return "alignment: " + describe(alignment); }
+void ZStack::expand(detail::Expansion& expansion) const { expandAll(children, expansion); }
+
+void Group::expand(detail::Expansion& expansion) const { expandAll(children, expansion); }
+
+std::string Spacer::attributes() const { return minLength ? "minLength: " + describe(*minLength) : std::string(); }
+
+void ConditionalContent::expand(detail::Expansion& expansion) const {
+    expansion.add(condition ? "true" : "false", "content", condition ? trueContent : falseContent,
+                  expansion.environment(), expansion.offer());
+}
+
+void ForEachView::expand(detail::Expansion& expansion) const {
+    for (const auto& [identity, view] : rows) expansion.keyed(identity, view);
+}
+
+std::string Button::attributes() const {
+    if (!role) return {};
+    return role == ButtonRole::destructive ? "role: destructive" : "role: cancel";
+}
+
+void Button::expand(detail::Expansion& expansion) const {
+    const auto style = expansion.environment().get<ButtonStyleKey>();
+    expansion.child(style ? style->makeBody(ButtonStyleConfiguration{label, false, role}) : label);
+}
+
+void Toggle::expand(detail::Expansion& expansion) const {
+    const auto style = expansion.environment().get<ToggleStyleKey>();
+    expansion.child(style ? style->makeBody(ToggleStyleConfiguration{label, isOn}) : label);
+}
+
+std::string Slider::attributes() const {
+    std::string text = "value: " + describe(value.get()) + ", range: " + describe(bounds.lowerBound) + "..." +
+                       describe(bounds.upperBound);
+    if (step) text += ", step: " + describe(*step);
+    return text;
+}
+
+void Slider::expand(detail::Expansion& expansion) const { expansion.child("label", label); }
+
+void Picker::expand(detail::Expansion& expansion) const {
+    expansion.child("label", label);
+    expansion.child(content);
+}
+
+void Menu::expand(detail::Expansion& expansion) const {
+    expansion.child("label", label);
+    expansion.child(content);
+}
+
+std::string TextField::attributes() const { return describeValue(title) + ", text: " + describeValue(text.get()); }
+
+void LabeledContent::expand(detail::Expansion& expansion) const {
+    const auto style = expansion.environment().get<LabeledContentStyleKey>();
+    expansion.child(style ? style->makeBody(LabeledContentStyleConfiguration{label, content}) : View(VStack({label, content})));
+}
+
+Label::Label(std::string titleText, std::string systemImage)
+    : title(Text(std::move(titleText))), icon(Image::system(std::move(systemImage))) {}
+
+void Label::expand(detail::Expansion& expansion) const {
+    const auto style = expansion.environment().get<LabelStyleKey>();
+    expansion.child(style ? style->makeBody(LabelStyleConfiguration{title, icon}) : View(HStack({icon, title})));
+}
+
+void Form::expand(detail::Expansion& expansion) const { expansion.child(content); }
+
+Section::Section(std::string headerText, View sectionContent)
+    : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
+
+void Section::expand(detail::Expansion& expansion) const {
+    if (header) expansion.child("header", *header);
+    expansion.child(content);
+    if (footer) expansion.child("footer", *footer);
+}
+
+void NavigationStack::expand(detail::Expansion& expansion) const { expansion.child(root); }
+
+std::string ScrollView::attributes() const {
+    std::string text = axes == Axes::vertical ? "vertical" : axes == Axes::horizontal ? "horizontal" : "both";
+    if (!showsIndicators) text += ", no indicators";
+    return text;
+}
+
+void ScrollView::expand(detail::Expansion& expansion) const { expansion.child(content); }
+
+void GeometryReader::expand(detail::Expansion& expansion) const {
+    expansion.child(content ? content(GeometryProxy{expansion.offer()}) : View());
+}
+
+} // namespace ui

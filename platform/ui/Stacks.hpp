@@ -1,0 +1,123 @@
+#pragma once
+// Stacks, spacers, groups, conditional content and ForEach.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/View.hpp"
+
+namespace ui {
+
+struct VStack : Modifiable<VStack> {
+    static constexpr std::string_view name = "VStack";
+    HorizontalAlignment alignment = alignment::hCenter;
+    std::optional<double> spacing; // none: the platform's default
+    std::vector<View> children;
+
+    VStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
+    VStack(HorizontalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
+        : alignment(stackAlignment), spacing(stackSpacing), children(std::move(content)) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion& expansion) const;
+};
+
+struct HStack : Modifiable<HStack> {
+    static constexpr std::string_view name = "HStack";
+    VerticalAlignment alignment = alignment::vCenter;
+    std::optional<double> spacing;
+    std::vector<View> children;
+
+    HStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
+    HStack(VerticalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
+        : alignment(stackAlignment), spacing(stackSpacing), children(std::move(content)) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion& expansion) const;
+};
+
+// Layers, first at the back.
+struct ZStack : Modifiable<ZStack> {
+    static constexpr std::string_view name = "ZStack";
+    Alignment alignment;
+    std::vector<View> children;
+
+    ZStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
+    ZStack(Alignment stackAlignment, std::vector<View> content) : alignment(stackAlignment), children(std::move(content)) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion& expansion) const;
+};
+
+// Siblings without a stack of their own: they are laid out by the enclosing stack.
+struct Group : Modifiable<Group> {
+    static constexpr std::string_view name = "Group";
+    std::vector<View> children;
+
+    Group(std::vector<View> content) : children(std::move(content)) {} // NOLINT
+    void expand(detail::Expansion& expansion) const;
+};
+
+// Takes the free space along its stack's axis, never less than its minimum.
+struct Spacer : Modifiable<Spacer> {
+    static constexpr std::string_view name = "Spacer";
+    std::optional<double> minLength; // none: the platform's default
+
+    Spacer() = default;
+    explicit Spacer(std::optional<double> minimum) : minLength(minimum) {}
+
+    std::string attributes() const;
+    void expand(detail::Expansion&) const {}
+};
+
+struct Divider : Modifiable<Divider> {
+    static constexpr std::string_view name = "Divider";
+    void expand(detail::Expansion&) const {}
+};
+
+// One of two views; the branches have separate identities, so their state never mixes.
+struct ConditionalContent : Modifiable<ConditionalContent> {
+    static constexpr std::string_view name = "Conditional";
+    bool condition = false;
+    View trueContent;
+    View falseContent;
+
+    std::string attributes() const { return condition ? "true" : "false"; }
+    void expand(detail::Expansion& expansion) const;
+};
+
+inline ConditionalContent If(bool condition, View then, View otherwise = View()) {
+    return ConditionalContent{{}, condition, std::move(then), std::move(otherwise)};
+}
+
+// Rows identified by an id rather than by position, so a row keeps its state when rows move.
+// A repeated id is told apart by its occurrence, so two rows never share one identity.
+struct ForEachView : Modifiable<ForEachView> {
+    static constexpr std::string_view name = "ForEach";
+    std::vector<std::pair<AnyEquatable, View>> rows;
+
+    std::string attributes() const { return std::to_string(rows.size()) + " rows"; }
+    void expand(detail::Expansion& expansion) const;
+};
+
+// ForEach(items, [](const Item& item) { return item.id; }, [](const Item& item) { return View(...); })
+template <class Range, class IdOf, class Content>
+ForEachView ForEach(const Range& data, IdOf idOf, Content content) {
+    ForEachView result;
+    for (const auto& element : data) result.rows.emplace_back(AnyEquatable(idOf(element)), View(content(element)));
+    return result;
+}
+
+// Rows 0 ..< count, identified by index.
+template <class Content>
+ForEachView ForEachIndex(std::size_t count, Content content) {
+    ForEachView result;
+    for (std::size_t index = 0; index < count; ++index) {
+        result.rows.emplace_back(AnyEquatable(index), View(content(index)));
+    }
+    return result;
+}
+
+} // namespace ui

@@ -1,0 +1,41 @@
+#pragma once
+// Text shown verbatim (every text reaching this layer is already localized), optionally made of
+// runs with their own font and colour; a run's attributes win over the view's.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Color.hpp"
+#include "ui/Font.hpp"
+#include "ui/View.hpp"
+
+namespace ui {
+
+struct TextRun {
+    std::string text;
+    std::optional<Font> font;
+    std::optional<Color> color;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+class Text : public Modifiable<Text> {
+public:
+    static constexpr std::string_view name = "Text";
+
+    explicit Text(std::string content) : runs_{TextRun{std::move(content), std::nullopt, std::nullopt}} {}
+    static Text attributed(std::vector<TextRun> runs) { return Text(std::move(runs)); }
+
+    // The whole text, runs joined.
+    std::string string() const;
+    const std::vector<TextRun>& runs() const { return runs_; }
+
+    std::string attributes() const;
+    void expand(detail::Expansion&) const {}
+
+private:
+    explicit Text(std::vector<TextRun> runs) : runs_(std::move(runs)) {}
+    std::vector<TextRun> runs_;
+};
+
+} // namespace ui

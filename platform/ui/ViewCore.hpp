@@ -1,0 +1,347 @@
+#pragma once
+// The value a view is: `ui::View`, a small type-erased value made from a primitive (Text, VStack,
+// Button, ...) or from a composite, any type with `ui::View body(ui::Context&) const`.
+// Modifiers are member functions returning a new View; each is recorded, in order, on the view.
+
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "rx/Publisher.hpp"
+#include "ui/Alignment.hpp"
+#include "ui/AnyEquatable.hpp"
+#include "ui/Binding.hpp"
+#include "ui/Geometry.hpp"
+
+namespace ui {
+
+class View;
+class Context;
+class EnvironmentValues;
+class Color;
+struct Paint;
+struct Font;
+class Shape;
+class ButtonStyle;
+class ToggleStyle;
+class LabelStyle;
+class LabeledContentStyle;
+struct AccessibilityProperties;
+struct FixedFrame;
+struct FlexibleFrame;
+struct TapGesture;
+struct DragGesture;
+struct PopoverOptions;
+struct ToolbarItem;
+
+namespace detail {
+class Expansion;
+}
+
+enum class FontWeight : std::uint8_t { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+enum class TruncationMode : std::uint8_t { head, middle, tail };
+enum class TextAlignment : std::uint8_t { leading, center, trailing };
+enum class ContentMode : std::uint8_t { fit, fill };
+enum class BlendMode : std::uint8_t { normal, multiply, screen, overlay, plusLighter };
+enum class Visibility : std::uint8_t { automatic, visible, hidden };
+enum class DynamicTypeSize : std::uint8_t { xSmall, small, medium, large, xLarge, xxLarge, xxxLarge };
+enum class MenuOrder : std::uint8_t { automatic, priority, fixed };
+enum class PickerStyle : std::uint8_t { automatic, menu, segmented, inline_, radioGroup };
+enum class FormStyle : std::uint8_t { automatic, grouped, columns };
+enum class TextFieldStyle : std::uint8_t { automatic, plain, roundedBorder };
+enum class AccessibilityChildBehavior : std::uint8_t { ignore, contain, combine };
+// Which gestures stay active where one is attached: only this one, only the subviews', or both.
+enum class GestureMask : std::uint8_t { none, gesture, subviews, all };
+enum class Transition : std::uint8_t { identity, opacity, slide };
+
+// Accessibility traits, a set.
+enum class AccessibilityTraits : std::uint16_t {
+    none = 0,
+    isButton = 1 << 0,
+    isHeader = 1 << 1,
+    isSelected = 1 << 2,
+    isImage = 1 << 3,
+    isStaticText = 1 << 4,
+    updatesFrequently = 1 << 5,
+    isToggle = 1 << 6,
+    isSummaryElement = 1 << 7,
+};
+constexpr AccessibilityTraits operator|(AccessibilityTraits a, AccessibilityTraits b) {
+    return static_cast<AccessibilityTraits>(static_cast<std::uint16_t>(a) | static_cast<std::uint16_t>(b));
+}
+constexpr AccessibilityTraits operator&(AccessibilityTraits a, AccessibilityTraits b) {
+    return static_cast<AccessibilityTraits>(static_cast<std::uint16_t>(a) & static_cast<std::uint16_t>(b));
+}
+constexpr AccessibilityTraits operator~(AccessibilityTraits a) {
+    return static_cast<AccessibilityTraits>(~static_cast<std::uint16_t>(a));
+}
+
+// The amount `padding()` uses when given no length.
+inline constexpr double defaultPadding = 16;
+
+namespace detail {
+
+// The runtime side of a view value; one subclass per view type.
+class ViewImpl {
+public:
+    virtual ~ViewImpl() = default;
+    virtual std::type_index type() const = 0;
+    virtual std::string_view typeName() const = 0;
+    virtual const void* value() const = 0;
+    virtual bool isComposite() const = 0;
+    // Emits the view's children (a composite: its body) into the expansion.
+    virtual void expand(Expansion& expansion) const = 0;
+    // Properties for the tree dump, e.g. `"Hello"` or `alignment: leading, spacing: 8`.
+    virtual std::string attributes() const = 0;
+};
+
+template <class T>
+concept HasName = requires {
+    { T::name } -> std::convertible_to<std::string_view>;
+};
+template <class T>
+concept HasDescribe = requires(const T& value) {
+    { value.describe() } -> std::convertible_to<std::string>;
+};
+
+template <class T>
+std::string_view typeNameOf() {
+    if constexpr (HasName<T>) {
+        return T::name;
+    } else {
+        static const std::string name = demangle(typeid(T).name());
+        return name;
+    }
+}
+
+} // namespace detail
+
+template <class V>
+concept CompositeView = requires(const V& view, Context& context) {
+    { view.body(context) } -> std::convertible_to<View>;
+};
+// Primitives are this layer's own view types: they expand into children themselves.
+template <class V>
+concept PrimitiveView = requires(const V& view, detail::Expansion& expansion) {
+    view.expand(expansion);
+    { V::name } -> std::convertible_to<std::string_view>;
+};
+template <class V>
+concept ViewValue = CompositeView<V> || PrimitiveView<V>;
+
+// One recorded modifier: any copyable record type. A record may also provide
+//   static constexpr std::string_view name;                    its name in dumps
+//   std::string describe() const;                               its arguments in dumps
+//   void applyEnvironment(EnvironmentValues&) const;            what it writes for the content below it
+//   void applyAccessibility(AccessibilityProperties&) const;    what it says to assistive technologies
+// so a higher layer attaches its own data with `view.modifier(Record{...})` and reads it back by type.
+class Modifier {
+public:
+    template <class R>
+        requires(!std::is_same_v<std::decay_t<R>, Modifier>)
+    explicit Modifier(R record);
+
+    std::type_index type() const { return impl_->type(); }
+    std::string_view name() const { return impl_->name(); }
+    std::string describe() const { return impl_->describe(); }
+    void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
+    void applyAccessibility(AccessibilityProperties& properties) const { impl_->applyAccessibility(properties); }
+
+    template <class R>
+    const R* as() const {
+        if (impl_->type() != std::type_index(typeid(R))) return nullptr;
+        return static_cast<const R*>(impl_->recordPointer());
+    }
+
+private:
+    struct Impl {
+        virtual ~Impl() = default;
+        virtual std::type_index type() const = 0;
+        virtual std::string_view name() const = 0;
+        virtual std::string describe() const = 0;
+        virtual const void* recordPointer() const = 0;
+        virtual void applyEnvironment(EnvironmentValues&) const = 0;
+        virtual void applyAccessibility(AccessibilityProperties&) const = 0;
+    };
+    template <class R>
+    struct Model;
+
+    std::shared_ptr<const Impl> impl_;
+};
+
+// The modifier member functions, shared by View and by any view type that derives from
+// `Modifiable<Self>` (so `ui::Text("a").padding()` chains without spelling `ui::View`).
+template <class Self>
+class Modifiable {
+public:
+    // Layout.
+    View padding() const;
+    View padding(double length) const;
+    View padding(Edges edges, std::optional<double> length = std::nullopt) const;
+    View padding(EdgeInsets insets) const;
+    View frame(std::optional<double> width, std::optional<double> height = std::nullopt,
+               Alignment alignment = Alignment::center()) const;
+    View frame(const FixedFrame& frame) const;
+    View frame(const FlexibleFrame& frame) const;
+    View offset(double x, double y) const;
+    View layoutPriority(double priority) const;
+    View fixedSize(bool horizontal = true, bool vertical = true) const;
+    View aspectRatio(std::optional<double> ratio, ContentMode mode) const;
+    View scaledToFit() const;
+    View alignmentGuide(HorizontalAlignment guide, std::function<double(const ViewDimensions&)> value) const;
+    View alignmentGuide(VerticalAlignment guide, std::function<double(const ViewDimensions&)> value) const;
+    View gridCellColumns(int count) const;
+    View gridCellUnsizedAxes(Axes axes) const;
+    View gridColumnAlignment(HorizontalAlignment guide) const;
+    // Drawn fully transparent; keeps its place.
+    View hidden() const;
+
+    // Drawing.
+    View foregroundColor(const Color& color) const;
+    View foregroundStyle(const Paint& paint) const;
+    View tint(const Color& color) const;
+    View background(const View& view, Alignment alignment = Alignment::center(),
+                    Edges ignoresSafeAreaEdges = Edges::none) const;
+    View overlay(const View& view, Alignment alignment = Alignment::center()) const;
+    View opacity(double value) const;
+    View cornerRadius(double radius, bool antialiased = true) const;
+    View clipShape(const Shape& shape, bool antialiased = true) const;
+    View contentShape(const Shape& shape) const;
+    View shadow(const Color& color, double radius, double x = 0, double y = 0) const;
+    View blendMode(BlendMode mode) const;
+    View allowsHitTesting(bool enabled) const;
+    View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) const;
+
+    // Text.
+    View font(const Font& font) const;
+    View fontWeight(FontWeight weight) const;
+    View lineLimit(std::optional<int> lines) const;
+    View truncationMode(TruncationMode mode) const;
+    View multilineTextAlignment(TextAlignment alignment) const;
+
+    // Environment: written for this view's content and everything below it.
+    template <class Key>
+    View environment(typename Key::Value value) const;
+    // ANDs the enabled flag down the tree.
+    View disabled(bool isDisabled = true) const;
+    View dynamicTypeSize(DynamicTypeSize smallest, DynamicTypeSize largest) const;
+    View buttonStyle(std::shared_ptr<const ButtonStyle> style) const;
+    View toggleStyle(std::shared_ptr<const ToggleStyle> style) const;
+    View labelStyle(std::shared_ptr<const LabelStyle> style) const;
+    View labeledContentStyle(std::shared_ptr<const LabeledContentStyle> style) const;
+    View pickerStyle(PickerStyle style) const;
+    View formStyle(FormStyle style) const;
+    View textFieldStyle(TextFieldStyle style) const;
+    View menuIndicator(Visibility visibility) const;
+    View menuOrder(MenuOrder order) const;
+    View labelsHidden() const;
+    View scrollDisabled(bool disabled = true) const;
+
+    // Presentation. The content builder is called once each time the popover opens.
+    View popover(Binding<bool> isPresented, std::function<View()> content) const;
+    View popover(Binding<bool> isPresented, const PopoverOptions& options, std::function<View()> content) const;
+    View navigationTitle(std::string title) const;
+    View toolbar(std::vector<ToolbarItem> items) const;
+
+    // Lifecycle: onAppear runs once each time the view appears (after the pass that shows it).
+    View onAppear(std::function<void()> action) const;
+    View onDisappear(std::function<void()> action) const;
+    // Runs after a pass in which `value` differs from the previous pass's.
+    template <class T>
+    View onChange(const T& value, std::function<void(const T&)> action) const;
+    // Subscribed while the view is shown; each value is delivered as an action.
+    template <class T>
+    View onReceive(rx::AnyPublisher<T> publisher, std::function<void(const T&)> action) const;
+
+    // Identity.
+    View id(AnyEquatable identity) const;
+    View tag(AnyEquatable value) const;
+
+    // Identifiers: help identifiers (empty is none) and accessibility identifiers with parameters.
+    View helpIdentifier(std::string identifier) const;
+    View accessibilityIdentifier(std::string identifier) const;
+    View accessibilityIdentifierParameter(std::string name, std::string value) const;
+
+    // Accessibility.
+    View accessibilityLabel(std::string label) const;
+    View accessibilityValue(std::string value) const;
+    View accessibilityHint(std::string hint) const;
+    View accessibilityHidden(bool hidden = true) const;
+    View accessibilityElement(AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) const;
+    View accessibilityAddTraits(AccessibilityTraits traits) const;
+    View accessibilityRemoveTraits(AccessibilityTraits traits) const;
+    View accessibilityAction(std::string name, std::function<void()> action) const;
+    View accessibilityRepresentation(const View& representation) const;
+    View accessibilityActivationPoint(UnitPoint point) const;
+    View accessibilityFocused(Binding<bool> isFocused) const;
+
+    // Gestures and pointer.
+    View onTapGesture(std::function<void()> action) const;
+    View onTapGesture(int count, std::function<void()> action) const;
+    View gesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const;
+    View gesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const;
+    View simultaneousGesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const;
+    View simultaneousGesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const;
+    View onHover(std::function<void(bool)> action) const;
+
+    // Transitions and animation, recorded for the renderer.
+    View transition(Transition transition) const;
+    // An explicit animation (none when absent) keyed to a value.
+    View animation(std::optional<std::string> animation, AnyEquatable value) const;
+    View matchedGeometryEffect(AnyEquatable identity, std::string nameSpace, bool isSource = true,
+                               UnitPoint anchor = UnitPoint::center()) const;
+
+    // Any record of a higher layer.
+    template <class R>
+    View modifier(R record) const;
+
+private:
+    View asView() const;
+};
+
+class View : public Modifiable<View> {
+public:
+    // An empty view.
+    View();
+    template <class V>
+        requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
+    View(V value); // NOLINT: every view value converts to View
+
+    std::type_index type() const { return impl_->type(); }
+    std::string_view typeName() const { return impl_->typeName(); }
+    bool isComposite() const { return impl_->isComposite(); }
+    const detail::ViewImpl& impl() const { return *impl_; }
+
+    // The value the view was made from, when it is a V.
+    template <class V>
+    const V* as() const {
+        if (impl_->type() != std::type_index(typeid(V))) return nullptr;
+        return static_cast<const V*>(impl_->value());
+    }
+
+    const std::vector<Modifier>& modifiers() const { return modifiers_; }
+    View appending(Modifier modifier) const {
+        View copy = *this;
+        copy.modifiers_.push_back(std::move(modifier));
+        return copy;
+    }
+
+private:
+    std::shared_ptr<const detail::ViewImpl> impl_;
+    std::vector<Modifier> modifiers_;
+};
+
+template <class... Views>
+std::vector<View> views(Views&&... items) {
+    return std::vector<View>{View(std::forward<Views>(items))...};
+}
+
+} // namespace ui

@@ -1,0 +1,443 @@
+#include "ui/ViewHost.hpp"
+
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "ui/Modifiers.hpp"
+
+namespace ui {
+
+namespace {
+
+Size shrink(Size size, const EdgeInsets& insets) {
+    return {std::max(0.0, size.width - insets.leading - insets.trailing),
+            std::max(0.0, size.height - insets.top - insets.bottom)};
+}
+
+double clampOffer(double offer, const std::optional<double>& minimum, const std::optional<double>& maximum) {
+    double result = offer;
+    if (maximum && result > *maximum) result = *maximum;
+    if (minimum && result < *minimum) result = *minimum;
+    return result;
+}
+
+// Identity beyond slot and type: the explicit ids, outermost last.
+std::vector<AnyEquatable> identityOf(const View& view) {
+    std::vector<AnyEquatable> ids;
+    for (const auto& modifier : view.modifiers()) {
+        if (const auto* id = modifier.as<ExplicitID>()) ids.push_back(id->identity);
+    }
+    return ids;
+}
+
+} // namespace
+
+namespace detail {
+
+// One resolve pass: brings a node in line with a view value, reusing children whose identity holds.
+class Resolver {
+public:
+    explicit Resolver(ViewHost& host) : host_(host) {}
+
+    void resolve(Node& node, const View& view, const EnvironmentValues& inherited, Size offer) {
+        ++host_.resolveCount_;
+        node.view_ = view;
+        node.inheritedEnvironment_ = inherited;
+        node.offer_ = offer;
+        node.dirty_ = false;
+
+        EnvironmentValues environment = inherited;
+        Size contentOffer = offer;
+        std::vector<ChildSpec> attached;
+        const auto& modifiers = view.modifiers();
+        // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
+        for (std::size_t index = modifiers.size(); index-- > 0;) {
+            const Modifier& modifier = modifiers[index];
+            if (const auto* padding = modifier.as<Padding>()) {
+                contentOffer = shrink(contentOffer, padding->insets());
+            } else if (const auto* insets = modifier.as<PaddingInsets>()) {
+                contentOffer = shrink(contentOffer, insets->insets);
+            } else if (const auto* frame = modifier.as<FixedFrame>()) {
+                if (frame->width) contentOffer.width = *frame->width;
+                if (frame->height) contentOffer.height = *frame->height;
+            } else if (const auto* flexible = modifier.as<FlexibleFrame>()) {
+                contentOffer.width = clampOffer(contentOffer.width, flexible->minWidth, flexible->maxWidth);
+                contentOffer.height = clampOffer(contentOffer.height, flexible->minHeight, flexible->maxHeight);
+            } else if (const auto* background = modifier.as<Background>()) {
+                attached.push_back({"background@" + std::to_string(index), "background", background->view, environment, contentOffer});
+            } else if (const auto* overlay = modifier.as<Overlay>()) {
+                attached.push_back({"overlay@" + std::to_string(index), "overlay", overlay->view, environment, contentOffer});
+            } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
+                attached.push_back({"accessibilityRepresentation@" + std::to_string(index), "accessibilityRepresentation",
+                                    representation->view, environment, contentOffer});
+            } else if (const auto* toolbar = modifier.as<Toolbar>()) {
+                for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
+                    attached.push_back({"toolbar@" + std::to_string(index) + "." + std::to_string(item), "toolbar",
+                                        toolbar->items[item].content, environment, contentOffer});
+                }
+            } else if (const auto* popover = modifier.as<Popover>()) {
+                attachPopover(node, index, *popover, environment, attached);
+            }
+            modifier.applyEnvironment(environment);
+        }
+        node.contentEnvironment_ = environment;
+        node.contentOffer_ = contentOffer;
+
+        Context context(node);
+        Expansion expansion(context, node.contentEnvironment_, contentOffer);
+        const bool composite = view.isComposite();
+        if (composite) {
+            for (auto& observation : node.observations_) observation.used = false;
+        }
+        view.impl().expand(expansion);
+        if (composite) {
+            std::erase_if(node.observations_, [](const Node::Observation& observation) {
+                return !observation.used || observation.object.expired();
+            });
+        }
+        node.resolved_ = expansion.takeResolved();
+        node.resolvedType_ = expansion.resolvedType();
+
+        auto specs = std::move(expansion.specs());
+        for (auto& spec : attached) specs.push_back(std::move(spec));
+        reconcile(node, specs);
+        queueChanges(node);
+    }
+
+    void detach(Node& node) {
+        if (!node.attached_) return;
+        node.attached_ = false;
+        auto self = node.shared_from_this();
+        for (const auto* disappear : node.modifiersOf<OnDisappear>()) {
+            if (disappear->action) host_.enqueue(self, disappear->action);
+        }
+        node.observations_.clear();
+        node.receptions_.clear();
+        host_.nodeDetached(node);
+        for (auto& child : node.children_) detach(*child);
+        node.children_.clear();
+        node.popoverContents_.clear();
+        node.parent_ = nullptr;
+    }
+
+    void appear(const NodePtr& node, const View& view) {
+        for (const auto& modifier : view.modifiers()) {
+            if (const auto* appearAction = modifier.as<OnAppear>()) {
+                if (appearAction->action) host_.enqueue(node, appearAction->action);
+            } else if (const auto* receive = modifier.as<OnReceive>()) {
+                if (!receive->subscribe) continue;
+                std::weak_ptr<Node> weakNode = node;
+                ViewHost* host = &host_;
+                node->receptions_.push_back(receive->subscribe([weakNode, host](std::function<void()> action) {
+                    auto target = weakNode.lock();
+                    if (target && target->attached_) host->perform(target, std::move(action));
+                }));
+            }
+        }
+    }
+
+private:
+    void attachPopover(Node& node, std::size_t index, const Popover& popover, const EnvironmentValues& environment,
+                       std::vector<ChildSpec>& attached) {
+        if (!popover.isPresented.get()) {
+            node.popoverContents_.erase(index);
+            return;
+        }
+        // Built once per presentation; later passes re-resolve the same content.
+        auto found = node.popoverContents_.find(index);
+        if (found == node.popoverContents_.end()) {
+            found = node.popoverContents_.emplace(index, popover.content ? popover.content() : View()).first;
+        }
+        auto isPresented = popover.isPresented;
+        std::weak_ptr<Node> weakNode = node.weak_from_this();
+        auto contentEnvironment = environment.with<DismissKey>(DismissAction([isPresented, weakNode] {
+            isPresented.set(false);
+            if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
+        }));
+        attached.push_back({"popover@" + std::to_string(index), "popover", found->second, std::move(contentEnvironment),
+                            host_.windowSize_});
+    }
+
+    void reconcile(Node& node, std::vector<ChildSpec>& specs) {
+        std::vector<NodePtr> previous = std::move(node.children_);
+        node.children_.clear();
+        node.children_.reserve(specs.size());
+        std::vector<bool> created(specs.size(), false);
+        std::unordered_map<std::string_view, std::size_t> bySlot;
+        bool indexed = false;
+
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            const auto& spec = specs[i];
+            NodePtr match;
+            auto fits = [&](const NodePtr& candidate) {
+                return candidate && candidate->slot_ == spec.slot && candidate->type() == spec.view.type() &&
+                       candidate->identity_ == identityOf(spec.view);
+            };
+            // Children mostly keep their order, so try the same position before searching.
+            if (i < previous.size() && previous[i] && previous[i]->slot_ == spec.slot) {
+                if (fits(previous[i])) match = std::move(previous[i]);
+            } else {
+                if (!indexed) {
+                    for (std::size_t p = 0; p < previous.size(); ++p) {
+                        if (previous[p]) bySlot.emplace(previous[p]->slot_, p);
+                    }
+                    indexed = true;
+                }
+                auto found = bySlot.find(spec.slot);
+                if (found != bySlot.end() && fits(previous[found->second])) match = std::move(previous[found->second]);
+            }
+            if (!match) {
+                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, spec.view);
+                match->depth_ = node.depth_ + 1;
+                match->identity_ = identityOf(spec.view);
+                created[i] = true;
+            }
+            node.children_.push_back(std::move(match));
+        }
+        for (auto& stale : previous) {
+            if (stale) detach(*stale);
+        }
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
+            NodePtr child = node.children_[i];
+            if (created[i]) appear(child, specs[i].view);
+            resolve(*child, specs[i].view, specs[i].environment, specs[i].offer);
+        }
+    }
+
+    void queueChanges(Node& node) {
+        const auto& modifiers = node.view_.modifiers();
+        for (std::size_t index = 0; index < modifiers.size(); ++index) {
+            const auto* change = modifiers[index].as<OnChange>();
+            if (!change) continue;
+            auto previous = node.changeValues_.find(index);
+            if (previous == node.changeValues_.end()) {
+                node.changeValues_.emplace(index, change->value);
+            } else if (!(previous->second == change->value)) {
+                previous->second = change->value;
+                if (change->action) {
+                    auto action = change->action;
+                    auto value = change->value;
+                    host_.enqueue(node.shared_from_this(), [action, value] { action(value); });
+                }
+            }
+        }
+    }
+
+    ViewHost& host_;
+};
+
+} // namespace detail
+
+Node::Node(ViewHost* host, Node* parent, std::string slot, std::string_view role, View view)
+    : host_(host), parent_(parent), slot_(std::move(slot)), role_(role), view_(std::move(view)) {}
+
+void Node::setNeedsUpdate() {
+    if (attached_ && host_) host_->markDirty(*this);
+}
+
+AccessibilityProperties Node::accessibility() const {
+    AccessibilityProperties properties;
+    for (const auto& modifier : view_.modifiers()) modifier.applyAccessibility(properties);
+    return properties;
+}
+
+void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
+    if (!object) return;
+    for (auto& observation : node_.observations_) {
+        if (!observation.object.owner_before(object) && !object.owner_before(observation.object)) {
+            observation.used = true;
+            return;
+        }
+    }
+    std::weak_ptr<Node> weakNode = node_.weak_from_this();
+    auto token = object->objectDidChange().sink([weakNode] {
+        if (auto node = weakNode.lock()) node->setNeedsUpdate();
+    });
+    node_.observations_.push_back(Node::Observation{object, std::move(token), true});
+}
+
+ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
+    : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)) {
+    root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
+    root_->identity_ = identityOf(rootView_);
+    rootIsNew_ = true;
+    resolveRoot();
+}
+
+ViewHost::~ViewHost() {
+    detail::Resolver resolver(*this);
+    resolver.detach(*root_);
+    // Deliver what the teardown queued (drag ends, disappear actions) without resolving again.
+    auto pending = std::move(pending_);
+    for (auto& entry : pending) {
+        if (entry.action) entry.action();
+    }
+}
+
+void ViewHost::setRoot(View root) {
+    rootView_ = std::move(root);
+    if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
+        detail::Resolver resolver(*this);
+        resolver.detach(*root_);
+        root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
+        root_->identity_ = identityOf(rootView_);
+        rootIsNew_ = true;
+    }
+    resolveRoot();
+}
+
+void ViewHost::setWindowSize(Size size) {
+    windowSize_ = size;
+    resolveRoot();
+}
+
+void ViewHost::setEnvironment(EnvironmentValues environment) {
+    environment_ = std::move(environment);
+    resolveRoot();
+}
+
+void ViewHost::resolveRoot() {
+    const bool fresh = std::exchange(rootIsNew_, false);
+    root_->dirty_ = false;
+    {
+        resolving_ = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{resolving_};
+        detail::Resolver resolver(*this);
+        if (fresh) resolver.appear(root_, rootView_);
+        resolver.resolve(*root_, rootView_, environment_, windowSize_);
+    }
+    update();
+}
+
+void ViewHost::markDirty(Node& node) {
+    if (node.dirty_) return;
+    node.dirty_ = true;
+    dirty_.push_back(node.weak_from_this());
+}
+
+void ViewHost::enqueue(NodePtr node, std::function<void()> action) {
+    pending_.push_back(PendingAction{std::move(node), std::move(action)});
+}
+
+void ViewHost::update() {
+    if (actionDepth_ > 0 || resolving_ || updating_) {
+        updateDue_ = true;
+        return;
+    }
+    updating_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{updating_};
+    int passes = 0;
+    do {
+        updateDue_ = false;
+        resolveDirty();
+        runPending();
+        ++passes;
+    } while ((!dirty_.empty() || !pending_.empty() || updateDue_) && passes < maximumPasses);
+    lastPassCount_ = passes;
+}
+
+void ViewHost::resolveDirty() {
+    if (dirty_.empty()) return;
+    std::vector<NodePtr> marked;
+    for (auto& weak : dirty_) {
+        if (auto node = weak.lock(); node && node->attached_ && node->dirty_) marked.push_back(std::move(node));
+    }
+    dirty_.clear();
+    // Ancestors first: resolving one resolves everything below it, which clears their marks.
+    std::stable_sort(marked.begin(), marked.end(), [](const NodePtr& a, const NodePtr& b) { return a->depth_ < b->depth_; });
+    resolving_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{resolving_};
+    detail::Resolver resolver(*this);
+    for (const auto& node : marked) {
+        if (!node->attached_ || !node->dirty_) continue;
+        resolver.resolve(*node, node->view_, node->inheritedEnvironment_, node->offer_);
+    }
+}
+
+void ViewHost::runPending() {
+    while (!pending_.empty()) {
+        auto batch = std::move(pending_);
+        pending_.clear();
+        for (auto& entry : batch) runAction(entry.node, entry.action);
+    }
+}
+
+void ViewHost::perform(const NodePtr& node, std::function<void()> handler) {
+    if (!handler) return;
+    if (resolving_) {
+        enqueue(node, std::move(handler));
+        return;
+    }
+    runAction(node, handler);
+    if (actionDepth_ == 0 && !updating_) update();
+}
+
+void ViewHost::runAction(const NodePtr& node, const std::function<void()>& handler) {
+    // Both stay alive for the whole call, whatever the action does to the tree or its view.
+    NodePtr keepNode = node;
+    std::function<void()> keepHandler = handler;
+    ++actionDepth_;
+    struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+    } leave{actionDepth_};
+    if (keepHandler) keepHandler();
+}
+
+ViewHost::DragID ViewHost::beginDrag(const NodePtr& node, Point location) {
+    if (!node || !node->attached_) return 0;
+    const auto* drag = node->modifier<DragGestureModifier>();
+    if (!drag) return 0;
+    DragID id = nextDrag_++;
+    drags_.emplace(id, ActiveDrag{node, drag->gesture, DragValue{location, location}});
+    auto gesture = drag->gesture;
+    if (gesture.onBegan) perform(node, [gesture, location] { gesture.onBegan(DragValue{location, location}); });
+    return id;
+}
+
+void ViewHost::changeDrag(DragID drag, Point location) {
+    auto found = drags_.find(drag);
+    if (found == drags_.end()) return;
+    found->second.last.location = location;
+    auto node = found->second.node;
+    auto gesture = found->second.gesture;
+    auto value = found->second.last;
+    if (gesture.onChanged) perform(node, [gesture, value] { gesture.onChanged(value); });
+}
+
+void ViewHost::endDrag(DragID drag, Point location) {
+    auto found = drags_.find(drag);
+    if (found == drags_.end()) return;
+    auto active = std::move(found->second);
+    drags_.erase(found);
+    active.last.location = location;
+    auto gesture = active.gesture;
+    auto value = active.last;
+    if (gesture.onEnded) perform(active.node, [gesture, value] { gesture.onEnded(value); });
+}
+
+void ViewHost::nodeDetached(Node& node) {
+    for (auto it = drags_.begin(); it != drags_.end();) {
+        if (it->second.node.get() != &node) {
+            ++it;
+            continue;
+        }
+        auto gesture = it->second.gesture;
+        auto value = it->second.last;
+        if (gesture.onEnded) enqueue(it->second.node, [gesture, value] { gesture.onEnded(value); });
+        it = drags_.erase(it);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,99 @@
+#pragma once
+// Hosts a root view for a window size: resolves it into a retained node tree, keeps view state
+// while a view's identity (parent, child slot, view type, explicit ids) holds, and on update()
+// re-resolves the views that state changes or observed objects marked.
+//
+// Input goes through perform(): the handler runs with its node and a copy of itself kept alive;
+// the tree changes it causes are applied after it returns. onAppear and onDisappear actions,
+// onChange and onReceive deliveries run the same way, after the pass that caused them.
+// A drag whose node leaves the tree gets its end at once; so does one open when the host goes.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ui/Environment.hpp"
+#include "ui/Node.hpp"
+#include "ui/View.hpp"
+
+namespace ui {
+
+class ViewHost {
+public:
+    ViewHost(View root, Size windowSize, EnvironmentValues environment = {});
+    ~ViewHost();
+    ViewHost(const ViewHost&) = delete;
+    ViewHost& operator=(const ViewHost&) = delete;
+
+    const NodePtr& root() const { return root_; }
+    Size windowSize() const { return windowSize_; }
+
+    // Replacing the root keeps the state of every view whose identity holds.
+    void setRoot(View root);
+    void setWindowSize(Size size);
+    void setEnvironment(EnvironmentValues environment);
+
+    // Re-resolves marked views, then runs the actions that resolving queued, until nothing is left.
+    // Inside an action it only notes that an update is due; the action's caller runs it.
+    void update();
+    bool needsUpdate() const { return !dirty_.empty() || !pending_.empty(); }
+
+    // Runs `handler` as an input action on `node`.
+    void perform(const NodePtr& node, std::function<void()> handler);
+
+    // Drags on a node's drag gesture (its outermost one). Begin returns 0 when the node has none.
+    using DragID = std::uint64_t;
+    DragID beginDrag(const NodePtr& node, Point location);
+    void changeDrag(DragID drag, Point location);
+    void endDrag(DragID drag, Point location);
+    bool isDragging(DragID drag) const { return drags_.count(drag) != 0; }
+
+    // How many resolve passes the last update ran; a pass that keeps marking itself stops after
+    // `maximumPasses` so a body that writes its own state cannot hang the host.
+    static constexpr int maximumPasses = 64;
+    int lastPassCount() const { return lastPassCount_; }
+    // How many nodes were resolved since the host was made (to check that updates stay local).
+    std::uint64_t resolveCount() const { return resolveCount_; }
+
+private:
+    friend class Node;
+    friend class detail::Resolver;
+
+    struct PendingAction {
+        NodePtr node;
+        std::function<void()> action;
+    };
+    struct ActiveDrag {
+        NodePtr node;
+        DragGesture gesture;
+        DragValue last;
+    };
+
+    void markDirty(Node& node);
+    void enqueue(NodePtr node, std::function<void()> action);
+    void resolveRoot();
+    void resolveDirty();
+    void runPending();
+    void runAction(const NodePtr& node, const std::function<void()>& handler);
+    void nodeDetached(Node& node);
+
+    View rootView_;
+    Size windowSize_;
+    EnvironmentValues environment_;
+    NodePtr root_;
+    std::vector<std::weak_ptr<Node>> dirty_;
+    std::vector<PendingAction> pending_;
+    std::map<DragID, ActiveDrag> drags_;
+    DragID nextDrag_ = 1;
+    int actionDepth_ = 0;
+    bool resolving_ = false;
+    bool updating_ = false;
+    bool updateDue_ = false;
+    bool rootIsNew_ = false;
+    int lastPassCount_ = 0;
+    std::uint64_t resolveCount_ = 0;
+};
+
+} // namespace ui
