@@ -100,9 +100,9 @@ public:
             broken_ = true;
             return;
         }
-        // A new entry may start without a blank line in between.
-        if (next == Field::context && field_ != Field::none) finish();
-        if (next == Field::key && field_ != Field::none && field_ != Field::context) finish();
+        // A new entry may start without a blank line in between, and ends what went before.
+        bool startsEntry = next == Field::context || (next == Field::key && field_ != Field::context);
+        if (startsEntry && (field_ != Field::none || broken_)) finish();
         if (!follows(next)) broken_ = true;
         field_ = next;
         if (next == Field::key) hasKey_ = true;

@@ -10,8 +10,8 @@
 
 namespace ZRTonewrightUI::TWTextsTesting {
 
-// The library's texts are looked up in this bundle in place of the library's own; nothing
-// returns to the library's bundle. The host application's texts follow base::Bundle::setMain.
+// The library's texts are looked up in this bundle in place of the library's own, or again in
+// the library's own for nothing. The host application's texts follow base::Bundle::setMain.
 void setLibraryBundle(std::optional<base::Bundle> bundle);
 
 // Called with each text as it is looked up (aliases look nothing up); empty to stop.
