@@ -1,0 +1,155 @@
+#pragma once
+// Fills a dual slider from two parameters and turns the view's drag reports into an edit
+// transaction on the parameter of the dragged handle. Creation reads nothing; every all-values
+// message installs the action, applies the range and reads both values.
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/NumberFormatter.hpp"
+#include "binding/TWGenericDualSliderViewModel.hpp"
+#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWValueReading.hpp"
+#include "binding/TWValueTransformer.hpp"
+#include "binding/TonewrightUIDatasource.hpp"
+
+namespace ZRTonewrightUI {
+
+namespace TWDualSliderText {
+// A handle's value with one decimal in the current locale; used when the formatter gives no text.
+std::string oneDecimal(double value);
+} // namespace TWDualSliderText
+
+template <TWSliderValue T>
+class TWGenericDualSliderInteractor : public TWMessageReceiver,
+                                      public std::enable_shared_from_this<TWGenericDualSliderInteractor<T>> {
+    struct Token {};
+
+public:
+    using ViewModel = TWGenericDualSliderViewModel<T>;
+    using DualSliderAction = typename ViewModel::DualSliderAction;
+
+    TWGenericDualSliderInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
+                                  std::shared_ptr<ViewModel> viewModel, std::string lowerParameterID,
+                                  std::string upperParameterID,
+                                  std::shared_ptr<const base::NumberFormatter> accessibilityFormatter)
+        : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
+          lowerParameterID_(std::move(lowerParameterID)), upperParameterID_(std::move(upperParameterID)),
+          accessibilityFormatter_(std::move(accessibilityFormatter)),
+          supportedValueDidChangeParameterIDs_{lowerParameterID_, upperParameterID_} {}
+
+    static std::shared_ptr<TWGenericDualSliderInteractor> make(
+        std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<ViewModel> viewModel,
+        std::string lowerParameterID, std::string upperParameterID,
+        std::shared_ptr<const base::NumberFormatter> accessibilityFormatter) {
+        return std::make_shared<TWGenericDualSliderInteractor>(Token{}, std::move(datasource), std::move(viewModel),
+                                                               std::move(lowerParameterID), std::move(upperParameterID),
+                                                               std::move(accessibilityFormatter));
+    }
+
+    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
+        return supportedValueDidChangeParameterIDs_;
+    }
+    virtual void setSupportedValueDidChangeParameterIDs(TWParameterIDSet parameterIDs) {
+        supportedValueDidChangeParameterIDs_ = std::move(parameterIDs);
+    }
+    virtual void modifySupportedValueDidChangeParameterIDs(const std::function<void(TWParameterIDSet&)>& change) {
+        change(supportedValueDidChangeParameterIDs_);
+    }
+
+    void valueDidChange(const std::string& parameterID) override { refresh(parameterID); }
+    void allValuesDidChange() override { setUp(); }
+
+    virtual void setUp() {
+        std::weak_ptr<TWGenericDualSliderInteractor> weakSelf = this->weak_from_this();
+        viewModel_->sliderAction = [weakSelf](const DualSliderAction& action) {
+            if (auto self = weakSelf.lock()) self->handle(action);
+        };
+        applyRange();
+        refresh(lowerParameterID_);
+        refresh(upperParameterID_);
+    }
+
+    // The minimum comes from the lower parameter, the maximum from the upper one; missing parts
+    // keep what the view model has. Bounds that are no finite number count as missing.
+    virtual void applyRange() {
+        const TWValueRange lower = datasource_->valueRange(lowerParameterID_);
+        const TWValueRange upper = datasource_->valueRange(upperParameterID_);
+        const auto lowerMinimum = finite(lower.minimum);
+        const auto upperMaximum = finite(upper.maximum);
+        if (lowerMinimum) viewModel_->minValue = P::make(*lowerMinimum);
+        if (upperMaximum) {
+            viewModel_->maxValue = P::make(*upperMaximum);
+            if (lowerMinimum) {
+                // The fine step exists only for reals: an integer step of 0.001 would be 0.
+                const bool unitRange = *upperMaximum == 1.0 && *lowerMinimum == 0.0;
+                viewModel_->step = P::make(unitRange && P::isReal ? 0.001 : 1.0);
+            }
+        }
+        const auto lowerDefault = finite(lower.defaultValue);
+        const auto upperDefault = finite(upper.defaultValue);
+        viewModel_->defaultLowerValue = lowerDefault ? P::make(*lowerDefault) : viewModel_->minValue;
+        viewModel_->defaultUpperValue = upperDefault ? P::make(*upperDefault) : viewModel_->maxValue;
+    }
+
+    // A missing or mistyped value puts the handle at its end of the range. When both handles share
+    // one parameter, a value message moves the lower handle only.
+    virtual void refresh(const std::string& parameterID) {
+        if (parameterID == lowerParameterID_) {
+            const T value = readAs<T>(datasource_->value(parameterID)).value_or(viewModel_->minValue);
+            viewModel_->lowerValue.set(value);
+            viewModel_->accessibilityLowerValue = accessibilityText(viewModel_->lowerValue.get());
+        } else if (parameterID == upperParameterID_) {
+            const T value = readAs<T>(datasource_->value(parameterID)).value_or(viewModel_->maxValue);
+            viewModel_->upperValue.set(value);
+            viewModel_->accessibilityUpperValue = accessibilityText(viewModel_->upperValue.get());
+        }
+    }
+
+    const std::shared_ptr<ViewModel>& viewModel() const { return viewModel_; }
+
+private:
+    using P = TWSliderValueProtocol<T>;
+
+    static std::optional<double> finite(const std::optional<double>& part) {
+        if (!part || !std::isfinite(*part)) return std::nullopt;
+        return part;
+    }
+
+    void handle(const DualSliderAction& action) {
+        switch (action.kind) {
+        case DualSliderAction::Kind::startEditing: datasource_->startEditing(); break;
+        case DualSliderAction::Kind::endEditing: datasource_->endEditing(); break;
+        case DualSliderAction::Kind::setValue: {
+            // Written as reported, unclamped; a value that is no number is never written.
+            if (!std::isfinite(P::doubleValue(action.value))) break;
+            const auto& parameterID =
+                action.boundary == TWDualSliderBoundary::upper ? upperParameterID_ : lowerParameterID_;
+            datasource_->setValue(base::AnyValue(action.value), parameterID);
+            break;
+        }
+        }
+    }
+
+    // The handle's place in the range as a fraction, which a percent formatter speaks as a whole
+    // percentage; an empty range reads as its lower end.
+    std::string accessibilityText(T value) const {
+        const TWValueTransformerPercent<double> percent(P::doubleValue(viewModel_->minValue),
+                                                        P::doubleValue(viewModel_->maxValue), 0, 100);
+        const double fraction = percent.forward(P::doubleValue(value)) / 100;
+        std::optional<std::string> text;
+        if (accessibilityFormatter_) text = accessibilityFormatter_->string(fraction);
+        return text ? *text : TWDualSliderText::oneDecimal(P::doubleValue(value));
+    }
+
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    std::shared_ptr<ViewModel> viewModel_;
+    std::string lowerParameterID_;
+    std::string upperParameterID_;
+    std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
+    TWParameterIDSet supportedValueDidChangeParameterIDs_;
+};
+
+} // namespace ZRTonewrightUI
