@@ -13,28 +13,28 @@
 namespace ui {
 
 struct AccessibilityNamedAction {
-    std::string name;
-    std::function<void()> action;
+    std::string name = {};
+    std::function<void()> action = {};
 };
 
 struct IdentifierParameterText {
-    std::string name;
-    std::string value;
+    std::string name = {};
+    std::string value = {};
     friend bool operator==(const IdentifierParameterText&, const IdentifierParameterText&) = default;
 };
 
 struct AccessibilityProperties {
-    std::optional<std::string> label;
-    std::optional<std::string> value;
-    std::optional<std::string> hint;
-    std::optional<std::string> identifier;
-    std::vector<IdentifierParameterText> identifierParameters;
-    std::optional<std::string> helpIdentifier;
+    std::optional<std::string> label = {};
+    std::optional<std::string> value = {};
+    std::optional<std::string> hint = {};
+    std::optional<std::string> identifier = {};
+    std::vector<IdentifierParameterText> identifierParameters = {};
+    std::optional<std::string> helpIdentifier = {};
     AccessibilityTraits traits = AccessibilityTraits::none;
     bool hidden = false;
-    std::optional<AccessibilityChildBehavior> children;
-    std::vector<AccessibilityNamedAction> actions;
-    std::optional<UnitPoint> activationPoint;
+    std::optional<AccessibilityChildBehavior> children = {};
+    std::vector<AccessibilityNamedAction> actions = {};
+    std::optional<UnitPoint> activationPoint = {};
 
     bool hasTrait(AccessibilityTraits trait) const { return (traits & trait) == trait && trait != AccessibilityTraits::none; }
     // The parameter's value text, when the identifier carries one of that name.

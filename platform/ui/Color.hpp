@@ -65,8 +65,8 @@ private:
     Kind kind_ = Kind::components;
     Components components_;
     double opacity_ = 1.0;
-    std::string name_;
-    std::string bundle_;
+    std::string name_ = {};
+    std::string bundle_ = {};
 };
 
 struct GradientStop {
@@ -84,9 +84,9 @@ struct LinearGradient : Modifiable<LinearGradient> {
     // Colours spread evenly from start to end.
     LinearGradient(const std::vector<Color>& colors, UnitPoint startPoint, UnitPoint endPoint);
 
-    std::vector<GradientStop> stops;
-    UnitPoint start;
-    UnitPoint end;
+    std::vector<GradientStop> stops = {};
+    UnitPoint start = {};
+    UnitPoint end = {};
 
     std::string description() const;
     std::string attributes() const { return description(); }

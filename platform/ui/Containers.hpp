@@ -11,7 +11,7 @@ namespace ui {
 
 struct Form : Modifiable<Form> {
     static constexpr std::string_view name = "Form";
-    View content;
+    View content = {};
 
     explicit Form(View formContent) : content(std::move(formContent)) {}
     void expand(detail::Expansion& expansion) const;
@@ -19,9 +19,9 @@ struct Form : Modifiable<Form> {
 
 struct Section : Modifiable<Section> {
     static constexpr std::string_view name = "Section";
-    View content;
-    std::optional<View> header;
-    std::optional<View> footer;
+    View content = {};
+    std::optional<View> header = {};
+    std::optional<View> footer = {};
 
     explicit Section(View sectionContent, std::optional<View> sectionHeader = std::nullopt,
                      std::optional<View> sectionFooter = std::nullopt)
@@ -34,7 +34,7 @@ struct Section : Modifiable<Section> {
 
 struct NavigationStack : Modifiable<NavigationStack> {
     static constexpr std::string_view name = "NavigationStack";
-    View root;
+    View root = {};
 
     explicit NavigationStack(View rootView) : root(std::move(rootView)) {}
     void expand(detail::Expansion& expansion) const;
@@ -44,7 +44,7 @@ struct ScrollView : Modifiable<ScrollView> {
     static constexpr std::string_view name = "ScrollView";
     Axes axes = Axes::vertical;
     bool showsIndicators = true;
-    View content;
+    View content = {};
 
     explicit ScrollView(View scrolled) : content(std::move(scrolled)) {}
     ScrollView(Axes scrollAxes, bool indicators, View scrolled)
@@ -55,14 +55,14 @@ struct ScrollView : Modifiable<ScrollView> {
 };
 
 struct GeometryProxy {
-    Size size;
+    Size size = {};
 };
 
 // Hands its content the size its ancestors offer. Until layout exists, that size is the window's,
 // narrowed by the fixed frames and paddings above it.
 struct GeometryReader : Modifiable<GeometryReader> {
     static constexpr std::string_view name = "GeometryReader";
-    std::function<View(const GeometryProxy&)> content;
+    std::function<View(const GeometryProxy&)> content = {};
 
     explicit GeometryReader(std::function<View(const GeometryProxy&)> builder) : content(std::move(builder)) {}
     void expand(detail::Expansion& expansion) const;

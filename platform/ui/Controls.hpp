@@ -14,9 +14,11 @@ namespace ui {
 
 struct Button : Modifiable<Button> {
     static constexpr std::string_view name = "Button";
-    std::function<void()> action;
-    View label;
-    std::optional<ButtonRole> role;
+    std::function<void()> action = {};
+    View label = {};
+    std::optional<ButtonRole> role = {};
+    // The button's view state that the pointer holds while pressing it.
+    static constexpr std::string_view pressedStateName = "isPressed";
 
     Button(std::string title, std::function<void()> onPress, std::optional<ButtonRole> buttonRole = std::nullopt)
         : action(std::move(onPress)), label(Text(std::move(title))), role(buttonRole) {}
@@ -29,7 +31,7 @@ struct Button : Modifiable<Button> {
 
 struct Toggle : Modifiable<Toggle> {
     static constexpr std::string_view name = "Toggle";
-    View label;
+    View label = {};
     Binding<bool> isOn;
 
     Toggle(std::string title, Binding<bool> binding) : label(Text(std::move(title))), isOn(std::move(binding)) {}
@@ -50,9 +52,9 @@ struct Slider : Modifiable<Slider> {
     static constexpr std::string_view name = "Slider";
     Binding<double> value;
     ClosedRange bounds;
-    std::optional<double> step;
-    std::function<void(bool)> onEditingChanged;
-    View label;
+    std::optional<double> step = {};
+    std::function<void(bool)> onEditingChanged = {};
+    View label = {};
 
     Slider(Binding<double> binding, ClosedRange range, std::function<void(bool)> editingChanged = {}, View sliderLabel = View())
         : value(std::move(binding)), bounds(range), onEditingChanged(std::move(editingChanged)), label(std::move(sliderLabel)) {}
@@ -64,11 +66,11 @@ struct Slider : Modifiable<Slider> {
 // Rows are the content's views that carry a `.tag(value)` of the selection's type.
 struct Picker : Modifiable<Picker> {
     static constexpr std::string_view name = "Picker";
-    View label;
-    View content;
-    std::function<AnyEquatable()> selection;
+    View label = {};
+    View content = {};
+    std::function<AnyEquatable()> selection = {};
     // False when the tag is not of the selection's type.
-    std::function<bool(const AnyEquatable&)> select;
+    std::function<bool(const AnyEquatable&)> select = {};
 
     template <class T>
     Picker(std::string title, Binding<T> binding, View rows) : Picker(binding, std::move(rows), Text(std::move(title))) {}
@@ -92,8 +94,8 @@ struct Picker : Modifiable<Picker> {
 // the tree so tests can reach the entries.
 struct Menu : Modifiable<Menu> {
     static constexpr std::string_view name = "Menu";
-    View label;
-    View content;
+    View label = {};
+    View content = {};
 
     Menu(std::string title, View entries) : label(Text(std::move(title))), content(std::move(entries)) {}
     Menu(View entries, View menuLabel) : label(std::move(menuLabel)), content(std::move(entries)) {}
@@ -104,9 +106,9 @@ struct Menu : Modifiable<Menu> {
 // Writes every change of the text to its binding.
 struct TextField : Modifiable<TextField> {
     static constexpr std::string_view name = "TextField";
-    std::string title;
+    std::string title = {};
     Binding<std::string> text;
-    std::function<void()> onSubmit;
+    std::function<void()> onSubmit = {};
 
     TextField(std::string prompt, Binding<std::string> binding, std::function<void()> submit = {})
         : title(std::move(prompt)), text(std::move(binding)), onSubmit(std::move(submit)) {}
@@ -117,8 +119,8 @@ struct TextField : Modifiable<TextField> {
 
 struct LabeledContent : Modifiable<LabeledContent> {
     static constexpr std::string_view name = "LabeledContent";
-    View label;
-    View content;
+    View label = {};
+    View content = {};
 
     LabeledContent(std::string title, View value) : label(Text(std::move(title))), content(std::move(value)) {}
     LabeledContent(View value, View contentLabel) : label(std::move(contentLabel)), content(std::move(value)) {}
@@ -129,8 +131,8 @@ struct LabeledContent : Modifiable<LabeledContent> {
 // A title with an icon, arranged by the label style.
 struct Label : Modifiable<Label> {
     static constexpr std::string_view name = "Label";
-    View title;
-    View icon;
+    View title = {};
+    View icon = {};
 
     Label(std::string titleText, std::string systemImage);
     Label(View labelTitle, View labelIcon) : title(std::move(labelTitle)), icon(std::move(labelIcon)) {}

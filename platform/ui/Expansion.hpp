@@ -16,11 +16,11 @@
 namespace ui::detail {
 
 struct ChildSpec {
-    std::string slot;
+    std::string slot = {};
     std::string_view role;
-    View view;
+    View view = {};
     EnvironmentValues environment;
-    Size offer;
+    Size offer = {};
 };
 
 class Expansion {
@@ -66,9 +66,9 @@ public:
 private:
     Context& context_;
     const EnvironmentValues& environment_;
-    Size offer_;
+    Size offer_ = {};
     std::size_t position_ = 0;
-    std::vector<ChildSpec> specs_;
+    std::vector<ChildSpec> specs_ = {};
     std::unordered_map<std::string, int> seen_;
     std::shared_ptr<const void> resolved_;
     std::type_index resolvedType_ = typeid(void);

@@ -9,21 +9,21 @@ namespace ui {
 
 struct TapGesture {
     int count = 1;
-    std::function<void()> action;
+    std::function<void()> action = {};
 };
 
 struct DragValue {
-    Point startLocation;
-    Point location;
+    Point startLocation = {};
+    Point location = {};
     Size translation() const { return {location.x - startLocation.x, location.y - startLocation.y}; }
 };
 
 // A drag whose node goes away mid-gesture still gets onEnded, with the last location seen.
 struct DragGesture {
     double minimumDistance = 10;
-    std::function<void(const DragValue&)> onBegan;
-    std::function<void(const DragValue&)> onChanged;
-    std::function<void(const DragValue&)> onEnded;
+    std::function<void(const DragValue&)> onBegan = {};
+    std::function<void(const DragValue&)> onChanged = {};
+    std::function<void(const DragValue&)> onEnded = {};
 };
 
 } // namespace ui

@@ -27,31 +27,31 @@ std::string describe(double number);
 struct Padding {
     static constexpr std::string_view name = "padding";
     Edges edges = Edges::all;
-    std::optional<double> length; // none: the default amount
+    std::optional<double> length = {}; // none: the default amount
     EdgeInsets insets() const;
     std::string describe() const;
 };
 struct PaddingInsets {
     static constexpr std::string_view name = "padding";
-    EdgeInsets insets;
+    EdgeInsets insets = {};
     std::string describe() const;
 };
 struct FixedFrame {
     static constexpr std::string_view name = "frame";
-    std::optional<double> width;
-    std::optional<double> height;
-    Alignment alignment;
+    std::optional<double> width = {};
+    std::optional<double> height = {};
+    Alignment alignment = {};
     std::string describe() const;
 };
 struct FlexibleFrame {
     static constexpr std::string_view name = "frame";
-    std::optional<double> minWidth;
-    std::optional<double> idealWidth;
-    std::optional<double> maxWidth;
-    std::optional<double> minHeight;
-    std::optional<double> idealHeight;
-    std::optional<double> maxHeight;
-    Alignment alignment;
+    std::optional<double> minWidth = {};
+    std::optional<double> idealWidth = {};
+    std::optional<double> maxWidth = {};
+    std::optional<double> minHeight = {};
+    std::optional<double> idealHeight = {};
+    std::optional<double> maxHeight = {};
+    Alignment alignment = {};
     std::string describe() const;
 };
 struct Offset {
@@ -73,20 +73,20 @@ struct FixedSize {
 };
 struct AspectRatio {
     static constexpr std::string_view name = "aspectRatio";
-    std::optional<double> ratio;
+    std::optional<double> ratio = {};
     ContentMode mode = ContentMode::fit;
     std::string describe() const;
 };
 struct HorizontalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     HorizontalAlignment guide;
-    std::function<double(const ViewDimensions&)> value;
+    std::function<double(const ViewDimensions&)> value = {};
     std::string describe() const { return std::string(guide.name()); }
 };
 struct VerticalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     VerticalAlignment guide;
-    std::function<double(const ViewDimensions&)> value;
+    std::function<double(const ViewDimensions&)> value = {};
     std::string describe() const { return std::string(guide.name()); }
 };
 struct GridCellColumns {
@@ -132,15 +132,15 @@ struct Tint {
 };
 struct Background {
     static constexpr std::string_view name = "background";
-    View view;
-    Alignment alignment;
+    View view = {};
+    Alignment alignment = {};
     Edges ignoresSafeAreaEdges = Edges::none;
     std::string describe() const;
 };
 struct Overlay {
     static constexpr std::string_view name = "overlay";
-    View view;
-    Alignment alignment;
+    View view = {};
+    Alignment alignment = {};
     std::string describe() const;
 };
 struct Opacity {
@@ -188,7 +188,7 @@ struct ScaleEffect {
     static constexpr std::string_view name = "scaleEffect";
     double x = 1;
     double y = 1;
-    UnitPoint anchor;
+    UnitPoint anchor = {};
     std::string describe() const;
 };
 
@@ -208,7 +208,7 @@ struct FontWeightModifier {
 };
 struct LineLimit {
     static constexpr std::string_view name = "lineLimit";
-    std::optional<int> lines;
+    std::optional<int> lines = {};
     std::string describe() const { return lines ? std::to_string(*lines) : "none"; }
     void applyEnvironment(EnvironmentValues& environment) const { environment.set<LineLimitKey>(lines); }
 };
@@ -319,30 +319,30 @@ struct ScrollDisabled {
 // ---- Presentation
 
 struct PopoverOptions {
-    std::optional<Edges> arrowEdge; // none: the platform's choice
+    std::optional<Edges> arrowEdge = {}; // none: the platform's choice
     bool detachable = false;
 };
 // Open while `isPresented` reads true; the runtime writes false when it closes it.
 struct Popover {
     static constexpr std::string_view name = "popover";
     Binding<bool> isPresented;
-    PopoverOptions options;
-    std::function<View()> content;
+    PopoverOptions options = {};
+    std::function<View()> content = {};
     std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
 };
 struct NavigationTitle {
     static constexpr std::string_view name = "navigationTitle";
-    std::string title;
+    std::string title = {};
     std::string describe() const { return describeValue(title); }
 };
 enum class ToolbarPlacement : std::uint8_t { automatic, confirmationAction, cancellationAction, principal };
 struct ToolbarItem {
     ToolbarPlacement placement = ToolbarPlacement::automatic;
-    View content;
+    View content = {};
 };
 struct Toolbar {
     static constexpr std::string_view name = "toolbar";
-    std::vector<ToolbarItem> items;
+    std::vector<ToolbarItem> items = {};
     std::string describe() const;
 };
 
@@ -350,22 +350,22 @@ struct Toolbar {
 
 struct OnAppear {
     static constexpr std::string_view name = "onAppear";
-    std::function<void()> action;
+    std::function<void()> action = {};
 };
 struct OnDisappear {
     static constexpr std::string_view name = "onDisappear";
-    std::function<void()> action;
+    std::function<void()> action = {};
 };
 struct OnChange {
     static constexpr std::string_view name = "onChange";
     AnyEquatable value;
-    std::function<void(const AnyEquatable&)> action;
+    std::function<void(const AnyEquatable&)> action = {};
     std::string describe() const { return value.description(); }
 };
 // `subscribe` hands each received value to `deliver` as a ready-made action.
 struct OnReceive {
     static constexpr std::string_view name = "onReceive";
-    std::function<rx::AnyCancellable(std::function<void(std::function<void()>)> deliver)> subscribe;
+    std::function<rx::AnyCancellable(std::function<void(std::function<void()>)> deliver)> subscribe = {};
 };
 
 // ---- Identity
@@ -386,7 +386,7 @@ struct Tag {
 // A help identifier; empty is none.
 struct HelpIdentifier {
     static constexpr std::string_view name = "helpIdentifier";
-    std::string identifier;
+    std::string identifier = {};
     std::string describe() const { return describeValue(identifier); }
     void applyAccessibility(AccessibilityProperties& properties) const {
         if (identifier.empty()) {
@@ -398,7 +398,7 @@ struct HelpIdentifier {
 };
 struct AccessibilityIdentifier {
     static constexpr std::string_view name = "accessibilityIdentifier";
-    std::string identifier;
+    std::string identifier = {};
     std::string describe() const { return describeValue(identifier); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.identifier = identifier; }
 };
@@ -411,19 +411,19 @@ struct AccessibilityIdentifierParameter {
 };
 struct AccessibilityLabel {
     static constexpr std::string_view name = "accessibilityLabel";
-    std::string label;
+    std::string label = {};
     std::string describe() const { return describeValue(label); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.label = label; }
 };
 struct AccessibilityValue {
     static constexpr std::string_view name = "accessibilityValue";
-    std::string value;
+    std::string value = {};
     std::string describe() const { return describeValue(value); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.value = value; }
 };
 struct AccessibilityHint {
     static constexpr std::string_view name = "accessibilityHint";
-    std::string hint;
+    std::string hint = {};
     std::string describe() const { return describeValue(hint); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.hint = hint; }
 };
@@ -453,19 +453,19 @@ struct AccessibilityRemoveTraits {
 };
 struct AccessibilityAction {
     static constexpr std::string_view name = "accessibilityAction";
-    std::string actionName;
-    std::function<void()> action;
+    std::string actionName = {};
+    std::function<void()> action = {};
     std::string describe() const { return describeValue(actionName); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.actions.push_back({actionName, action}); }
 };
 // Assistive technologies meet `view` in place of the modified view's content.
 struct AccessibilityRepresentation {
     static constexpr std::string_view name = "accessibilityRepresentation";
-    View view;
+    View view = {};
 };
 struct AccessibilityActivationPoint {
     static constexpr std::string_view name = "accessibilityActivationPoint";
-    UnitPoint point;
+    UnitPoint point = {};
     std::string describe() const;
     void applyAccessibility(AccessibilityProperties& properties) const { properties.activationPoint = point; }
 };
@@ -481,21 +481,21 @@ enum class GestureAttachment : std::uint8_t { normal, simultaneous };
 
 struct TapGestureModifier {
     static constexpr std::string_view name = "onTapGesture";
-    TapGesture gesture;
+    TapGesture gesture = {};
     GestureMask mask = GestureMask::all;
     GestureAttachment attachment = GestureAttachment::normal;
     std::string describe() const;
 };
 struct DragGestureModifier {
     static constexpr std::string_view name = "dragGesture";
-    DragGesture gesture;
+    DragGesture gesture = {};
     GestureMask mask = GestureMask::all;
     GestureAttachment attachment = GestureAttachment::normal;
     std::string describe() const;
 };
 struct OnHover {
     static constexpr std::string_view name = "onHover";
-    std::function<void(bool)> action;
+    std::function<void(bool)> action = {};
 };
 
 // ---- Transitions and animation
@@ -507,16 +507,16 @@ struct TransitionModifier {
 };
 struct AnimationModifier {
     static constexpr std::string_view name = "animation";
-    std::optional<std::string> animation;
+    std::optional<std::string> animation = {};
     AnyEquatable value;
     std::string describe() const { return (animation ? *animation : std::string("none")) + ", value: " + value.description(); }
 };
 struct MatchedGeometryEffect {
     static constexpr std::string_view name = "matchedGeometryEffect";
     AnyEquatable identity;
-    std::string nameSpace;
+    std::string nameSpace = {};
     bool isSource = true;
-    UnitPoint anchor;
+    UnitPoint anchor = {};
     std::string describe() const;
 };
 

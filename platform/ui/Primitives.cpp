@@ -102,7 +102,8 @@ std::string Button::attributes() const {
 
 void Button::expand(detail::Expansion& expansion) const {
     const auto style = expansion.environment().get<ButtonStyleKey>();
-    expansion.child(style ? style->makeBody(ButtonStyleConfiguration{label, false, role}) : label);
+    const bool isPressed = expansion.context().state<bool>(pressedStateName, false).get();
+    expansion.child(style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label);
 }
 
 void Toggle::expand(detail::Expansion& expansion) const {

@@ -19,7 +19,7 @@ struct StrokeStyle {
     LineCap lineCap = LineCap::butt;
     LineJoin lineJoin = LineJoin::miter;
     double miterLimit = 10;
-    std::vector<double> dash;
+    std::vector<double> dash = {};
     double dashPhase = 0;
     friend bool operator==(const StrokeStyle&, const StrokeStyle&) = default;
 };
@@ -35,7 +35,7 @@ class Path {
 public:
     struct Element {
         enum class Kind : std::uint8_t { move, line, quadCurve, curve, close } kind;
-        std::vector<Point> points;
+        std::vector<Point> points = {};
         friend bool operator==(const Element&, const Element&) = default;
     };
 
@@ -56,7 +56,7 @@ public:
     friend bool operator==(const Path&, const Path&) = default;
 
 private:
-    std::vector<Element> elements_;
+    std::vector<Element> elements_ = {};
 };
 
 class Shape : public Modifiable<Shape> {
@@ -102,7 +102,7 @@ private:
     explicit Shape(Kind kind) : kind_(kind) {}
 
     Kind kind_;
-    Size cornerSize_;
+    Size cornerSize_ = {};
     RoundedCornerStyle style_ = RoundedCornerStyle::circular;
     double inset_ = 0;
     Path path_;
@@ -120,10 +120,10 @@ struct ShapeView : Modifiable<ShapeView> {
     static constexpr std::string_view name = "ShapeView";
 
     Shape shape;
-    std::optional<Paint> fill;
-    FillStyle fillStyle;
-    std::optional<Paint> stroke;
-    StrokeStyle strokeStyle;
+    std::optional<Paint> fill = {};
+    FillStyle fillStyle = {};
+    std::optional<Paint> stroke = {};
+    StrokeStyle strokeStyle = {};
     bool strokeInside = false;
 
     ShapeView(Shape s) : shape(std::move(s)) {} // NOLINT

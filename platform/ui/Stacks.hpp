@@ -13,8 +13,8 @@ namespace ui {
 struct VStack : Modifiable<VStack> {
     static constexpr std::string_view name = "VStack";
     HorizontalAlignment alignment = alignment::hCenter;
-    std::optional<double> spacing; // none: the platform's default
-    std::vector<View> children;
+    std::optional<double> spacing = {}; // none: the platform's default
+    std::vector<View> children = {};
 
     VStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
     VStack(HorizontalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
@@ -27,8 +27,8 @@ struct VStack : Modifiable<VStack> {
 struct HStack : Modifiable<HStack> {
     static constexpr std::string_view name = "HStack";
     VerticalAlignment alignment = alignment::vCenter;
-    std::optional<double> spacing;
-    std::vector<View> children;
+    std::optional<double> spacing = {};
+    std::vector<View> children = {};
 
     HStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
     HStack(VerticalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
@@ -41,8 +41,8 @@ struct HStack : Modifiable<HStack> {
 // Layers, first at the back.
 struct ZStack : Modifiable<ZStack> {
     static constexpr std::string_view name = "ZStack";
-    Alignment alignment;
-    std::vector<View> children;
+    Alignment alignment = {};
+    std::vector<View> children = {};
 
     ZStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
     ZStack(Alignment stackAlignment, std::vector<View> content) : alignment(stackAlignment), children(std::move(content)) {}
@@ -54,7 +54,7 @@ struct ZStack : Modifiable<ZStack> {
 // Siblings without a stack of their own: they are laid out by the enclosing stack.
 struct Group : Modifiable<Group> {
     static constexpr std::string_view name = "Group";
-    std::vector<View> children;
+    std::vector<View> children = {};
 
     Group(std::vector<View> content) : children(std::move(content)) {} // NOLINT
     void expand(detail::Expansion& expansion) const;
@@ -63,7 +63,7 @@ struct Group : Modifiable<Group> {
 // Takes the free space along its stack's axis, never less than its minimum.
 struct Spacer : Modifiable<Spacer> {
     static constexpr std::string_view name = "Spacer";
-    std::optional<double> minLength; // none: the platform's default
+    std::optional<double> minLength = {}; // none: the platform's default
 
     Spacer() = default;
     explicit Spacer(std::optional<double> minimum) : minLength(minimum) {}
@@ -81,8 +81,8 @@ struct Divider : Modifiable<Divider> {
 struct ConditionalContent : Modifiable<ConditionalContent> {
     static constexpr std::string_view name = "Conditional";
     bool condition = false;
-    View trueContent;
-    View falseContent;
+    View trueContent = {};
+    View falseContent = {};
 
     std::string attributes() const { return condition ? "true" : "false"; }
     void expand(detail::Expansion& expansion) const;
@@ -96,7 +96,7 @@ inline ConditionalContent If(bool condition, View then, View otherwise = View())
 // A repeated id is told apart by its occurrence, so two rows never share one identity.
 struct ForEachView : Modifiable<ForEachView> {
     static constexpr std::string_view name = "ForEach";
-    std::vector<std::pair<AnyEquatable, View>> rows;
+    std::vector<std::pair<AnyEquatable, View>> rows = {};
 
     std::string attributes() const { return std::to_string(rows.size()) + " rows"; }
     void expand(detail::Expansion& expansion) const;

@@ -14,9 +14,9 @@ namespace ui {
 enum class ButtonRole : std::uint8_t { destructive, cancel };
 
 struct ButtonStyleConfiguration {
-    View label;
+    View label = {};
     bool isPressed = false;
-    std::optional<ButtonRole> role;
+    std::optional<ButtonRole> role = {};
 };
 
 class ButtonStyle {
@@ -44,7 +44,7 @@ public:
 };
 
 struct ToggleStyleConfiguration {
-    View label;
+    View label = {};
     Binding<bool> isOn;
 };
 
@@ -69,8 +69,8 @@ public:
 };
 
 struct LabelStyleConfiguration {
-    View title;
-    View icon;
+    View title = {};
+    View icon = {};
 };
 
 class LabelStyle {
@@ -94,8 +94,8 @@ public:
 };
 
 struct LabeledContentStyleConfiguration {
-    View label;
-    View content;
+    View label = {};
+    View content = {};
 };
 
 class LabeledContentStyle {

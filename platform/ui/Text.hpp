@@ -13,9 +13,9 @@
 namespace ui {
 
 struct TextRun {
-    std::string text;
-    std::optional<Font> font;
-    std::optional<Color> color;
+    std::string text = {};
+    std::optional<Font> font = {};
+    std::optional<Color> color = {};
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
@@ -35,7 +35,7 @@ public:
 
 private:
     explicit Text(std::vector<TextRun> runs) : runs_(std::move(runs)) {}
-    std::vector<TextRun> runs_;
+    std::vector<TextRun> runs_ = {};
 };
 
 } // namespace ui

@@ -3,7 +3,9 @@
 
 #include "ui/Accessibility.hpp"
 #include "ui/Alignment.hpp"
+#include "ui/AnyEquatable.hpp"
 #include "ui/Binding.hpp"
+#include "ui/Canvas.hpp"
 #include "ui/Color.hpp"
 #include "ui/Containers.hpp"
 #include "ui/Context.hpp"
@@ -13,6 +15,7 @@
 #include "ui/Font.hpp"
 #include "ui/Geometry.hpp"
 #include "ui/Gestures.hpp"
+#include "ui/Grid.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/Node.hpp"

@@ -1,3 +1,5 @@
+#include "ui/ViewHost.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,7 +19,7 @@ public:
     rx::Published<int> count{this, 0};
 };
 
-// Shows a state counter and a button that increments it.
+// A state counter with a button that increments it.
 struct Counter {
     std::string identifier;
     ui::View body(ui::Context& ctx) const {
@@ -35,6 +37,17 @@ struct ObservingLabel {
     }
 };
 
+// Counts how often its body runs.
+struct BodyCounter {
+    std::shared_ptr<int> evaluations;
+    ui::View body(ui::Context&) const {
+        ++*evaluations;
+        return ui::Text("counted");
+    }
+};
+
+// ---- Identity and state
+
 TEST(ViewHostState, SurvivesReResolutionWhileIdentityHolds) {
     ui::ViewHost host(Counter{"more"}, {400, 300});
     ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "more")));
@@ -42,26 +55,424 @@ TEST(ViewHostState, SurvivesReResolutionWhileIdentityHolds) {
     EXPECT_TRUE(t::findByText(host, "clicks 2"));
 
     host.setRoot(Counter{"more"});
+    host.setWindowSize({500, 300});
     EXPECT_TRUE(t::findByText(host, "clicks 2"));
 }
 
-TEST(ViewHostState, StartsOverWhenTheExplicitIdChanges) {
-    ui::ViewHost host(ui::View(Counter{"more"}).id(1), {400, 300});
-    t::tap(host, t::findByIdentifier(host, "more"));
-    EXPECT_TRUE(t::findByText(host, "clicks 1"));
+struct IdentityCase {
+    const char* name;
+    ui::View before;
+    ui::View after;
+    bool keepsState;
+};
 
-    host.setRoot(ui::View(Counter{"more"}).id(2));
-    EXPECT_TRUE(t::findByText(host, "clicks 0"));
+class ViewHostIdentity : public ::testing::TestWithParam<IdentityCase> {};
+
+TEST_P(ViewHostIdentity, KeepsOrLosesStateAsIdentityHoldsOrChanges) {
+    const auto& param = GetParam();
+    ui::ViewHost host(param.before, {400, 300});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "more")));
+    ASSERT_TRUE(t::findByText(host, "clicks 1"));
+
+    host.setRoot(param.after);
+    EXPECT_EQ(t::findByText(host, "clicks 1") != nullptr, param.keepsState) << t::dumpTree(host);
 }
 
-TEST(ViewHostObservation, ReResolvesOnUpdateAfterTheObjectChanges) {
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewHostIdentity,
+    ::testing::Values(
+        IdentityCase{"sameExplicitId", ui::View(Counter{"more"}).id(1), ui::View(Counter{"more"}).id(1), true},
+        IdentityCase{"otherExplicitId", ui::View(Counter{"more"}).id(1), ui::View(Counter{"more"}).id(2), false},
+        IdentityCase{"sameSlot", ui::VStack({ui::Text("a"), Counter{"more"}}), ui::VStack({ui::Text("b"), Counter{"more"}}), true},
+        IdentityCase{"otherSlot", ui::VStack({ui::Text("a"), Counter{"more"}}), ui::VStack({Counter{"more"}, ui::Text("a")}), false},
+        IdentityCase{"otherParentType", ui::VStack({Counter{"more"}}), ui::HStack({Counter{"more"}}), false},
+        IdentityCase{"modifierAdded", ui::VStack({Counter{"more"}}), ui::VStack({ui::View(Counter{"more"}).padding()}), true},
+        IdentityCase{"otherBranch", ui::If(true, Counter{"more"}, Counter{"more"}), ui::If(false, Counter{"more"}, Counter{"more"}),
+                     false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Row {
+    int id;
+    std::string title;
+};
+
+ui::View rows(const std::vector<Row>& items) {
+    return ui::VStack({ui::ForEach(items, [](const Row& row) { return row.id; },
+                                   [](const Row& row) { return ui::View(Counter{row.title}); })});
+}
+
+TEST(ViewHostForEach, RowsKeepTheirStateWhenTheyMove) {
+    ui::ViewHost host(rows({{1, "first"}, {2, "second"}}), {400, 300});
+    t::tap(host, t::findByIdentifier(host, "second"));
+
+    host.setRoot(rows({{2, "second"}, {3, "third"}, {1, "first"}}));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 1", "More", "clicks 0", "More", "clicks 0", "More"}));
+}
+
+TEST(ViewHostForEach, RowsWithARepeatedIdDoNotShareState) {
+    ui::ViewHost host(rows({{7, "a"}, {7, "b"}}), {400, 300});
+    t::tap(host, t::findByIdentifier(host, "b"));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 1", "More"}));
+}
+
+TEST(ViewHostState, ReusedNameWithAnotherTypeStartsOver) {
+    struct Flip {
+        bool asText;
+        ui::View body(ui::Context& ctx) const {
+            if (asText) return ui::Text(ctx.state<std::string>("value", "fresh").get());
+            ctx.state<int>("value", 3).set(4);
+            return ui::Text("number");
+        }
+    };
+    ui::ViewHost host(Flip{false}, {100, 100});
+    host.setRoot(Flip{true});
+    EXPECT_TRUE(t::findByText(host, "fresh"));
+}
+
+// ---- Observation
+
+TEST(ViewHostObservation, ReResolvesOnlyTheObservingViewOnUpdate) {
     auto model = std::make_shared<CounterModel>();
-    ui::ViewHost host(ui::VStack({ObservingLabel{model}, ui::Text("static")}), {400, 300});
+    auto evaluations = std::make_shared<int>(0);
+    ui::ViewHost host(ui::VStack({ObservingLabel{model}, BodyCounter{evaluations}}), {400, 300});
+    ASSERT_EQ(*evaluations, 1);
+
     model->count.set(5);
-    EXPECT_TRUE(t::findByText(host, "count 0"));
+    EXPECT_TRUE(t::findByText(host, "count 0")) << "nothing changes before update()";
     EXPECT_TRUE(host.needsUpdate());
     host.update();
     EXPECT_TRUE(t::findByText(host, "count 5"));
+    EXPECT_EQ(*evaluations, 1) << "a sibling is not re-evaluated";
+    EXPECT_FALSE(host.needsUpdate());
+}
+
+TEST(ViewHostObservation, AnEqualValueStillReResolves) {
+    auto model = std::make_shared<CounterModel>();
+    struct Evaluated {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<int> evaluations;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            ++*evaluations;
+            return ui::Text("x");
+        }
+    };
+    auto evaluations = std::make_shared<int>(0);
+    ui::ViewHost host(Evaluated{model, evaluations}, {100, 100});
+    model->count.set(0);
+    host.update();
+    EXPECT_EQ(*evaluations, 2);
+}
+
+TEST(ViewHostObservation, StopsObservingAnObjectTheBodyNoLongerReads) {
+    auto first = std::make_shared<CounterModel>();
+    auto second = std::make_shared<CounterModel>();
+    ui::ViewHost host(ObservingLabel{first}, {100, 100});
+    host.setRoot(ObservingLabel{second});
+
+    first->count.set(1);
+    EXPECT_FALSE(host.needsUpdate());
+    second->count.set(2);
+    EXPECT_TRUE(host.needsUpdate());
+}
+
+TEST(ViewHostObservation, ReleasedObjectAndRemovedViewAreHarmless) {
+    auto model = std::make_shared<CounterModel>();
+    ui::ViewHost host(ui::If(true, ObservingLabel{model}), {100, 100});
+    host.setRoot(ui::If(false, ObservingLabel{model}));
+    model->count.set(3); // the removed view's subscription is gone
+    EXPECT_FALSE(host.needsUpdate());
+
+    struct WeakObserver {
+        std::weak_ptr<CounterModel> model;
+        ui::View body(ui::Context& ctx) const {
+            if (auto strong = model.lock()) ctx.observe(strong);
+            return ui::Text("weak");
+        }
+    };
+    host.setRoot(WeakObserver{model});
+    model.reset();
+    host.update();
+    EXPECT_TRUE(t::findByText(host, "weak"));
+}
+
+// ---- Appearance
+
+struct AppearLog {
+    std::vector<std::string> entries;
+};
+
+ui::View logged(const std::shared_ptr<AppearLog>& log, const std::string& name) {
+    return ui::Text(name)
+        .onAppear([log, name] { log->entries.push_back("appear " + name); })
+        .onDisappear([log, name] { log->entries.push_back("disappear " + name); });
+}
+
+TEST(ViewHostAppearance, OnAppearRunsOncePerAppearance) {
+    auto log = std::make_shared<AppearLog>();
+    auto model = std::make_shared<CounterModel>();
+    struct Shown {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<AppearLog> log;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            return ui::If(model->count.get() % 2 == 0, logged(log, "item"));
+        }
+    };
+    ui::ViewHost host(Shown{model, log}, {100, 100});
+    host.setWindowSize({200, 200});
+    model->count.set(2);
+    host.update();
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear item"}));
+
+    model->count.set(1);
+    host.update();
+    model->count.set(4);
+    host.update();
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear item", "disappear item", "appear item"}));
+}
+
+TEST(ViewHostAppearance, OnAppearMayChangeStateAndTheTreeFollows) {
+    struct LoadsOnAppear {
+        ui::View body(ui::Context& ctx) const {
+            auto loaded = ctx.state<bool>("loaded", false);
+            return ui::Text(loaded.get() ? "loaded" : "loading").onAppear([loaded] { loaded.set(true); });
+        }
+    };
+    ui::ViewHost host(LoadsOnAppear{}, {100, 100});
+    EXPECT_TRUE(t::findByText(host, "loaded"));
+}
+
+TEST(ViewHostAppearance, ABodyThatAlwaysWritesItsStateDoesNotHang) {
+    struct Restless {
+        ui::View body(ui::Context& ctx) const {
+            auto ticks = ctx.state<int>("ticks", 0);
+            ticks.set(ticks.get() + 1);
+            return ui::Text("restless");
+        }
+    };
+    ui::ViewHost host(Restless{}, {100, 100});
+    EXPECT_EQ(host.lastPassCount(), ui::ViewHost::maximumPasses);
+}
+
+// ---- Actions
+
+// An action that changes observed state and checks the tree is still the old one meanwhile.
+TEST(ViewHostActions, TreeChangesApplyAfterTheActionReturns) {
+    auto model = std::make_shared<CounterModel>();
+    std::string seenDuringAction;
+    ui::ViewHost* hostPointer = nullptr;
+    struct Toggler {
+        std::shared_ptr<CounterModel> model;
+        std::string* seen;
+        ui::ViewHost** host;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            if (model->count.get() > 0) return ui::Text("gone");
+            auto m = model;
+            auto s = seen;
+            auto h = host;
+            return ui::Button("Go", [m, s, h] {
+                m->count.set(1);
+                (*h)->update(); // a nested update waits for the action to return
+                *s = t::text((*h)->root()).value_or("");
+            });
+        }
+    };
+    ui::ViewHost host(Toggler{model, &seenDuringAction, &hostPointer}, {100, 100});
+    hostPointer = &host;
+
+    ASSERT_TRUE(t::tap(host, t::findByType<ui::Button>(host)));
+    EXPECT_EQ(seenDuringAction, "Go");
+    EXPECT_TRUE(t::findByText(host, "gone"));
+    EXPECT_FALSE(t::findByType<ui::Button>(host));
+}
+
+TEST(ViewHostActions, NodeAndHandlerStayAliveWhileTheActionReplacesTheTree) {
+    auto host = std::make_unique<ui::ViewHost>(ui::Text("placeholder"), ui::Size{100, 100});
+    std::weak_ptr<ui::Node> weakButton;
+    bool ran = false;
+    auto token = std::make_shared<int>(42);
+    host->setRoot(ui::Button("Replace", [&host, &weakButton, &ran, token] {
+        host->setRoot(ui::Text("replaced"));
+        // The old button node and this closure (with its captures) are still valid here.
+        ran = !weakButton.expired() && *token == 42;
+    }));
+    auto button = t::findByType<ui::Button>(*host);
+    weakButton = button;
+    auto handler = button->as<ui::Button>()->action;
+    button.reset();
+    host->perform(weakButton.lock(), handler);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(t::findByText(*host, "replaced"));
+    EXPECT_TRUE(weakButton.expired());
+}
+
+// ---- Drags
+
+struct DragLog {
+    std::vector<std::string> events;
+};
+
+ui::View draggable(const std::shared_ptr<DragLog>& log) {
+    ui::DragGesture gesture;
+    gesture.onBegan = [log](const ui::DragValue& v) { log->events.push_back("began " + std::to_string(int(v.location.x))); };
+    gesture.onChanged = [log](const ui::DragValue& v) { log->events.push_back("changed " + std::to_string(int(v.location.x))); };
+    gesture.onEnded = [log](const ui::DragValue& v) {
+        log->events.push_back("ended " + std::to_string(int(v.translation().width)));
+    };
+    return ui::Rectangle().gesture(gesture).accessibilityIdentifier("handle");
+}
+
+TEST(ViewHostDrag, DeliversBeginChangeAndEnd) {
+    auto log = std::make_shared<DragLog>();
+    ui::ViewHost host(draggable(log), {100, 100});
+    EXPECT_TRUE(t::drag(host, t::findByIdentifier(host, "handle"), {10, 0}, {30, 0}));
+    EXPECT_EQ(log->events, (std::vector<std::string>{"began 10", "changed 30", "ended 20"}));
+}
+
+TEST(ViewHostDrag, EndsWhenItsNodeIsRemovedMidDrag) {
+    auto log = std::make_shared<DragLog>();
+    ui::ViewHost host(ui::If(true, draggable(log)), {100, 100});
+    t::Drag drag(host, t::findByIdentifier(host, "handle"), {0, 0});
+    drag.moveTo({15, 0});
+
+    host.setRoot(ui::If(false, draggable(log)));
+    EXPECT_EQ(log->events, (std::vector<std::string>{"began 0", "changed 15", "ended 15"}));
+    EXPECT_FALSE(drag.isActive());
+    drag.moveTo({40, 0});
+    drag.end();
+    EXPECT_EQ(log->events.size(), 3u) << "nothing after the end";
+}
+
+TEST(ViewHostDrag, EndsWhenTheHostGoes) {
+    auto log = std::make_shared<DragLog>();
+    auto host = std::make_unique<ui::ViewHost>(draggable(log), ui::Size{100, 100});
+    auto id = host->beginDrag(t::findByIdentifier(*host, "handle"), {5, 0});
+    ASSERT_NE(id, 0u);
+    host.reset();
+    EXPECT_EQ(log->events.back(), "ended 0");
+}
+
+// ---- Popovers
+
+struct PopoverButton {
+    std::shared_ptr<int> builds;
+    ui::View body(ui::Context& ctx) const {
+        auto isPresented = ctx.state<bool>("popoverIsPresented", false);
+        auto count = builds;
+        return ui::Button([isPresented] { isPresented.set(true); }, ui::Text("Open"))
+            .popover(isPresented,
+                     [count] {
+                         ++*count;
+                         return ui::View(ui::VStack({ui::Text("Inside"), ui::Button("Close", {})}));
+                     })
+            .accessibilityIdentifier("opener");
+    }
+};
+
+TEST(ViewHostPopover, OpensBuildsContentOncePerPresentationAndDismisses) {
+    auto builds = std::make_shared<int>(0);
+    ui::ViewHost host(PopoverButton{builds}, {400, 300});
+    auto opener = t::findByIdentifier(host, "opener");
+    EXPECT_FALSE(t::popoverContent(opener));
+    EXPECT_EQ(*builds, 0);
+
+    ASSERT_TRUE(t::tap(host, opener));
+    ASSERT_TRUE(t::popoverContent(opener));
+    EXPECT_TRUE(t::findByText(t::popoverContent(opener), "Inside"));
+    host.setWindowSize({500, 300});
+    EXPECT_EQ(*builds, 1) << "re-resolving an open popover does not rebuild its content";
+
+    ASSERT_TRUE(t::dismissPopover(host, opener));
+    EXPECT_FALSE(t::popoverContent(opener));
+    ASSERT_TRUE(t::openPopover(host, opener));
+    EXPECT_EQ(*builds, 2);
+}
+
+TEST(ViewHostPopover, DismissActionInTheContentClosesIt) {
+    struct Dismissing {
+        ui::View body(ui::Context& ctx) const {
+            auto dismiss = ctx.environment<ui::DismissKey>();
+            return ui::Button("Done", [dismiss] { dismiss(); });
+        }
+    };
+    auto isOpen = std::make_shared<bool>(true);
+    ui::Binding<bool> binding([isOpen] { return *isOpen; }, [isOpen](bool value) { *isOpen = value; });
+    ui::ViewHost host(ui::Text("anchor").popover(binding, [] { return ui::View(Dismissing{}); }), {100, 100});
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "Done")));
+    EXPECT_FALSE(*isOpen);
+    EXPECT_FALSE(t::findByText(host, "Done"));
+}
+
+// ---- Change and reception hooks
+
+TEST(ViewHostHooks, OnChangeRunsAfterAPassWithANewValue) {
+    auto model = std::make_shared<CounterModel>();
+    auto seen = std::make_shared<std::vector<int>>();
+    struct Watcher {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<std::vector<int>> seen;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            auto log = seen;
+            return ui::Text("w").onChange<int>(model->count.get() / 10, [log](const int& value) { log->push_back(value); });
+        }
+    };
+    ui::ViewHost host(Watcher{model, seen}, {100, 100});
+    for (int value : {3, 12, 15, 31}) {
+        model->count.set(value);
+        host.update();
+    }
+    EXPECT_EQ(*seen, (std::vector<int>{1, 3}));
+}
+
+TEST(ViewHostHooks, OnReceiveDeliversAsActionsWhileShown) {
+    auto model = std::make_shared<CounterModel>();
+    struct Receiver {
+        std::shared_ptr<CounterModel> model;
+        ui::View body(ui::Context& ctx) const {
+            auto last = ctx.state<int>("last", -1);
+            return ui::Text("last " + std::to_string(last.get()))
+                .onReceive<int>(model->count.publisher(), [last](const int& value) { last.set(value); });
+        }
+    };
+    ui::ViewHost host(ui::If(true, Receiver{model}), {100, 100});
+    EXPECT_TRUE(t::findByText(host, "last 0")) << "the current value arrives when first shown";
+    model->count.set(7);
+    EXPECT_TRUE(t::findByText(host, "last 7"));
+
+    host.setRoot(ui::If(false, Receiver{model}));
+    model->count.set(9);
+    EXPECT_FALSE(host.needsUpdate());
+}
+
+// ---- Offered size
+
+TEST(ViewHostGeometry, GeometryReaderGetsTheWindowNarrowedByFramesAndPaddings) {
+    auto seen = std::make_shared<ui::Size>();
+    auto reader = ui::GeometryReader([seen](const ui::GeometryProxy& proxy) {
+        *seen = proxy.size;
+        return ui::View(ui::Text("measured"));
+    });
+    ui::ViewHost host(ui::VStack({ui::View(reader).padding(ui::Edges::horizontal, 10).frame(std::nullopt, 200)}), {800, 600});
+    EXPECT_EQ(*seen, (ui::Size{780, 200}));
+
+    host.setWindowSize({400, 300});
+    EXPECT_EQ(*seen, (ui::Size{380, 200}));
+}
+
+TEST(ViewHostGeometry, FlexibleFramesClampTheOffer) {
+    auto seen = std::make_shared<ui::Size>();
+    auto reader = ui::GeometryReader([seen](const ui::GeometryProxy& proxy) {
+        *seen = proxy.size;
+        return ui::View();
+    });
+    ui::ViewHost host(ui::View(reader).frame(ui::FlexibleFrame{.minWidth = 320, .maxWidth = 460, .maxHeight = ui::infinity}),
+                      {300, 250});
+    EXPECT_EQ(*seen, (ui::Size{320, 250}));
+    host.setWindowSize({900, 250});
+    EXPECT_EQ(*seen, (ui::Size{460, 250}));
 }
 
 } // namespace

@@ -229,6 +229,25 @@ bool hover(ViewHost& host, const NodePtr& node, bool inside) {
     return true;
 }
 
+bool press(ViewHost& host, const NodePtr& node, bool pressed) {
+    auto target = atOrInside<Button>(node);
+    if (!target || !acceptsInput(*target)) return false;
+    host.perform(target, [target, pressed] {
+        target->stateBox<bool>(Button::pressedStateName, false)->value = pressed;
+        target->setNeedsUpdate();
+    });
+    return true;
+}
+
+bool setAccessibilityFocus(ViewHost& host, const NodePtr& node, bool focused) {
+    auto target = node ? find(node, [](const Node& candidate) { return candidate.modifier<AccessibilityFocused>() != nullptr; })
+                       : nullptr;
+    if (!target || !target->isAttached()) return false;
+    auto binding = target->modifier<AccessibilityFocused>()->isFocused;
+    host.perform(target, [binding, focused] { binding.set(focused); });
+    return true;
+}
+
 Drag::Drag(ViewHost& host, const NodePtr& node, Point start) : host_(host), id_(0), last_(start) {
     auto target = node ? find(node, [](const Node& candidate) { return candidate.modifier<DragGestureModifier>() != nullptr; })
                        : nullptr;

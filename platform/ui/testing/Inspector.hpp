@@ -94,6 +94,10 @@ bool performAccessibilityAction(ViewHost& host, const NodePtr& node, std::string
 bool openPopover(ViewHost& host, const NodePtr& node);
 bool dismissPopover(ViewHost& host, const NodePtr& node);
 bool hover(ViewHost& host, const NodePtr& node, bool inside);
+// Holds the Button at or inside the node down (true) or lets it go (false) without activating it.
+bool press(ViewHost& host, const NodePtr& node, bool pressed);
+// Moves accessibility focus onto (true) or off (false) the node's focus binding.
+bool setAccessibilityFocus(ViewHost& host, const NodePtr& node, bool focused);
 
 // A drag on the node's drag gesture; ends itself when destroyed.
 class Drag {
@@ -111,7 +115,7 @@ public:
 private:
     ViewHost& host_;
     ViewHost::DragID id_;
-    Point last_;
+    Point last_ = {};
 };
 bool drag(ViewHost& host, const NodePtr& node, Point from, Point to);
 
@@ -122,11 +126,11 @@ std::string dumpTree(const NodePtr& root);
 std::string dumpTree(const ViewHost& host);
 
 struct AccessibilityNode {
-    std::string role; // text, image, button, toggle, slider, picker, menu, textField, group
+    std::string role = {}; // text, image, button, toggle, slider, picker, menu, textField, group
     AccessibilityProperties properties;
     bool enabled = true;
     NodePtr node;
-    std::vector<AccessibilityNode> children;
+    std::vector<AccessibilityNode> children = {};
 };
 // The elements assistive technologies meet, with combined, contained and ignored children.
 std::vector<AccessibilityNode> accessibilityTree(const NodePtr& root);
