@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "accessibility/IdentifierParameter.hpp"
+
+namespace {
+
+using ZRAccessibility::IdentifierParameter;
+
+TEST(IdentifierParameter, IsAnObjectWithIdentity) {
+    auto a = IdentifierParameter::make("value", "1");
+    auto b = IdentifierParameter::make("value", "1");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->valueText(), b->valueText());
+    EXPECT_EQ(IdentifierParameter::make("value", std::optional<std::string>())->valueText(), std::nullopt);
+}
+
+TEST(IdentifierParameter, WritesBoolsAsTrueAndFalse) {
+    EXPECT_EQ(IdentifierParameter::make("isOn", true)->valueText(), "true");
+    EXPECT_EQ(IdentifierParameter::make("isOn", false)->valueText(), "false");
+    EXPECT_EQ(IdentifierParameter::make("value", "true")->value(), IdentifierParameter::Value(std::optional<std::string>("true")));
+}
+
+} // namespace
