@@ -35,7 +35,8 @@ Resolution& resolution() {
 std::string lookUp(const TWTextEntry& entry, Resolution& state) {
     if (state.observer) state.observer(entry);
     auto bundle = entry.bundle == TWTextBundle::hostApplication ? base::Bundle::main()
-                                                                 : state.libraryBundle.value_or(local());
+                  : state.libraryBundle                          ? *state.libraryBundle
+                                                                 : local();
     return base::localizedString(entry.key, std::nullopt, bundle, entry.defaultValue, entry.comment);
 }
 

@@ -10,6 +10,7 @@
 #include "texts/Alerts.hpp"
 #include "texts/AxStrings.hpp"
 #include "texts/LocStrings.hpp"
+#include "texts/SwitchingCharacterWithDirtySettingsStringsBridge.h"
 #include "texts/TextsTestSupport.hpp"
 
 namespace {
@@ -245,6 +246,17 @@ TEST(SwitchingCharacterWithDirtySettingsStrings, IsOneSharedInstanceOfTheChangeP
     static_assert(!std::is_default_constructible_v<S>);
     static_assert(!std::is_constructible_v<S, std::string, std::string, std::string, std::string>);
     static_assert(!std::is_copy_constructible_v<S> && !std::is_copy_assignable_v<S>);
+}
+
+TEST(SwitchingCharacterWithDirtySettingsStrings, ReadByNameThroughTheCInterfaceGivesTheSameTexts) {
+    const auto& strings = SwitchingCharacterWithDirtySettingsStrings::strings();
+    const auto* object = SwitchingCharacterWithDirtySettingsStrings_strings();
+    EXPECT_EQ(object, SwitchingCharacterWithDirtySettingsStrings_strings());
+    EXPECT_EQ(SwitchingCharacterWithDirtySettingsStrings_title(object), strings.title());
+    EXPECT_EQ(SwitchingCharacterWithDirtySettingsStrings_body(object), strings.body());
+    EXPECT_EQ(SwitchingCharacterWithDirtySettingsStrings_option1(object), strings.option1());
+    EXPECT_EQ(SwitchingCharacterWithDirtySettingsStrings_cancel(object), strings.cancel());
+    EXPECT_STREQ(SwitchingCharacterWithDirtySettingsStrings_title(nullptr), "");
 }
 
 } // namespace
