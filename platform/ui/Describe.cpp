@@ -66,7 +66,7 @@ std::string describe(Edges edges) {
     if (contains(edges, Edges::leading)) append(text, "leading");
     if (contains(edges, Edges::bottom)) append(text, "bottom");
     if (contains(edges, Edges::trailing)) append(text, "trailing");
-    return "[" + text + "]";
+    return text.find(',') == std::string::npos ? text : "[" + text + "]";
 }
 
 std::string describe(const Alignment& alignment) {

@@ -1,0 +1,119 @@
+#include "ui/Environment.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/testing/Inspector.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+namespace t = ui::testing;
+
+struct LevelKey {
+    using Value = int;
+    static Value defaultValue() { return 0; }
+};
+
+// Shows the level it reads.
+struct LevelReader {
+    ui::View body(ui::Context& ctx) const { return ui::Text("level " + std::to_string(ctx.environment<LevelKey>())); }
+};
+
+TEST(EnvironmentValues, WritesMakeNewMapsAndLeaveTheOldOneAlone) {
+    ui::EnvironmentValues base;
+    auto written = base.with<LevelKey>(3);
+    EXPECT_EQ(base.get<LevelKey>(), 0);
+    EXPECT_FALSE(base.contains<LevelKey>());
+    EXPECT_EQ(written.get<LevelKey>(), 3);
+    EXPECT_EQ(written.with<LevelKey>(4).get<LevelKey>(), 4);
+}
+
+TEST(Environment, OverrideReachesTheWholeSubtreeAndTheNearestWriteWins) {
+    ui::ViewHost host(ui::VStack({
+                          LevelReader{},
+                          ui::VStack({LevelReader{}, ui::View(LevelReader{}).environment<LevelKey>(2)}).environment<LevelKey>(1),
+                      }),
+                      {100, 100});
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"level 0", "level 1", "level 2"}));
+}
+
+TEST(Environment, TheInnermostOfTwoWritesOnOneViewWins) {
+    ui::ViewHost host(ui::View(LevelReader{}).environment<LevelKey>(1).environment<LevelKey>(2), {100, 100});
+    EXPECT_TRUE(t::findByText(host, "level 1"));
+}
+
+TEST(Environment, AnAttachedViewSeesOnlyTheWritesOutsideIt) {
+    ui::ViewHost host(ui::View(LevelReader{})
+                          .environment<LevelKey>(1)
+                          .background(LevelReader{})
+                          .environment<LevelKey>(5),
+                      {100, 100});
+    auto background = t::child(host.root(), "background");
+    EXPECT_EQ(t::text(background), "level 5");
+    EXPECT_EQ(t::texts(host.root()).front(), "level 1");
+}
+
+TEST(Environment, TheHostsEnvironmentIsTheRootsAndCanChange) {
+    ui::ViewHost host(LevelReader{}, {100, 100}, ui::EnvironmentValues{}.with<LevelKey>(7));
+    EXPECT_TRUE(t::findByText(host, "level 7"));
+    host.setEnvironment(ui::EnvironmentValues{}.with<LevelKey>(8));
+    EXPECT_TRUE(t::findByText(host, "level 8"));
+}
+
+TEST(Environment, DisabledIsAndedDownTheTree) {
+    ui::ViewHost host(ui::VStack({ui::Button("Inner", [] {}).disabled(false).accessibilityIdentifier("inner")}).disabled(),
+                      {100, 100});
+    EXPECT_FALSE(t::isEnabled(t::findByIdentifier(host, "inner")));
+
+    host.setRoot(ui::VStack({ui::Button("Inner", [] {}).disabled(false).accessibilityIdentifier("inner")}).disabled(false));
+    EXPECT_TRUE(t::isEnabled(t::findByIdentifier(host, "inner")));
+}
+
+// Draws every label inside a frame of its own, so the style shows in the tree.
+class FramedButtonStyle final : public ui::ButtonStyle {
+public:
+    ui::View makeBody(const ui::ButtonStyleConfiguration& configuration) const override {
+        return configuration.label.padding(7).accessibilityIdentifier(configuration.isPressed ? "pressed" : "framed");
+    }
+};
+
+TEST(Environment, AStyleSetOnAContainerReachesEveryControlInside) {
+    bool tapped = false;
+    ui::ViewHost host(ui::VStack({ui::HStack({ui::Button("Go", [&tapped] { tapped = true; })})})
+                          .buttonStyle(std::make_shared<FramedButtonStyle>()),
+                      {100, 100});
+    auto framed = t::findByIdentifier(host, "framed");
+    ASSERT_TRUE(framed);
+    EXPECT_EQ(t::text(framed), "Go");
+    EXPECT_TRUE(t::tap(host, framed)) << "the style's body belongs to its button";
+    EXPECT_TRUE(tapped);
+
+    ASSERT_TRUE(t::press(host, t::findByType<ui::Button>(host), true));
+    EXPECT_TRUE(t::findByIdentifier(host, "pressed"));
+    ASSERT_TRUE(t::press(host, t::findByType<ui::Button>(host), false));
+    EXPECT_TRUE(t::findByIdentifier(host, "framed"));
+}
+
+class StarToggleStyle final : public ui::ToggleStyle {
+public:
+    ui::View makeBody(const ui::ToggleStyleConfiguration& configuration) const override {
+        auto isOn = configuration.isOn;
+        return ui::HStack({ui::Image::system(isOn.get() ? "star.fill" : "star"), configuration.label})
+            .onTapGesture([isOn] { isOn.set(!isOn.get()); })
+            .accessibilityIdentifier("star");
+    }
+};
+
+TEST(Environment, AToggleStyleGetsTheLabelAndTheBinding) {
+    auto on = std::make_shared<bool>(false);
+    ui::Binding<bool> binding([on] { return *on; }, [on](bool value) { *on = value; });
+    ui::ViewHost host(ui::Toggle("Favourite", binding).toggleStyle(std::make_shared<StarToggleStyle>()), {100, 100});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "star")));
+    EXPECT_TRUE(*on);
+    host.setRoot(ui::Toggle("Favourite", binding).toggleStyle(std::make_shared<StarToggleStyle>()));
+    EXPECT_EQ(t::findByType<ui::Image>(host)->as<ui::Image>()->imageName(), "star.fill");
+}
+
+} // namespace

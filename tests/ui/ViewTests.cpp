@@ -1,0 +1,166 @@
+#include "ui/View.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/testing/Inspector.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+namespace t = ui::testing;
+
+std::vector<std::string> recorded(const ui::View& view) {
+    std::vector<std::string> names;
+    for (const auto& modifier : view.modifiers()) {
+        auto arguments = modifier.describe();
+        names.push_back(std::string(modifier.name()) + (arguments.empty() ? "" : "(" + arguments + ")"));
+    }
+    return names;
+}
+
+struct RecordCase {
+    const char* name;
+    ui::View view;
+    std::vector<std::string> expected;
+};
+
+class ViewModifiers : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(ViewModifiers, AreRecordedInOrderWithTheirArguments) {
+    EXPECT_EQ(recorded(GetParam().view), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ViewModifiers,
+    ::testing::Values(
+        RecordCase{"layout",
+                   ui::Text("a").padding(ui::Edges::top, 6).frame(114, 128).padding().frame(
+                       {.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
+                   {"padding(top: 6)", "frame(width: 114, height: 128)", "padding(all: default)",
+                    "frame(maxWidth: infinity, alignment: leading/center)"}},
+        RecordCase{"drawing",
+                   ui::Text("a")
+                       .foregroundColor(ui::Color::named("TWEditorYellow").opacity(0.35))
+                       .background(ui::Color::clear(), ui::Alignment::center(), ui::Edges::all)
+                       .clipShape(ui::RoundedRectangle(8, ui::RoundedCornerStyle::continuous))
+                       .opacity(0.4)
+                       .offset(0, 5),
+                   {"foregroundColor(named(\"TWEditorYellow\") opacity 0.35)", "background(clear, ignoresSafeArea: all)",
+                    "clipShape(roundedRectangle(8, continuous))", "opacity(0.4)", "offset(x: 0, y: 5)"}},
+        RecordCase{"text", ui::Text("a").font(ui::Font::system(13, ui::FontWeight::medium)).lineLimit(1).truncationMode(ui::TruncationMode::middle),
+                   {"font(system 13 medium)", "lineLimit(1)", "truncationMode(middle)"}},
+        RecordCase{"identifiers",
+                   ui::Text("a").accessibilityIdentifier("playerButton").accessibilityIdentifierParameter("value", "3").helpIdentifier(
+                       "BDE_012_RefreshButton"),
+                   {"accessibilityIdentifier(\"playerButton\")", "accessibilityIdentifierParameter(value: \"3\")",
+                    "helpIdentifier(\"BDE_012_RefreshButton\")"}},
+        RecordCase{"identity", ui::Text("a").id(base::UUID::parse("00000000-0000-4000-8000-000000000001").value()).tag(3),
+                   {"id(00000000-0000-4000-8000-000000000001)", "tag(3)"}},
+        RecordCase{"gestures", ui::Text("a").onTapGesture([] {}).gesture(ui::TapGesture{1, {}}, ui::GestureMask::all).simultaneousGesture(ui::DragGesture{}),
+                   {"onTapGesture(count: 1)", "onTapGesture(count: 1)", "dragGesture(minimumDistance: 10, simultaneous)"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A higher layer's own record, with its environment and accessibility effects.
+struct HighlightKey {
+    using Value = bool;
+    static Value defaultValue() { return false; }
+};
+struct HighlightRecord {
+    static constexpr std::string_view name = "highlight";
+    int level = 0;
+    std::string describe() const { return std::to_string(level); }
+    void applyEnvironment(ui::EnvironmentValues& environment) const { environment.set<HighlightKey>(level > 0); }
+    void applyAccessibility(ui::AccessibilityProperties& properties) const {
+        properties.traits = properties.traits | ui::AccessibilityTraits::isSelected;
+    }
+};
+struct HighlightReader {
+    ui::View body(ui::Context& ctx) const { return ui::Text(ctx.environment<HighlightKey>() ? "lit" : "dark"); }
+};
+
+TEST(ViewModifiers, AHigherLayersRecordIsReadBackByTypeAndTakesEffect) {
+    ui::ViewHost host(ui::View(HighlightReader{}).modifier(HighlightRecord{1}).modifier(HighlightRecord{2}), {100, 100});
+    auto node = host.root();
+    auto records = t::modifiers<HighlightRecord>(node);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->level, 1);
+    EXPECT_EQ(t::modifier<HighlightRecord>(node)->level, 2) << "modifier<R> is the outermost";
+    EXPECT_TRUE(t::findByText(host, "lit"));
+    EXPECT_TRUE(t::accessibility(node).hasTrait(ui::AccessibilityTraits::isSelected));
+    EXPECT_NE(t::dumpTree(host).find(".highlight(1) .highlight(2)"), std::string::npos);
+}
+
+TEST(ViewModifiers, IdentifierParametersKeepOrderAndALaterValueReplaces) {
+    auto view = ui::Text("a")
+                    .accessibilityIdentifier("speed")
+                    .accessibilityIdentifierParameter("value", "1")
+                    .accessibilityIdentifierParameter("isOn", "true")
+                    .accessibilityIdentifierParameter("value", "2");
+    ui::ViewHost host(view, {100, 100});
+    auto properties = t::accessibility(host.root());
+    EXPECT_EQ(properties.identifierParameters,
+              (std::vector<ui::IdentifierParameterText>{{"value", "2"}, {"isOn", "true"}}));
+    EXPECT_EQ(t::identifierParameter(host.root(), "value"), "2");
+}
+
+TEST(ViewModifiers, AnEmptyHelpIdentifierIsNone) {
+    ui::ViewHost host(ui::Text("a").helpIdentifier("BDE_1").helpIdentifier(""), {100, 100});
+    EXPECT_EQ(t::helpIdentifier(host.root()), std::nullopt);
+}
+
+struct IconCenter {
+    static constexpr std::string_view name = "variationIconCenter";
+    static double defaultValue(const ui::ViewDimensions& dimensions) { return dimensions.height / 2; }
+};
+struct DividerToLabel {
+    static constexpr std::string_view name = "verticalDividerToLabel";
+    static double defaultValue(const ui::ViewDimensions& dimensions) { return dimensions.firstBaseline(); }
+};
+
+TEST(Alignment, ACustomGuideIsOneSharedValueWithItsOwnDefault) {
+    const auto iconCenter = ui::VerticalAlignment::custom<IconCenter>();
+    EXPECT_EQ(iconCenter, ui::VerticalAlignment::custom<IconCenter>());
+    EXPECT_FALSE(iconCenter == ui::VerticalAlignment::custom<DividerToLabel>());
+    EXPECT_FALSE(iconCenter == ui::alignment::vCenter);
+    EXPECT_TRUE(iconCenter.isCustom());
+
+    const ui::ViewDimensions text{100, 40, 28};
+    EXPECT_EQ(iconCenter.defaultValue(text), 20);
+    EXPECT_EQ(ui::VerticalAlignment::custom<DividerToLabel>().defaultValue(text), 28);
+    EXPECT_EQ(ui::VerticalAlignment::custom<DividerToLabel>().defaultValue({100, 40}), 40) << "no text: the bottom";
+    EXPECT_EQ(ui::alignment::trailing.defaultValue(text), 100);
+}
+
+TEST(Alignment, AnExplicitGuideKeepsItsValueForLayout) {
+    const auto guide = ui::VerticalAlignment::custom<DividerToLabel>();
+    ui::ViewHost host(ui::HStack(guide, 0.0, {ui::Text("a").alignmentGuide(guide, [](const ui::ViewDimensions& d) {
+                                                 return ui::alignment::top.defaultValue(d) + 2;
+                                             })}),
+                      {100, 100});
+    const auto* record = t::modifier<ui::VerticalAlignmentGuide>(t::findByText(host, "a"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->guide, guide);
+    EXPECT_EQ(record->value(ui::ViewDimensions{50, 20, 15}), 2);
+    EXPECT_EQ(t::findByType<ui::HStack>(host)->as<ui::HStack>()->alignment, guide);
+}
+
+TEST(AnyEquatable, ComparesByTypeAndValue) {
+    EXPECT_EQ(ui::AnyEquatable("a"), ui::AnyEquatable(std::string("a")));
+    EXPECT_FALSE(ui::AnyEquatable(1) == ui::AnyEquatable(std::int64_t{1}));
+    EXPECT_FALSE(ui::AnyEquatable(1) == ui::AnyEquatable(2));
+    EXPECT_EQ(*ui::AnyEquatable("x").as<const char*>(), "x");
+    EXPECT_EQ(ui::AnyEquatable(2.5).description(), "2.5");
+}
+
+TEST(Color, DescribesItselfAndMultipliesOpacity) {
+    EXPECT_EQ(ui::Color::rgb(1, 0, 0.5).description(), "#FF0080");
+    EXPECT_EQ(ui::Color::white().opacity(0.5).opacity(0.5).description(), "#FFFFFF opacity 0.25");
+    EXPECT_EQ(ui::Color::clear().description(), "clear");
+    EXPECT_EQ(ui::Color::named("TWEditorYellow"), ui::Color::named("TWEditorYellow"));
+    EXPECT_FALSE(ui::Color::named("TWEditorYellow") == ui::Color::named("TWEditorYellow").opacity(0.35));
+}
+
+} // namespace

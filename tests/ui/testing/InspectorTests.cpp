@@ -1,0 +1,188 @@
+#include "ui/testing/Inspector.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/ui.hpp"
+
+namespace {
+
+namespace t = ui::testing;
+
+struct Knob {
+    std::string title;
+    ui::View body(ui::Context&) const {
+        return ui::VStack(ui::alignment::hCenter, 2.0, {ui::Circle().fill(ui::Color::named("TWEditorControlKnob")), ui::Text(title)})
+            .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
+            .accessibilityLabel(title)
+            .accessibilityValue("50%")
+            .accessibilityAction("Reset Value", [] {})
+            .accessibilityIdentifier("swingKnob")
+            .accessibilityIdentifierParameter("value", "50")
+            .helpIdentifier("BDE_92_SwingKnob");
+    }
+};
+
+TEST(InspectorDump, TreeIsOneIndentedLinePerNodeWithAttributesAndModifiers) {
+    ui::ViewHost host(ui::VStack(ui::alignment::leading, 8.0,
+                                 {ui::Text("Title").font(ui::Font::headline()),
+                                  ui::HStack({ui::Spacer(4), Knob{"Swing"}}).padding(ui::Edges::horizontal, 12),
+                                  ui::Text("hidden").background(ui::Color::clear()).hidden()}),
+                      {400, 300});
+    EXPECT_EQ(t::dumpTree(host),
+              "VStack alignment: leading, spacing: 8\n"
+              "  Text \"Title\" .font(headline)\n"
+              "  HStack alignment: center .padding(horizontal: 12)\n"
+              "    Spacer minLength: 4\n"
+              "    Knob\n"
+              "      VStack alignment: center, spacing: 2 .accessibilityElement(ignore) .accessibilityLabel(\"Swing\") "
+              ".accessibilityValue(\"50%\") .accessibilityAction(\"Reset Value\") .accessibilityIdentifier(\"swingKnob\") "
+              ".accessibilityIdentifierParameter(value: \"50\") .helpIdentifier(\"BDE_92_SwingKnob\")\n"
+              "        ShapeView circle fill named(\"TWEditorControlKnob\")\n"
+              "        Text \"Swing\"\n"
+              "  Text \"hidden\" .background(clear) .hidden\n"
+              "    [background] Color clear\n");
+}
+
+TEST(InspectorDump, AccessibilityTreeCombinesContainsIgnoresAndHides) {
+    auto on = ui::Binding<bool>::constant(true);
+    ui::ViewHost host(
+        ui::VStack({
+            ui::Text("Details").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+            ui::HStack({ui::Text("Feel"), ui::Text("Push")}).accessibilityElement(ui::AccessibilityChildBehavior::combine),
+            ui::VStack({Knob{"Swing"}, ui::Toggle("Lock", on).disabled()})
+                .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+                .accessibilityLabel("Details Panel"),
+            ui::Text("secret").accessibilityHidden(),
+            ui::Text("ghost").hidden(),
+            ui::Rectangle()
+                .accessibilityRepresentation(ui::Slider(ui::Binding<double>::constant(0.25), {0, 1}))
+                .accessibilityIdentifier("complexitySlider"),
+        }),
+        {400, 300});
+    EXPECT_EQ(t::dumpAccessibilityTree(host),
+              "text \"Details\" traits(isHeader)\n"
+              "group \"Feel, Push\"\n"
+              "group \"Details Panel\"\n"
+              "  group \"Swing\" value=\"50%\" id=\"swingKnob\" params(value: \"50\") help=\"BDE_92_SwingKnob\" actions(\"Reset Value\")\n"
+              "  toggle \"Lock\" value=\"on\" disabled\n"
+              "slider value=\"0.25\" id=\"complexitySlider\"\n");
+}
+
+TEST(InspectorFind, ByIdentifierTextTypeAndHelpIdentifier) {
+    ui::ViewHost host(ui::VStack({Knob{"Swing"}, Knob{"Feel"}}), {400, 300});
+    EXPECT_EQ(t::findAllByIdentifier(host.root(), "swingKnob").size(), 2u);
+    EXPECT_TRUE(t::findByText(host, "Feel"));
+    EXPECT_FALSE(t::findByText(host, "Fee"));
+    EXPECT_EQ(t::findAllByType<Knob>(host).size(), 2u);
+    EXPECT_EQ(t::findByType<Knob>(host)->as<Knob>()->title, "Swing");
+    EXPECT_TRUE(t::findByHelpIdentifier(host.root(), "BDE_92_SwingKnob"));
+    EXPECT_FALSE(t::findByIdentifier(host, "missing"));
+}
+
+TEST(InspectorInput, TapReachesTheButtonOnlyWhenItTakesInput) {
+    struct Case {
+        const char* name;
+        ui::View (*wrap)(ui::View);
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"plain", [](ui::View v) { return v; }, true},
+        {"disabled", [](ui::View v) { return v.disabled(); }, false},
+        {"disabledAncestor", [](ui::View v) { return ui::View(ui::VStack({v})).disabled(); }, false},
+        {"noHitTesting", [](ui::View v) { return ui::View(ui::VStack({v})).allowsHitTesting(false); }, false},
+        {"hidden", [](ui::View v) { return v.hidden(); }, false},
+    };
+    for (const auto& c : cases) {
+        int taps = 0;
+        ui::ViewHost host(c.wrap(ui::Button("Go", [&taps] { ++taps; })), {100, 100});
+        EXPECT_EQ(t::tap(host, t::findByText(host, "Go")), c.reaches) << c.name;
+        EXPECT_EQ(taps, c.reaches ? 1 : 0) << c.name;
+    }
+}
+
+TEST(InspectorInput, TapPrefersTheNodeThenItsSubtreeThenItsAncestors) {
+    std::vector<std::string> log;
+    ui::ViewHost host(ui::VStack({ui::Text("outer").onTapGesture([&log] { log.push_back("outer"); }),
+                                  ui::HStack({ui::Text("inner")}).onTapGesture(2, [&log] { log.push_back("row"); })})
+                          .onTapGesture([&log] { log.push_back("stack"); }),
+                      {100, 100});
+    t::tap(host, host.root());
+    t::tap(host, t::findByType<ui::HStack>(host));
+    t::tap(host, t::findByText(host, "inner"));
+    EXPECT_EQ(log, (std::vector<std::string>{"stack", "row", "row"}));
+}
+
+TEST(InspectorInput, PickChoosesOnlyOfferedRowsOfTheSelectionsType) {
+    auto selection = std::make_shared<int>(1);
+    ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });
+    ui::ViewHost host(ui::Picker("Type", binding,
+                                 ui::ForEach(std::vector<int>{1, 2, 3}, [](int v) { return v; },
+                                             [](int v) { return ui::Text("Row " + std::to_string(v)).tag(v); })),
+                      {100, 100});
+    EXPECT_TRUE(t::pick(host, host.root(), 3));
+    EXPECT_EQ(*selection, 3);
+    EXPECT_FALSE(t::pick(host, host.root(), 4)) << "no such row";
+    EXPECT_FALSE(t::pick(host, host.root(), std::string("2"))) << "a tag of another type";
+    EXPECT_EQ(*selection, 3);
+}
+
+TEST(InspectorInput, SlideIsOneClampedEditAndTypeWritesAndSubmits) {
+    std::vector<std::string> log;
+    ui::Binding<double> value([] { return 0.0; }, [&log](double v) { log.push_back("set " + ui::describe(v)); });
+    ui::Binding<std::string> text([] { return std::string(); }, [&log](std::string v) { log.push_back("text " + v); });
+    ui::ViewHost host(ui::VStack({ui::Slider(value, {0, 10}, [&log](bool editing) { log.push_back(editing ? "begin" : "end"); }),
+                                  ui::TextField("Amount", text, [&log] { log.push_back("submit"); })}),
+                      {100, 100});
+    EXPECT_TRUE(t::slide(host, host.root(), 12));
+    EXPECT_TRUE(t::type(host, host.root(), "42", true));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "set 10", "end", "text 42", "submit"}));
+}
+
+TEST(InspectorInput, ToggleActionHoverAndFocus) {
+    auto on = std::make_shared<bool>(false);
+    std::vector<std::string> log;
+    ui::Binding<bool> isOn([on] { return *on; }, [on](bool v) { *on = v; });
+    ui::Binding<bool> focus([] { return false; }, [&log](bool v) { log.push_back(v ? "focused" : "unfocused"); });
+    ui::ViewHost host(ui::VStack({ui::Toggle("Lock", isOn),
+                                  Knob{"Swing"},
+                                  ui::Text("hover").onHover([&log](bool inside) { log.push_back(inside ? "in" : "out"); }),
+                                  ui::Text("focus").accessibilityFocused(focus)}),
+                      {100, 100});
+    EXPECT_TRUE(t::toggle(host, host.root()));
+    EXPECT_TRUE(*on);
+    EXPECT_TRUE(t::performAccessibilityAction(host, t::find(host.root(), [](const ui::Node& n) {
+        return !n.accessibility().actions.empty();
+    }), "Reset Value"));
+    EXPECT_FALSE(t::performAccessibilityAction(host, host.root(), "Reset Value"));
+    EXPECT_TRUE(t::hover(host, host.root(), true));
+    EXPECT_TRUE(t::hover(host, host.root(), false));
+    EXPECT_TRUE(t::setAccessibilityFocus(host, host.root(), true));
+    EXPECT_EQ(log, (std::vector<std::string>{"in", "out", "focused"}));
+}
+
+TEST(InspectorRead, CanvasRecordsWhatItsRendererDrew) {
+    ui::Canvas canvas([](ui::GraphicsContext& context, ui::Size size) {
+        ui::Path grid;
+        grid.addLines({{0, 0}, {size.width, 0}});
+        ui::StrokeStyle dashed{1};
+        dashed.dash = {1, 2};
+        dashed.dashPhase = 1;
+        context.stroke(grid, ui::Color::named("BandlingDisplayGrid"), dashed);
+        context.fill(grid, ui::Color::white().opacity(0.05));
+    });
+    ui::ViewHost host(ui::View(canvas).frame(200, 80), {400, 300}, ui::EnvironmentValues{}.with<ui::DisplayScaleKey>(2));
+    const auto* recording = host.root()->resolved<ui::CanvasRecording>();
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(recording->size, (ui::Size{200, 80}));
+    EXPECT_EQ(recording->displayScale, 2);
+    ASSERT_EQ(recording->commands.size(), 2u);
+    EXPECT_EQ(recording->commands[0].path.description(), "M 0 0 L 200 0");
+    EXPECT_EQ(recording->commands[0].strokeStyle.dash, (std::vector<double>{1, 2}));
+    EXPECT_EQ(recording->commands[1].kind, ui::DrawCommand::Kind::fill);
+}
+
+} // namespace
