@@ -1,0 +1,40 @@
+#pragma once
+// A font of a point size that grows and shrinks with the user's text size, as body text does.
+//
+//   segmented.modifier(scaleableFont(ScaleableFont::system(13, ui::FontWeight::medium)))
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/ui.hpp"
+
+namespace ZRVistaformControls {
+
+struct ScaleableFont {
+    double size = 13;
+    ui::FontWeight weight = ui::FontWeight::regular;
+    std::optional<ui::FontDesign> design;
+
+    static ScaleableFont system(double size, ui::FontWeight weight,
+                                std::optional<ui::FontDesign> design = std::nullopt) {
+        return ScaleableFont{size, weight, design};
+    }
+
+    // The font at the standard text size.
+    ui::Font font() const { return ui::Font::system(size, weight, design.value_or(ui::FontDesign::standard)); }
+
+    friend bool operator==(const ScaleableFont&, const ScaleableFont&) = default;
+};
+
+struct ScaleableFontModifier {
+    static constexpr std::string_view name = "scaleableFont";
+    ScaleableFont font;
+
+    std::string describe() const { return font.font().description() + ", scaled"; }
+    void applyEnvironment(ui::EnvironmentValues& environment) const { environment.set<ui::FontKey>(font.font()); }
+};
+
+inline ScaleableFontModifier scaleableFont(ScaleableFont font) { return ScaleableFontModifier{font}; }
+
+} // namespace ZRVistaformControls
