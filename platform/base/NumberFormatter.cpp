@@ -3,6 +3,7 @@
 #include "base/Locale.hpp"
 
 #include <cmath>
+#include <limits>
 
 #include <unicode/decimfmt.h>
 #include <unicode/fmtable.h>
@@ -15,7 +16,12 @@ namespace base {
 
 std::int64_t Number::integerValue() const {
     if (auto integer = std::get_if<std::int64_t>(&value_)) return *integer;
-    return static_cast<std::int64_t>(std::get<double>(value_));
+    const double real = std::get<double>(value_);
+    constexpr double twoTo63 = 9223372036854775808.0;
+    if (std::isnan(real)) return 0;
+    if (real >= twoTo63) return std::numeric_limits<std::int64_t>::max();
+    if (real < -twoTo63) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(real);
 }
 
 double Number::doubleValue() const {

@@ -20,6 +20,7 @@ public:
     Number(double value) : value_(value) {}
 
     bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
+    // A real truncated toward zero; beyond the integer range the nearest end, NaN as 0.
     std::int64_t integerValue() const;
     double doubleValue() const;
 

@@ -14,11 +14,6 @@ public:
     TWViewModelKeyPath(rx::Published<V> VM::*published) : member_(published) {}
     TWViewModelKeyPath(V VM::*plain) : member_(plain) {}
 
-    V get(const VM& viewModel) const {
-        if (auto published = std::get_if<rx::Published<V> VM::*>(&member_)) return (viewModel.**published).get();
-        return viewModel.*std::get<V VM::*>(member_);
-    }
-
     // A published property notifies its views, also when the value is unchanged.
     void set(VM& viewModel, V value) const {
         if (auto published = std::get_if<rx::Published<V> VM::*>(&member_)) {
@@ -27,8 +22,6 @@ public:
             viewModel.*std::get<V VM::*>(member_) = std::move(value);
         }
     }
-
-    friend bool operator==(const TWViewModelKeyPath&, const TWViewModelKeyPath&) = default;
 
 private:
     std::variant<rx::Published<V> VM::*, V VM::*> member_;

@@ -112,6 +112,9 @@ TEST(Number, BoxesIntegersAndReals) {
     EXPECT_FALSE(Number(3.0).isInteger());
     EXPECT_EQ(Number(7).doubleValue(), 7.0);
     EXPECT_EQ(Number(-2.9).integerValue(), -2);
+    EXPECT_EQ(Number(1e300).integerValue(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Number(-1e300).integerValue(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Number(std::nan("")).integerValue(), 0);
 }
 
 } // namespace

@@ -189,6 +189,18 @@ TEST(TWGenericDualSliderInteractor, SharingOneParameterRefreshesTheLowerHandle) 
     EXPECT_EQ(model->upperValue.get(), 1.0);
 }
 
+TEST(TWGenericDualSliderInteractor, IdentifiersChangedBeforeRegistrationDecideTheRoute) {
+    HostedBinding f;
+    auto model = TWGenericDualSliderViewModel<double>::make();
+    auto interactor = TWGenericDualSliderInteractor<double>::make(f.host, model, kLower, kUpper, percentFormatter());
+    interactor->modifySupportedValueDidChangeParameterIDs([](TWParameterIDSet& ids) { ids.erase(kUpper); });
+    f.registered(interactor);
+    f.host->change(kUpper, 0.5);
+    EXPECT_EQ(model->upperValue.get(), 1.0);
+    interactor->setSupportedValueDidChangeParameterIDs({});
+    EXPECT_TRUE(interactor->supportedValueDidChangeParameterIDs().empty());
+}
+
 TEST(TWGenericDualSliderInteractor, AReleasedInteractorIgnoresDrags) {
     DualFixture<double> f;
     f.setUp();

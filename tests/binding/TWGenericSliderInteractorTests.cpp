@@ -232,6 +232,20 @@ TEST(TWGenericSliderInteractor, AValueThatIsNoNumberNeverReachesTheHost) {
     EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.slider, 0.5)", "endEditing"}));
 }
 
+TEST(TWGenericSliderInteractor, IdentifiersChangedBeforeRegistrationDecideTheRoute) {
+    HostedBinding f;
+    auto model = TWGenericSliderViewModel<double>::make();
+    auto interactor = TWGenericSliderInteractor<double>::make(f.host, model, kParameter);
+    interactor->setSupportedValueDidChangeParameterIDs({"Other.a"});
+    interactor->modifySupportedValueDidChangeParameterIDs([](TWParameterIDSet& ids) { ids.insert("Other.b"); });
+    f.registered(interactor);
+    f.host->store(kParameter, 0.5);
+    f.host->announce(kParameter);
+    EXPECT_EQ(model->value.get(), 0.0);
+    f.host->announce("Other.b");
+    EXPECT_EQ(model->value.get(), 0.5);
+}
+
 TEST(TWGenericSliderInteractor, AViewModelWhoseInteractorWasReleasedIgnoresGestures) {
     RealSlider f;
     f.setUp();
