@@ -33,7 +33,13 @@ std::string describeValue(const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         return value ? "true" : "false";
     } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        return "\"" + std::string(std::string_view(value)) + "\"";
+        const std::string_view text(value);
+        std::string quoted;
+        quoted.reserve(text.size() + 2);
+        quoted.push_back('"');
+        quoted.append(text);
+        quoted.push_back('"');
+        return quoted;
     } else if constexpr (std::is_arithmetic_v<T>) {
         std::ostringstream out;
         out << value;

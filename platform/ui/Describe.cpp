@@ -216,7 +216,12 @@ std::string Path::description() const {
         if (!text.empty()) text += " ";
         static constexpr std::string_view letters[] = {"M", "L", "Q", "C", "Z"};
         text += letters[static_cast<std::size_t>(element.kind)];
-        for (const auto& point : element.points) text += " " + describe(point.x) + " " + describe(point.y);
+        for (const auto& point : element.points) {
+            text.push_back(' ');
+            text.append(describe(point.x));
+            text.push_back(' ');
+            text.append(describe(point.y));
+        }
     }
     return text;
 }

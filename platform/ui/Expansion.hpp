@@ -41,10 +41,14 @@ public:
     }
     // A child whose identity is `identity` rather than its position (ForEach).
     void keyed(const AnyEquatable& identity, View view) {
-        std::string slot = "#" + identity.description();
+        std::string slot(1, '#');
+        slot.append(identity.description());
         // A repeated id (duplicate rows) gets its own identity instead of sharing another's state.
         auto [it, inserted] = seen_.try_emplace(slot, 1);
-        if (!inserted) slot += "~" + std::to_string(++it->second);
+        if (!inserted) {
+            slot.push_back('~');
+            slot.append(std::to_string(++it->second));
+        }
         add(std::move(slot), "content", std::move(view), environment_, offer_);
     }
 

@@ -1,0 +1,97 @@
+// Resolving a tree of about 2000 nodes, and re-resolving it after one observed change.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rx/Published.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+class RowModel : public rx::ObservableObject {
+public:
+    rx::Published<int> value{this, 0};
+};
+
+// About twenty nodes: a labelled value with a lock button, paddings and identifiers.
+struct BenchRow {
+    std::shared_ptr<RowModel> model;
+    int index;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        auto locked = ctx.state<bool>("locked", false);
+        const std::string name = "row" + std::to_string(index);
+        return ui::HStack(ui::alignment::vCenter, 8.0,
+                          {
+                              ui::VStack(ui::alignment::leading, 2.0,
+                                         {ui::Text(name).font(ui::Font::body()).lineLimit(1),
+                                          ui::Text(std::to_string(model->value.get())).foregroundColor(ui::Color::named("TWEditorControlValue"))}),
+                              ui::Spacer(4),
+                              ui::Button([locked] { locked.set(!locked.get()); },
+                                         ui::Image::system(locked.get() ? "lock.fill" : "lock.open.fill"))
+                                  .accessibilityIdentifier(name + "Lock"),
+                              ui::Toggle("On", ui::Binding<bool>::constant(true)),
+                              ui::RoundedRectangle(4).fill(ui::Color::named("TWEditorControlFill")).frame(20, 20),
+                              ui::ZStack({ui::Circle().fill(ui::Color::white()), ui::Text("x")}),
+                          })
+            .padding(ui::Edges::horizontal, 12)
+            .background(ui::Color::named("TWEditorViewBackground2"))
+            .accessibilityElement(ui::AccessibilityChildBehavior::contain);
+    }
+};
+
+struct Fixture {
+    std::vector<std::shared_ptr<RowModel>> models;
+
+    explicit Fixture(int rows) {
+        for (int i = 0; i < rows; ++i) models.push_back(std::make_shared<RowModel>());
+    }
+
+    ui::View root() const {
+        std::vector<int> indices(models.size());
+        for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<int>(i);
+        auto models_ = models;
+        return ui::ScrollView(ui::VStack(ui::alignment::leading, 0.0,
+                                         {ui::ForEach(indices, [](int i) { return i; },
+                                                      [models_](int i) { return ui::View(BenchRow{models_[static_cast<std::size_t>(i)], i}); })}));
+    }
+};
+
+constexpr int rowCount = 133; // 15 nodes a row: about 2000 in all
+
+std::size_t countNodes(const ui::NodePtr& node) {
+    std::size_t count = 1;
+    for (const auto& child : node->children()) count += countNodes(child);
+    return count;
+}
+
+void BM_ResolveTree(benchmark::State& state) {
+    Fixture fixture(rowCount);
+    std::size_t nodes = 0;
+    for (auto _ : state) {
+        ui::ViewHost host(fixture.root(), {800, 600});
+        nodes = countNodes(host.root());
+        benchmark::DoNotOptimize(host.root());
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+}
+BENCHMARK(BM_ResolveTree)->Unit(benchmark::kMicrosecond);
+
+void BM_UpdateAfterOneObservedChange(benchmark::State& state) {
+    Fixture fixture(rowCount);
+    ui::ViewHost host(fixture.root(), {800, 600});
+    const auto before = host.resolveCount();
+    int value = 0;
+    for (auto _ : state) {
+        fixture.models[rowCount / 2]->value.set(++value);
+        host.update();
+    }
+    state.counters["nodes"] = static_cast<double>(countNodes(host.root()));
+    state.counters["resolvedPerUpdate"] =
+        static_cast<double>(host.resolveCount() - before) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_UpdateAfterOneObservedChange)->Unit(benchmark::kMicrosecond);
+
+} // namespace
