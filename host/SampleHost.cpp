@@ -19,19 +19,27 @@ void SampleDatasource::announce(const std::string& parameterID) {
     valueChanged_.send(TWValueDidChangeEvent{found != values_.end() ? found->second : base::AnyValue(false), parameterID});
 }
 
-void SampleDatasource::announceWrite(const std::string& parameterID) {
+void SampleDatasource::deliver(std::function<void()> announcement) {
     switch (mode_) {
-    case AnnouncementMode::immediate: announce(parameterID); break;
-    case AnnouncementMode::deferred: pending_.push_back(parameterID); break;
+    case AnnouncementMode::immediate: announcement(); break;
+    case AnnouncementMode::deferred: pending_.push_back(std::move(announcement)); break;
     case AnnouncementMode::dropped: break;
     }
 }
 
+void SampleDatasource::announceWrite(const std::string& parameterID) {
+    deliver([this, parameterID] { announce(parameterID); });
+}
+
+void SampleDatasource::announceProperty(const TWDatasourceBoolKeyPath& keyPath) {
+    deliver([this, keyPath] { boolPropertyChanged_.send(keyPath); });
+}
+
 void SampleDatasource::flushAnnouncements() {
     while (!pending_.empty()) {
-        auto parameterID = std::move(pending_.front());
+        auto announcement = std::move(pending_.front());
         pending_.pop_front();
-        announce(parameterID);
+        announcement();
     }
 }
 
@@ -125,13 +133,13 @@ void SampleDatasource::followTrack(const std::string& identifier) {
 void SampleDatasource::setKeepsSettingsOnCharacterChange(bool keeps) {
     log(std::string("setKeepsSettingsOnCharacterChange(") + (keeps ? "true" : "false") + ")");
     keepsSettings_ = keeps;
-    if (mode_ != AnnouncementMode::dropped) boolPropertyChanged_.send(TWDatasourceKeyPaths::keepsSettingsOnCharacterChange);
+    announceProperty(TWDatasourceKeyPaths::keepsSettingsOnCharacterChange);
 }
 
 void SampleDatasource::setKeepsKitOnCharacterChange(bool keeps) {
     log(std::string("setKeepsKitOnCharacterChange(") + (keeps ? "true" : "false") + ")");
     keepsKit_ = keeps;
-    if (mode_ != AnnouncementMode::dropped) boolPropertyChanged_.send(TWDatasourceKeyPaths::keepsKitOnCharacterChange);
+    announceProperty(TWDatasourceKeyPaths::keepsKitOnCharacterChange);
 }
 
 void SampleUIStateDataSource::setCurrentEditorPage(TWEditorPage page) {

@@ -4,6 +4,7 @@
 // announcement mode says otherwise, so a test can show that controls follow only the host.
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,12 +127,15 @@ public:
 private:
     void log(std::string call) { calls_.push_back(std::move(call)); }
     void announceWrite(const std::string& parameterID);
+    void announceProperty(const TWDatasourceBoolKeyPath& keyPath);
+    // Sends now, queues or drops, as the announcement mode says.
+    void deliver(std::function<void()> announcement);
 
     std::map<std::string, base::AnyValue, std::less<>> values_;
     std::map<std::string, TWParameterProperty, std::less<>> properties_;
     std::map<std::string, TWValueRange, std::less<>> ranges_;
     AnnouncementMode mode_ = AnnouncementMode::immediate;
-    std::deque<std::string> pending_;
+    std::deque<std::function<void()>> pending_;
 
     CharacterType characterType_ = CharacterType::none;
     std::optional<Character> currentCharacter_;

@@ -70,6 +70,13 @@ TEST_F(SampleHost, BoolPropertiesAnnounceTheirOwnKeyPath) {
     EXPECT_TRUE(paths[0].read(host));
     paths[0].write(host, false);
     EXPECT_FALSE(host.keepsKitOnCharacterChange());
+
+    host.setAnnouncementMode(AnnouncementMode::deferred);
+    host.setKeepsSettingsOnCharacterChange(true);
+    EXPECT_EQ(paths.size(), 2u);
+    host.flushAnnouncements();
+    ASSERT_EQ(paths.size(), 3u);
+    EXPECT_EQ(paths[2], TWDatasourceKeyPaths::keepsSettingsOnCharacterChange);
 }
 
 } // namespace
