@@ -24,8 +24,8 @@ private:
 };
 
 struct Fixture {
-    explicit Fixture(int reached) {
-        for (int i = 0; i < 1000; ++i) add("other." + std::to_string(i));
+    explicit Fixture(int reached, int others = 1000) {
+        for (int i = 0; i < others; ++i) add("other." + std::to_string(i));
         for (int i = 0; i < reached; ++i) add("target");
     }
     void add(std::string parameterID) {
@@ -37,13 +37,14 @@ struct Fixture {
     std::vector<std::shared_ptr<TWMessageReceiver>> receivers;
 };
 
+// Arguments: receivers of the dispatched identifier, receivers of other identifiers.
 void DispatchValueDidChange(benchmark::State& state) {
-    Fixture fixture(static_cast<int>(state.range(0)));
+    Fixture fixture(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     const std::string target = "target";
     for (auto _ : state) fixture.dispatcher.dispatchValueDidChange(target);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(DispatchValueDidChange)->Arg(1)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(DispatchValueDidChange)->ArgsProduct({{1, 10, 100, 1000}, {0, 1000}});
 
 // The floor: the same receivers called directly through the interface.
 void PlainVirtualCall(benchmark::State& state) {
