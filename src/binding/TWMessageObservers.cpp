@@ -4,20 +4,7 @@
 
 namespace ZRTonewrightUI {
 
-TWDatasourceValueDidChangeObserver::TWDatasourceValueDidChangeObserver(
-    Token, std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher)
-    : datasource_(std::move(datasource)), dispatcher_(std::move(dispatcher)) {}
-
-std::shared_ptr<TWDatasourceValueDidChangeObserver> TWDatasourceValueDidChangeObserver::make(
-    std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher) {
-    auto observer =
-        std::make_shared<TWDatasourceValueDidChangeObserver>(Token{}, std::move(datasource), std::move(dispatcher));
-    observer->subscribe();
-    return observer;
-}
-
 void TWDatasourceValueDidChangeObserver::subscribe() {
-    if (!datasource_) return;
     std::weak_ptr<TWDatasourceValueDidChangeObserver> weakSelf = weak_from_this();
     datasource_->valueDidChange()
         .sink([weakSelf](const TWValueDidChangeEvent& event) {
@@ -33,20 +20,7 @@ void TWDatasourceValueDidChangeObserver::subscribe() {
         .store(subscriptions_);
 }
 
-TWRegionSelectionChangeObserver::TWRegionSelectionChangeObserver(
-    Token, std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher)
-    : datasource_(std::move(datasource)), dispatcher_(std::move(dispatcher)) {}
-
-std::shared_ptr<TWRegionSelectionChangeObserver> TWRegionSelectionChangeObserver::make(
-    std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher) {
-    auto observer =
-        std::make_shared<TWRegionSelectionChangeObserver>(Token{}, std::move(datasource), std::move(dispatcher));
-    observer->subscribe();
-    return observer;
-}
-
 void TWRegionSelectionChangeObserver::subscribe() {
-    if (!datasource_) return;
     std::weak_ptr<TWRegionSelectionChangeObserver> weakSelf = weak_from_this();
     datasource_->regionSelectionDidChange()
         .sink([weakSelf] {

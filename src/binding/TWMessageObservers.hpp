@@ -10,49 +10,47 @@
 
 namespace ZRTonewrightUI {
 
-class TWDatasourceValueDidChangeObserver final
-    : public std::enable_shared_from_this<TWDatasourceValueDidChangeObserver> {
+namespace detail {
+
+// What both observers hold: the data source, the dispatcher (strongly) and their subscription.
+template <class Self>
+class TWDispatchingObserver : public std::enable_shared_from_this<Self> {
 public:
-    static std::shared_ptr<TWDatasourceValueDidChangeObserver> make(
-        std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher);
+    static std::shared_ptr<Self> make(std::shared_ptr<TonewrightUIDatasource> datasource,
+                                      std::shared_ptr<TWMessageDispatchable> dispatcher) {
+        auto observer = std::shared_ptr<Self>(new Self());
+        observer->datasource_ = std::move(datasource);
+        observer->dispatcher_ = std::move(dispatcher);
+        // Subscribing needs a weak reference to the finished object.
+        if (observer->datasource_) observer->subscribe();
+        return observer;
+    }
 
     const std::shared_ptr<TWMessageDispatchable>& dispatcher() const { return dispatcher_; }
 
-private:
-    struct Token {};
-
-public:
-    TWDatasourceValueDidChangeObserver(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
-                                       std::shared_ptr<TWMessageDispatchable> dispatcher);
-
-private:
-    void subscribe();
+protected:
+    TWDispatchingObserver() = default;
 
     std::shared_ptr<TonewrightUIDatasource> datasource_;
     std::shared_ptr<TWMessageDispatchable> dispatcher_;
     rx::CancellableSet subscriptions_;
 };
 
-class TWRegionSelectionChangeObserver final : public std::enable_shared_from_this<TWRegionSelectionChangeObserver> {
-public:
-    static std::shared_ptr<TWRegionSelectionChangeObserver> make(
-        std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatchable> dispatcher);
+} // namespace detail
 
-    const std::shared_ptr<TWMessageDispatchable>& dispatcher() const { return dispatcher_; }
-
+class TWDatasourceValueDidChangeObserver final
+    : public detail::TWDispatchingObserver<TWDatasourceValueDidChangeObserver> {
 private:
-    struct Token {};
-
-public:
-    TWRegionSelectionChangeObserver(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
-                                    std::shared_ptr<TWMessageDispatchable> dispatcher);
-
-private:
+    friend class detail::TWDispatchingObserver<TWDatasourceValueDidChangeObserver>;
+    TWDatasourceValueDidChangeObserver() = default;
     void subscribe();
+};
 
-    std::shared_ptr<TonewrightUIDatasource> datasource_;
-    std::shared_ptr<TWMessageDispatchable> dispatcher_;
-    rx::CancellableSet subscriptions_;
+class TWRegionSelectionChangeObserver final : public detail::TWDispatchingObserver<TWRegionSelectionChangeObserver> {
+private:
+    friend class detail::TWDispatchingObserver<TWRegionSelectionChangeObserver>;
+    TWRegionSelectionChangeObserver() = default;
+    void subscribe();
 };
 
 } // namespace ZRTonewrightUI
