@@ -3,6 +3,7 @@
 // semantic colours, each with an opacity. Gradients and the paint a shape is filled with.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -96,12 +97,36 @@ struct LinearGradient : Modifiable<LinearGradient> {
     }
 };
 
+// A shadow drawn with a paint: inside the filled area (inner) or behind it (drop).
+struct ShadowStyle {
+    bool inner = true;
+    Color color = Color::black();
+    double radius = 0;
+    double x = 0;
+    double y = 0;
+    std::string description() const;
+    friend bool operator==(const ShadowStyle&, const ShadowStyle&) = default;
+};
+
 // What a shape is filled or stroked with, and what foreground styles carry.
 struct Paint {
     std::variant<Color, LinearGradient> value;
+    std::optional<ShadowStyle> shadow = std::nullopt;
 
     Paint(Color color) : value(std::move(color)) {} // NOLINT: a colour is a paint
     Paint(LinearGradient gradient) : value(std::move(gradient)) {} // NOLINT: so is a gradient
+
+    Paint withShadow(ShadowStyle style) const {
+        Paint copy = *this;
+        copy.shadow = std::move(style);
+        return copy;
+    }
+    Paint innerShadow(Color color, double radius, double x = 0, double y = 0) const {
+        return withShadow(ShadowStyle{true, std::move(color), radius, x, y});
+    }
+    Paint dropShadow(Color color, double radius, double x = 0, double y = 0) const {
+        return withShadow(ShadowStyle{false, std::move(color), radius, x, y});
+    }
 
     const Color* color() const { return std::get_if<Color>(&value); }
     const LinearGradient* gradient() const { return std::get_if<LinearGradient>(&value); }

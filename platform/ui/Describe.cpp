@@ -187,9 +187,18 @@ std::string LinearGradient::description() const {
     return text + ")";
 }
 
+std::string ShadowStyle::description() const {
+    return std::string(inner ? "innerShadow(" : "dropShadow(") + color.description() + ", radius: " + describe(radius) +
+           ", x: " + describe(x) + ", y: " + describe(y) + ")";
+}
+
 std::string Paint::description() const {
-    if (const auto* c = color()) return c->description();
-    return gradient()->description();
+    std::string text = color() ? color()->description() : gradient()->description();
+    if (shadow) {
+        text.push_back(' ');
+        text.append(shadow->description());
+    }
+    return text;
 }
 
 void Path::addRect(Rect rect) {

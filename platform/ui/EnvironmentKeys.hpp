@@ -75,6 +75,11 @@ struct HorizontalSizeClassKey {
     using Value = std::optional<UserInterfaceSizeClass>;
     static Value defaultValue() { return std::nullopt; }
 };
+// The user's text size, kept within the range the nearest dynamicTypeSize(...) allows.
+struct DynamicTypeSizeKey {
+    using Value = DynamicTypeSize;
+    static Value defaultValue() { return DynamicTypeSize::large; }
+};
 struct DynamicTypeSizeRangeKey {
     using Value = std::pair<DynamicTypeSize, DynamicTypeSize>;
     static Value defaultValue() { return {DynamicTypeSize::xSmall, DynamicTypeSize::xxxLarge}; }

@@ -62,6 +62,17 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
+// A length that grows and shrinks with the user's text size the way body text does.
+struct ScaledMetric {
+    double base = 0;
+
+    // The body text sizes of the seven text sizes, relative to the default (large).
+    double value(DynamicTypeSize size) const {
+        static constexpr double bodyPoints[] = {14, 15, 16, 17, 19, 21, 23};
+        return base * bodyPoints[static_cast<std::size_t>(size)] / 17.0;
+    }
+};
+
 std::string_view nameOf(TextStyle style);
 std::string_view nameOf(FontWeight weight);
 

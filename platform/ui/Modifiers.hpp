@@ -2,6 +2,7 @@
 // The records of this layer's own modifiers, as tests read them back:
 //   node.modifier<ui::Padding>()->length
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -249,6 +250,8 @@ struct DynamicTypeSizeRange {
     std::string describe() const;
     void applyEnvironment(EnvironmentValues& environment) const {
         environment.set<DynamicTypeSizeRangeKey>({smallest, largest});
+        const auto current = environment.get<DynamicTypeSizeKey>();
+        environment.set<DynamicTypeSizeKey>(std::clamp(current, smallest, largest));
     }
 };
 struct ButtonStyleModifier {

@@ -257,7 +257,7 @@ View Modifiable<Self>::onChange(const T& value, std::function<void(const T&)> ac
 }
 template <class Self>
 template <class T>
-View Modifiable<Self>::onReceive(rx::AnyPublisher<T> publisher, std::function<void(const T&)> action) const {
+View Modifiable<Self>::onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) const {
     return modifier(OnReceive{[publisher = std::move(publisher), action = std::move(action)](
                                   std::function<void(std::function<void()>)> deliver) {
         if constexpr (std::is_void_v<T>) {

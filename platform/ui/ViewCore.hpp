@@ -259,7 +259,7 @@ public:
     View onChange(const T& value, std::function<void(const T&)> action) const;
     // Subscribed while the view is shown; each value is delivered as an action.
     template <class T>
-    View onReceive(rx::AnyPublisher<T> publisher, std::function<void(const T&)> action) const;
+    View onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) const;
 
     // Identity.
     View id(AnyEquatable identity) const;

@@ -59,6 +59,90 @@ INSTANTIATE_TEST_SUITE_P(
                     "helpIdentifier(\"BDE_012_RefreshButton\")"}},
         RecordCase{"identity", ui::Text("a").id(base::UUID::parse("00000000-0000-4000-8000-000000000001").value()).tag(3),
                    {"id(00000000-0000-4000-8000-000000000001)", "tag(3)"}},
+        RecordCase{"moreLayout",
+                   ui::Spacer().padding(8.0).padding(ui::EdgeInsets{1, 2, 3, 4}).frame(ui::FixedFrame{.width = 10}).layoutPriority(3).fixedSize(
+                       false, true).aspectRatio(2.0, ui::ContentMode::fill).scaledToFit().gridCellColumns(3).gridCellUnsizedAxes(
+                       ui::Axes::both).gridColumnAlignment(ui::alignment::leading).alignmentGuide(ui::alignment::hCenter, [](const ui::ViewDimensions& d) {
+                       return d.width;
+                   }),
+                   {"padding(all: 8)", "padding(top: 1, leading: 2, bottom: 3, trailing: 4)", "frame(width: 10)", "layoutPriority(3)",
+                    "fixedSize(horizontal: false, vertical: true)", "aspectRatio(2, fill)", "aspectRatio(fit)", "gridCellColumns(3)",
+                    "gridCellUnsizedAxes(both)", "gridColumnAlignment(leading)", "alignmentGuide(center)"}},
+        RecordCase{"moreDrawing",
+                   ui::Rectangle().foregroundStyle(ui::Paint(ui::Color::white()).innerShadow(ui::Color::black().opacity(0.1), 2, 0, 1))
+                       .tint(ui::Color::blue()).overlay(ui::Text("o"), ui::Alignment::topLeading()).cornerRadius(4).contentShape(
+                           ui::RoundedRectangle(2).inset(-8)).shadow(ui::Color::black(), 3, 0, 1).blendMode(ui::BlendMode::multiply)
+                       .allowsHitTesting(false).scaleEffect(-1, 1).hidden(),
+                   {"foregroundStyle(#FFFFFF innerShadow(#000000 opacity 0.1, radius: 2, x: 0, y: 1))", "tint(blue)",
+                    "overlay(Text, alignment: leading/top)", "cornerRadius(4)", "contentShape(roundedRectangle(2) inset -8)",
+                    "shadow(#000000, radius: 3, x: 0, y: 1)", "blendMode(multiply)", "allowsHitTesting(false)", "scaleEffect(x: -1, y: 1)",
+                    "hidden"}},
+        RecordCase{"moreText",
+                   ui::Color::red().fontWeight(ui::FontWeight::semibold).multilineTextAlignment(ui::TextAlignment::center).lineLimit(std::nullopt),
+                   {"fontWeight(semibold)", "multilineTextAlignment(center)", "lineLimit(none)"}},
+        RecordCase{"environment",
+                   ui::Text("a")
+                       .environment<ui::ColorSchemeKey>(ui::ColorScheme::dark)
+                       .disabled()
+                       .dynamicTypeSize(ui::DynamicTypeSize::xSmall, ui::DynamicTypeSize::xxLarge)
+                       .buttonStyle(std::make_shared<ui::PlainButtonStyle>())
+                       .toggleStyle(std::make_shared<ui::SwitchToggleStyle>())
+                       .labelStyle(std::make_shared<ui::TitleOnlyLabelStyle>())
+                       .labeledContentStyle(std::make_shared<ui::DefaultLabeledContentStyle>())
+                       .pickerStyle(ui::PickerStyle::segmented)
+                       .formStyle(ui::FormStyle::grouped)
+                       .textFieldStyle(ui::TextFieldStyle::plain)
+                       .menuIndicator(ui::Visibility::hidden)
+                       .menuOrder(ui::MenuOrder::fixed)
+                       .labelsHidden()
+                       .scrollDisabled(),
+                   {"environment(ui::ColorSchemeKey: 1)", "disabled(true)", "dynamicTypeSize(xSmall...xxLarge)",
+                    "buttonStyle(ui::PlainButtonStyle)", "toggleStyle(ui::SwitchToggleStyle)", "labelStyle(ui::TitleOnlyLabelStyle)",
+                    "labeledContentStyle(ui::DefaultLabeledContentStyle)", "pickerStyle(segmented)", "formStyle(grouped)",
+                    "textFieldStyle(plain)", "menuIndicator(hidden)", "menuOrder(fixed)", "labelsHidden", "scrollDisabled(true)"}},
+        RecordCase{"presentation",
+                   ui::Text("a")
+                       .popover(ui::Binding<bool>::constant(false), [] { return ui::View(); })
+                       .popover(ui::Binding<bool>::constant(true), ui::PopoverOptions{.arrowEdge = ui::Edges::top}, [] { return ui::View(); })
+                       .navigationTitle("Lock")
+                       .toolbar({ui::ToolbarItem{ui::ToolbarPlacement::confirmationAction, ui::Text("Done")}}),
+                   {"popover(closed)", "popover(presented)", "navigationTitle(\"Lock\")", "toolbar(confirmationAction)"}},
+        RecordCase{"lifecycle",
+                   ui::Text("a")
+                       .onAppear([] {})
+                       .onDisappear([] {})
+                       .onChange<int>(4, [](const int&) {})
+                       .onReceive<int>(rx::AnyPublisher<int>(), [](const int&) {})
+                       .onReceive<void>(rx::AnyPublisher<void>(), [] {}),
+                   {"onAppear", "onDisappear", "onChange(4)", "onReceive", "onReceive"}},
+        RecordCase{"accessibility",
+                   ui::Text("a")
+                       .accessibilityLabel("Swing")
+                       .accessibilityValue("50%")
+                       .accessibilityHint("Drag")
+                       .accessibilityHidden(false)
+                       .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+                       .accessibilityAddTraits(ui::AccessibilityTraits::isSelected | ui::AccessibilityTraits::updatesFrequently)
+                       .accessibilityRemoveTraits(ui::AccessibilityTraits::isStaticText)
+                       .accessibilityAction("Reset Value", [] {})
+                       .accessibilityRepresentation(ui::Slider(ui::Binding<double>::constant(0), {}))
+                       .accessibilityActivationPoint(ui::UnitPoint::center())
+                       .accessibilityFocused(ui::Binding<bool>::constant(true)),
+                   {"accessibilityLabel(\"Swing\")", "accessibilityValue(\"50%\")", "accessibilityHint(\"Drag\")",
+                    "accessibilityHidden(false)", "accessibilityElement(combine)",
+                    "accessibilityAddTraits(isSelected, updatesFrequently)", "accessibilityRemoveTraits(isStaticText)",
+                    "accessibilityAction(\"Reset Value\")", "accessibilityRepresentation", "accessibilityActivationPoint(x: 0.5, y: 0.5)",
+                    "accessibilityFocused(true)"}},
+        RecordCase{"transitions",
+                   ui::Text("a")
+                       .transition(ui::Transition::identity)
+                       .animation(std::nullopt, 3)
+                       .matchedGeometryEffect("thumb", "picker", false)
+                       .onHover([](bool) {})
+                       .gesture(ui::DragGesture{}, ui::GestureMask::subviews)
+                       .simultaneousGesture(ui::TapGesture{2, {}}),
+                   {"transition(identity)", "animation(none, value: 3)", "matchedGeometryEffect(\"thumb\" in picker)", "onHover",
+                    "dragGesture(minimumDistance: 10, including: subviews)", "onTapGesture(count: 2, simultaneous)"}},
         RecordCase{"gestures", ui::Text("a").onTapGesture([] {}).gesture(ui::TapGesture{1, {}}, ui::GestureMask::all).simultaneousGesture(ui::DragGesture{}),
                    {"onTapGesture(count: 1)", "onTapGesture(count: 1)", "dragGesture(minimumDistance: 10, simultaneous)"}}),
     [](const auto& info) { return std::string(info.param.name); });

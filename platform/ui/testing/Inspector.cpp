@@ -30,9 +30,13 @@ bool acceptsInput(const Node& node) {
     return node.isAttached() && hitTestable(node) && node.environment().get<IsEnabledKey>();
 }
 
-std::function<void()> tapHandler(const Node& node) {
-    if (const auto* button = node.as<Button>(); button && button->action) return button->action;
-    if (const auto* tap = node.modifier<TapGestureModifier>(); tap && tap->gesture.action) return tap->gesture.action;
+std::function<void()> tapHandler(const Node& node, int count) {
+    if (const auto* button = node.as<Button>(); button && button->action && count == 1) return button->action;
+    const auto& modifiers = node.modifiers();
+    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
+        const auto* tap = it->as<TapGestureModifier>();
+        if (tap && tap->gesture.action && tap->gesture.count == count) return tap->gesture.action;
+    }
     return {};
 }
 
@@ -111,20 +115,20 @@ NodePtr child(const NodePtr& node, std::string_view role) {
 
 NodePtr popoverContent(const NodePtr& node) { return child(node, "popover"); }
 
-bool tap(ViewHost& host, const NodePtr& node) {
+bool tap(ViewHost& host, const NodePtr& node, int count) {
     if (!node) return false;
     NodePtr target;
-    if (tapHandler(*node)) {
+    if (tapHandler(*node, count)) {
         target = node;
-    } else if (auto inner = find(node, [](const Node& candidate) { return static_cast<bool>(tapHandler(candidate)); })) {
+    } else if (auto inner = find(node, [count](const Node& candidate) { return static_cast<bool>(tapHandler(candidate, count)); })) {
         target = inner;
     } else {
         for (Node* ancestor = node->parent(); ancestor && !target; ancestor = ancestor->parent()) {
-            if (tapHandler(*ancestor)) target = self(*ancestor);
+            if (tapHandler(*ancestor, count)) target = self(*ancestor);
         }
     }
     if (!target || !acceptsInput(*target)) return false;
-    host.perform(target, tapHandler(*target));
+    host.perform(target, tapHandler(*target, count));
     return true;
 }
 

@@ -78,9 +78,9 @@ NodePtr popoverContent(const NodePtr& node);
 
 // ---- Input
 
-// A button's action or the innermost tap gesture: the node's own, else the first in its subtree,
-// else the nearest ancestor's.
-bool tap(ViewHost& host, const NodePtr& node);
+// `count` clicks in a row: a button's action (on a single click) or a tap gesture of that count,
+// the node's own, else the first in its subtree, else the nearest ancestor's.
+bool tap(ViewHost& host, const NodePtr& node, int count = 1);
 // Flips the Toggle at or inside the node.
 bool toggle(ViewHost& host, const NodePtr& node);
 // Chooses the row tagged `tag` of the Picker at or inside the node.

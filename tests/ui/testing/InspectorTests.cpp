@@ -111,9 +111,11 @@ TEST(InspectorInput, TapPrefersTheNodeThenItsSubtreeThenItsAncestors) {
                           .onTapGesture([&log] { log.push_back("stack"); }),
                       {100, 100});
     t::tap(host, host.root());
-    t::tap(host, t::findByType<ui::HStack>(host));
+    t::tap(host, t::findByType<ui::HStack>(host), 2);
+    t::tap(host, t::findByText(host, "inner"), 2);
     t::tap(host, t::findByText(host, "inner"));
-    EXPECT_EQ(log, (std::vector<std::string>{"stack", "row", "row"}));
+    EXPECT_FALSE(t::tap(host, t::findByText(host, "outer"), 3)) << "no gesture takes three clicks";
+    EXPECT_EQ(log, (std::vector<std::string>{"stack", "row", "row", "stack"}));
 }
 
 TEST(InspectorInput, PickChoosesOnlyOfferedRowsOfTheSelectionsType) {
@@ -183,6 +185,93 @@ TEST(InspectorRead, CanvasRecordsWhatItsRendererDrew) {
     EXPECT_EQ(recording->commands[0].path.description(), "M 0 0 L 200 0");
     EXPECT_EQ(recording->commands[0].strokeStyle.dash, (std::vector<double>{1, 2}));
     EXPECT_EQ(recording->commands[1].kind, ui::DrawCommand::Kind::fill);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InspectorDump, EveryPrimitiveShowsItsSlotsAndAttributes) {
+    auto on = ui::Binding<bool>::constant(false);
+    auto text = ui::Binding<std::string>::constant("12");
+    auto selection = ui::Binding<std::string>::constant("b");
+    ui::ViewHost host(
+        ui::NavigationStack(
+            ui::Form(ui::Group({
+                ui::Section(ui::VStack({ui::Toggle("Keep", on), ui::TextField("Steps", text)}), ui::View(ui::Text("Head")),
+                            ui::View(ui::Text("Foot"))),
+                ui::Section("Menus", ui::Menu("More", ui::Group({ui::Button("Copy", {}), ui::Divider(),
+                                                                 ui::Button("Reset", {}, ui::ButtonRole::destructive)}))),
+                ui::Picker("Type", selection, ui::Text("B").tag("b")),
+                ui::LabeledContent("Rate", ui::Text("1/4")),
+                ui::Label("Follow", "checkmark"),
+                ui::Grid(ui::Alignment::leading(), 4.0, 6.0,
+                         {ui::GridRow(ui::alignment::top, {ui::Image::named("Icon_e_kick2").resizable().renderingMode(
+                                                               ui::ImageRenderingMode::template_),
+                                                           ui::LinearGradient({ui::Color::white(), ui::Color::black()},
+                                                                              ui::UnitPoint::top(), ui::UnitPoint::bottom())}),
+                          ui::Divider()}),
+                ui::ScrollView(ui::Axes::vertical, true, ui::ZStack(ui::Alignment::top(), {ui::Capsule().stroke(ui::Color::gray(0.5), 1)})),
+            }))),
+        {400, 300});
+    EXPECT_EQ(t::dumpTree(host),
+              "NavigationStack\n"
+              "  Form\n"
+              "    Group\n"
+              "      Section\n"
+              "        [header] Text \"Head\"\n"
+              "        VStack alignment: center\n"
+              "          Toggle isOn: false\n"
+              "            Text \"Keep\"\n"
+              "          TextField \"Steps\", text: \"12\"\n"
+              "        [footer] Text \"Foot\"\n"
+              "      Section\n"
+              "        [header] Text \"Menus\"\n"
+              "        Menu\n"
+              "          [label] Text \"More\"\n"
+              "          Group\n"
+              "            Button\n"
+              "              Text \"Copy\"\n"
+              "            Divider\n"
+              "            Button role: destructive\n"
+              "              Text \"Reset\"\n"
+              "      Picker selection: \"b\"\n"
+              "        [label] Text \"Type\"\n"
+              "        Text \"B\" .tag(\"b\")\n"
+              "      LabeledContent\n"
+              "        HStack alignment: center\n"
+              "          Text \"Rate\"\n"
+              "          Spacer\n"
+              "          Text \"1/4\"\n"
+              "      Label\n"
+              "        HStack alignment: center\n"
+              "          Image systemName: \"checkmark\"\n"
+              "          Text \"Follow\"\n"
+              "      Grid alignment: leading/center, horizontalSpacing: 4, verticalSpacing: 6\n"
+              "        GridRow alignment: top\n"
+              "          Image named: \"Icon_e_kick2\", resizable, template\n"
+              "          LinearGradient gradient(#FFFFFF @0, #000000 @1)\n"
+              "        Divider\n"
+              "      ScrollView vertical\n"
+              "        ZStack alignment: center/top\n"
+              "          ShapeView capsule stroke #808080 width 1\n");
+}
+
+TEST(InspectorRead, TextSizeIsClampedToTheAllowedRangeAndScalesMetrics) {
+    struct SizeReader {
+        ui::View body(ui::Context& ctx) const {
+            const auto size = ctx.environment<ui::DynamicTypeSizeKey>();
+            return ui::Text(ui::describe(ui::ScaledMetric{13}.value(size)));
+        }
+    };
+    ui::ViewHost host(ui::View(SizeReader{}).dynamicTypeSize(ui::DynamicTypeSize::xSmall, ui::DynamicTypeSize::medium), {100, 100},
+                      ui::EnvironmentValues{}.with<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xxxLarge));
+    EXPECT_EQ(t::text(host.root()), ui::describe(13.0 * 16 / 17));
+    host.setEnvironment(ui::EnvironmentValues{}.with<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xSmall));
+    EXPECT_EQ(t::text(host.root()), ui::describe(13.0 * 14 / 17));
+    host.setRoot(SizeReader{});
+    host.setEnvironment(ui::EnvironmentValues{});
+    EXPECT_EQ(t::text(host.root()), std::string("13"));
 }
 
 } // namespace
