@@ -17,7 +17,7 @@ namespace ui::detail {
 
 struct ChildSpec {
     std::string slot = {};
-    std::string_view role;
+    std::string role;
     View view = {};
     EnvironmentValues environment;
     Size offer = {};
@@ -35,9 +35,9 @@ public:
     // The next positional child ("0", "1", ...).
     void child(View view) { add(std::to_string(position_++), "content", std::move(view), environment_, offer_); }
     // A child in a named slot, which is also its role ("label", "header", ...).
-    void child(std::string_view role, View view) { add(std::string(role), role, std::move(view), environment_, offer_); }
+    void child(std::string_view role, View view) { add(std::string(role), std::string(role), std::move(view), environment_, offer_); }
     void child(std::string_view role, View view, EnvironmentValues environment, Size offer) {
-        add(std::string(role), role, std::move(view), std::move(environment), offer);
+        add(std::string(role), std::string(role), std::move(view), std::move(environment), offer);
     }
     // A child whose identity is `identity` rather than its position (ForEach).
     void keyed(const AnyEquatable& identity, View view) {
@@ -63,8 +63,8 @@ public:
     std::type_index resolvedType() const { return resolvedType_; }
 
     // Used by the runtime for children attached through modifiers.
-    void add(std::string slot, std::string_view role, View view, EnvironmentValues environment, Size offer) {
-        specs_.push_back(ChildSpec{std::move(slot), role, std::move(view), std::move(environment), offer});
+    void add(std::string slot, std::string role, View view, EnvironmentValues environment, Size offer) {
+        specs_.push_back(ChildSpec{std::move(slot), std::move(role), std::move(view), std::move(environment), offer});
     }
 
 private:

@@ -74,7 +74,7 @@ public:
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
     // "content" for ordinary children; otherwise the slot's role, e.g. "background", "popover", "label".
-    std::string_view role() const { return role_; }
+    const std::string& role() const { return role_; }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
 
@@ -112,7 +112,7 @@ public:
     }
 
     // Creates a node owned by `host`; the runtime alone does this.
-    Node(ViewHost* host, Node* parent, std::string slot, std::string_view role, View view);
+    Node(ViewHost* host, Node* parent, std::string slot, std::string role, View view);
 
 private:
     friend class detail::Resolver;
@@ -129,7 +129,7 @@ private:
     Node* parent_;
     std::size_t depth_ = 0;
     std::string slot_;
-    std::string_view role_;
+    std::string role_;
     View view_;
     std::vector<AnyEquatable> identity_;
     bool attached_ = true;

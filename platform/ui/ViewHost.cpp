@@ -230,8 +230,8 @@ private:
 
 } // namespace detail
 
-Node::Node(ViewHost* host, Node* parent, std::string slot, std::string_view role, View view)
-    : host_(host), parent_(parent), slot_(std::move(slot)), role_(role), view_(std::move(view)) {}
+Node::Node(ViewHost* host, Node* parent, std::string slot, std::string role, View view)
+    : host_(host), parent_(parent), slot_(std::move(slot)), role_(std::move(role)), view_(std::move(view)) {}
 
 void Node::setNeedsUpdate() {
     if (attached_ && host_) host_->markDirty(*this);
@@ -263,7 +263,8 @@ ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
     root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
     root_->identity_ = identityOf(rootView_);
     rootIsNew_ = true;
-    resolveRoot();
+    rootDirty_ = true;
+    update();
 }
 
 ViewHost::~ViewHost() {
@@ -278,40 +279,40 @@ ViewHost::~ViewHost() {
 
 void ViewHost::setRoot(View root) {
     rootView_ = std::move(root);
+    rootDirty_ = true;
+    update();
+}
+
+void ViewHost::setWindowSize(Size size) {
+    windowSize_ = size;
+    rootDirty_ = true;
+    update();
+}
+
+void ViewHost::setEnvironment(EnvironmentValues environment) {
+    environment_ = std::move(environment);
+    rootDirty_ = true;
+    update();
+}
+
+void ViewHost::resolveRoot() {
+    rootDirty_ = false;
+    detail::Resolver resolver(*this);
     if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
-        detail::Resolver resolver(*this);
         resolver.detach(*root_);
         root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
         root_->identity_ = identityOf(rootView_);
         rootIsNew_ = true;
     }
-    resolveRoot();
-}
-
-void ViewHost::setWindowSize(Size size) {
-    windowSize_ = size;
-    resolveRoot();
-}
-
-void ViewHost::setEnvironment(EnvironmentValues environment) {
-    environment_ = std::move(environment);
-    resolveRoot();
-}
-
-void ViewHost::resolveRoot() {
     const bool fresh = std::exchange(rootIsNew_, false);
     root_->dirty_ = false;
-    {
-        resolving_ = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{resolving_};
-        detail::Resolver resolver(*this);
-        if (fresh) resolver.appear(root_, rootView_);
-        resolver.resolve(*root_, rootView_, environment_, windowSize_);
-    }
-    update();
+    resolving_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{resolving_};
+    if (fresh) resolver.appear(root_, rootView_);
+    resolver.resolve(*root_, rootView_, environment_, windowSize_);
 }
 
 void ViewHost::markDirty(Node& node) {
@@ -337,10 +338,11 @@ void ViewHost::update() {
     int passes = 0;
     do {
         updateDue_ = false;
+        if (rootDirty_) resolveRoot();
         resolveDirty();
         runPending();
         ++passes;
-    } while ((!dirty_.empty() || !pending_.empty() || updateDue_) && passes < maximumPasses);
+    } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_) && passes < maximumPasses);
     lastPassCount_ = passes;
 }
 

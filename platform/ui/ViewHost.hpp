@@ -30,7 +30,8 @@ public:
     const NodePtr& root() const { return root_; }
     Size windowSize() const { return windowSize_; }
 
-    // Replacing the root keeps the state of every view whose identity holds.
+    // Replacing the root keeps the state of every view whose identity holds. Like every tree
+    // change, these apply at once, or after the action that calls them returns.
     void setRoot(View root);
     void setWindowSize(Size size);
     void setEnvironment(EnvironmentValues environment);
@@ -38,7 +39,7 @@ public:
     // Re-resolves marked views, then runs the actions that resolving queued, until nothing is left.
     // Inside an action it only notes that an update is due; the action's caller runs it.
     void update();
-    bool needsUpdate() const { return !dirty_.empty() || !pending_.empty(); }
+    bool needsUpdate() const { return rootDirty_ || !dirty_.empty() || !pending_.empty(); }
 
     // Runs `handler` as an input action on `node`.
     void perform(const NodePtr& node, std::function<void()> handler);
@@ -92,6 +93,7 @@ private:
     bool updating_ = false;
     bool updateDue_ = false;
     bool rootIsNew_ = false;
+    bool rootDirty_ = false;
     int lastPassCount_ = 0;
     std::uint64_t resolveCount_ = 0;
 };

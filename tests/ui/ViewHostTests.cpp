@@ -292,9 +292,11 @@ TEST(ViewHostActions, NodeAndHandlerStayAliveWhileTheActionReplacesTheTree) {
     auto host = std::make_unique<ui::ViewHost>(ui::Text("placeholder"), ui::Size{100, 100});
     std::weak_ptr<ui::Node> weakButton;
     bool ran = false;
+    bool treeUnchanged = false;
     auto token = std::make_shared<int>(42);
-    host->setRoot(ui::Button("Replace", [&host, &weakButton, &ran, token] {
+    host->setRoot(ui::Button("Replace", [&host, &weakButton, &ran, &treeUnchanged, token] {
         host->setRoot(ui::Text("replaced"));
+        treeUnchanged = t::findByType<ui::Button>(*host) != nullptr;
         // The old button node and this closure (with its captures) are still valid here.
         ran = !weakButton.expired() && *token == 42;
     }));
@@ -304,6 +306,7 @@ TEST(ViewHostActions, NodeAndHandlerStayAliveWhileTheActionReplacesTheTree) {
     button.reset();
     host->perform(weakButton.lock(), handler);
     EXPECT_TRUE(ran);
+    EXPECT_TRUE(treeUnchanged) << "the new root applies after the action returns";
     EXPECT_TRUE(t::findByText(*host, "replaced"));
     EXPECT_TRUE(weakButton.expired());
 }
