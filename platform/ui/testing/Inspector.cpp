@@ -95,7 +95,20 @@ std::optional<std::string> text(const NodePtr& node) {
     return std::nullopt;
 }
 
-AccessibilityProperties accessibility(const NodePtr& node) { return node ? node->accessibility() : AccessibilityProperties{}; }
+AccessibilityProperties accessibility(const NodePtr& node) {
+    if (!node) return {};
+    auto properties = node->accessibility();
+    if (!properties.identifier) return properties;
+    // Parameters set around an identified view (on wrappers without an identifier) belong to it.
+    for (const Node* ancestor = node->parent(); ancestor; ancestor = ancestor->parent()) {
+        const auto outer = ancestor->accessibility();
+        if (outer.identifier) break;
+        for (const auto& parameter : outer.identifierParameters) {
+            AccessibilityIdentifierParameter{parameter}.applyAccessibility(properties);
+        }
+    }
+    return properties;
+}
 
 std::optional<std::string> helpIdentifier(const NodePtr& node) { return accessibility(node).helpIdentifier; }
 
@@ -321,6 +334,19 @@ bool hasOwnProperties(const AccessibilityProperties& p) {
 
 void collect(const NodePtr& node, std::vector<AccessibilityNode>& out);
 
+bool onlyParameters(const AccessibilityProperties& p) {
+    return !p.identifierParameters.empty() && !p.label && !p.value && !p.hint && !p.identifier && !p.helpIdentifier &&
+           p.traits == AccessibilityTraits::none && p.actions.empty() && !p.children;
+}
+
+AccessibilityNode* firstIdentified(AccessibilityNode& element) {
+    if (element.properties.identifier) return &element;
+    for (auto& child : element.children) {
+        if (auto* found = firstIdentified(child)) return found;
+    }
+    return nullptr;
+}
+
 void collectChildren(const NodePtr& node, std::vector<AccessibilityNode>& out) {
     for (const auto& child : node->children()) {
         if (child->role() == "accessibilityRepresentation") continue;
@@ -426,13 +452,29 @@ void collect(const NodePtr& node, std::vector<AccessibilityNode>& out) {
         return;
     }
 
-    if (hasOwnProperties(own)) {
+    if (hasOwnProperties(own) && !onlyParameters(own)) {
         AccessibilityNode element{"group", own, enabled, node, {}};
         collectChildren(node, element.children);
         out.push_back(std::move(element));
         return;
     }
+    const auto first = out.size();
     collectChildren(node, out);
+    if (!own.identifierParameters.empty()) {
+        // Parameters around an identified view belong to its identifier.
+        AccessibilityNode* identified = nullptr;
+        for (auto index = first; index < out.size() && !identified; ++index) identified = firstIdentified(out[index]);
+        if (identified) {
+            for (const auto& parameter : own.identifierParameters) {
+                AccessibilityIdentifierParameter{parameter}.applyAccessibility(identified->properties);
+            }
+        } else {
+            std::vector<AccessibilityNode> inner(std::make_move_iterator(out.begin() + static_cast<std::ptrdiff_t>(first)),
+                                                 std::make_move_iterator(out.end()));
+            out.resize(first);
+            out.push_back(AccessibilityNode{"group", own, enabled, node, std::move(inner)});
+        }
+    }
 }
 
 void dumpElement(const AccessibilityNode& element, int depth, std::ostringstream& out) {

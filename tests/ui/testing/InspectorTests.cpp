@@ -275,3 +275,22 @@ TEST(InspectorRead, TextSizeIsClampedToTheAllowedRangeAndScalesMetrics) {
 }
 
 } // namespace
+
+namespace {
+
+// Sets its identifier inside; callers add parameters from outside.
+struct IdentifiedControl {
+    ui::View body(ui::Context&) const { return ui::Button("Go", {}).accessibilityIdentifier("playerMenu"); }
+};
+
+TEST(InspectorRead, ParametersAroundAnIdentifiedViewBelongToItsIdentifier) {
+    ui::ViewHost host(ui::VStack({ui::View(IdentifiedControl{}).accessibilityIdentifierParameter("isOn", "true"),
+                                  ui::Text("loose").accessibilityIdentifierParameter("value", "1")}),
+                      {100, 100});
+    EXPECT_EQ(t::identifierParameter(t::findByIdentifier(host, "playerMenu"), "isOn"), "true");
+    EXPECT_EQ(t::dumpAccessibilityTree(host),
+              "button \"Go\" id=\"playerMenu\" params(isOn: \"true\")\n"
+              "text \"loose\" params(value: \"1\")\n");
+}
+
+} // namespace
