@@ -3,6 +3,8 @@
 // while a view's identity (parent, child slot, view type, explicit ids) holds, and on update()
 // re-resolves the views that state changes or observed objects marked.
 //
+// Re-resolving a view re-evaluates every body below it; siblings and ancestors are untouched.
+//
 // Input goes through perform(): the handler runs with its node and a copy of itself kept alive;
 // the tree changes it causes are applied after it returns. onAppear and onDisappear actions,
 // onChange and onReceive deliveries run the same way, after the pass that caused them.
