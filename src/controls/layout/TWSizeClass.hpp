@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace ZRTonewrightUI {
 
@@ -20,6 +21,8 @@ public:
     explicit constexpr TWHorizontalSizeClass(double width) : raw_(classify(width)) {}
 
     constexpr std::uint8_t rawValue() const { return static_cast<std::uint8_t>(raw_); }
+    // The case's name, for dumps.
+    std::string description() const;
     friend constexpr auto operator<=>(TWHorizontalSizeClass, TWHorizontalSizeClass) = default;
 
 private:
@@ -50,6 +53,8 @@ public:
     explicit constexpr TWVerticalSizeClass(double height) : raw_(classify(height)) {}
 
     constexpr std::uint8_t rawValue() const { return static_cast<std::uint8_t>(raw_); }
+    // The case's name, for dumps.
+    std::string description() const;
     friend constexpr auto operator<=>(TWVerticalSizeClass, TWVerticalSizeClass) = default;
 
 private:
