@@ -73,7 +73,8 @@ TEST(TWEditorAdaptiveContainerView, NeedsAClassAboveEachThreshold) {
 }
 
 TEST(TWEditorAdaptiveContainerView, TheVerticalThresholdDefaultsToRegular) {
-    const TWEditorAdaptiveContainerView view{.horizontalThreshold = H::small};
+    const TWEditorAdaptiveContainerView view{
+        .horizontalThreshold = H::small, .horizontalSplitContent = {}, .verticalSplitContent = {}};
     EXPECT_EQ(view.verticalThreshold, V::regular);
 }
 
