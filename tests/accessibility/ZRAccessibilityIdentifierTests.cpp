@@ -79,6 +79,20 @@ TEST(ZRIdentifierAdditionalParameters, ListsTextsAndBoolsAndALaterNameReplacesAn
     EXPECT_EQ(std::get<bool>(records[0]->parameters[0]->value()), true);
 }
 
+// Identifies its content inside its body; callers describe its state from outside.
+struct MenuControl {
+    ui::View body(ui::Context&) const {
+        return ui::Button("Standard", [] {}).modifier(zrAccessibilityIdentifier("speed", false, IdentifierScope::element));
+    }
+};
+
+TEST(ZRIdentifierAdditionalParameters, SetAroundAnIdentifiedViewTheyBelongToItsIdentifier) {
+    ui::ViewHost host(ui::View(MenuControl{}).modifier(
+                          zrIdentifierAdditionalParameters({IdentifierParameter::make("value", "Standard")})),
+                      {800, 600});
+    EXPECT_EQ(testing::identifierParameter(testing::findByIdentifier(host, "speed"), "value"), "Standard");
+}
+
 TEST(ZRAccessibilityIdentifier, ShowsInTheAccessibilityDump) {
     ui::ViewHost host(ui::Text("Speed")
                           .modifier(zrAccessibilityIdentifier("speed", false, IdentifierScope::element))
