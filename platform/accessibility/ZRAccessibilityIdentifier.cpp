@@ -27,12 +27,14 @@ void ZRIdentifierAdditionalParametersModifier::applyAccessibility(ui::Accessibil
     auto& listed = properties.identifierParameters;
     for (const auto& parameter : parameters) {
         if (!parameter) continue;
-        std::erase_if(listed, [&](const ui::IdentifierParameterText& entry) { return entry.name == parameter->name(); });
+        std::erase_if(listed,
+                      [&](const ui::IdentifierParameterText& entry) { return entry.name == parameter->name(); });
         if (auto value = parameter->valueText()) listed.push_back({parameter->name(), std::move(*value)});
     }
 }
 
-ZRAccessibilityIdentifierModifier zrAccessibilityIdentifier(std::string identifier, bool isRoot, IdentifierScope scope) {
+ZRAccessibilityIdentifierModifier zrAccessibilityIdentifier(std::string identifier, bool isRoot,
+                                                            IdentifierScope scope) {
     return ZRAccessibilityIdentifierModifier{std::move(identifier), isRoot, scope};
 }
 

@@ -3,6 +3,7 @@
 //
 //   segmented.modifier(scaleableFont(ScaleableFont::system(13, ui::FontWeight::medium)))
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,18 +22,26 @@ struct ScaleableFont {
         return ScaleableFont{size, weight, design};
     }
 
-    // The font at the standard text size.
-    ui::Font font() const { return ui::Font::system(size, weight, design.value_or(ui::FontDesign::standard)); }
+    // The font at a text size; its point size scales as body text does.
+    ui::Font font(ui::DynamicTypeSize typeSize = ui::DynamicTypeSize::large) const {
+        return ui::Font::system(ui::ScaledMetric{size}.value(typeSize), weight,
+                                design.value_or(ui::FontDesign::standard));
+    }
 
     friend bool operator==(const ScaleableFont&, const ScaleableFont&) = default;
 };
 
+// Sets the font at the text size of the content below, kept within its allowed range.
 struct ScaleableFontModifier {
     static constexpr std::string_view name = "scaleableFont";
     ScaleableFont font;
 
     std::string describe() const { return font.font().description() + ", scaled"; }
-    void applyEnvironment(ui::EnvironmentValues& environment) const { environment.set<ui::FontKey>(font.font()); }
+    void applyEnvironment(ui::EnvironmentValues& environment) const {
+        const auto [smallest, largest] = environment.get<ui::DynamicTypeSizeRangeKey>();
+        const auto typeSize = std::clamp(environment.get<ui::DynamicTypeSizeKey>(), smallest, largest);
+        environment.set<ui::FontKey>(font.font(typeSize));
+    }
 };
 
 inline ScaleableFontModifier scaleableFont(ScaleableFont font) { return ScaleableFontModifier{font}; }

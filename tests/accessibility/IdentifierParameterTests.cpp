@@ -20,7 +20,8 @@ TEST(IdentifierParameter, IsAnObjectWithIdentity) {
 TEST(IdentifierParameter, WritesBoolsAsTrueAndFalse) {
     EXPECT_EQ(IdentifierParameter::make("isOn", true)->valueText(), "true");
     EXPECT_EQ(IdentifierParameter::make("isOn", false)->valueText(), "false");
-    EXPECT_EQ(IdentifierParameter::make("value", "true")->value(), IdentifierParameter::Value(std::optional<std::string>("true")));
+    EXPECT_EQ(IdentifierParameter::make("value", "true")->value(),
+              IdentifierParameter::Value(std::optional<std::string>("true")));
 }
 
 } // namespace

@@ -28,11 +28,12 @@ struct IdentifiedControl {
 };
 
 TEST(ZRAccessibilityIdentifier, NamesTheViewAndKeepsRootAndScope) {
-    ui::ViewHost host(ui::VStack({
-                          ui::Text("Editor").modifier(zrAccessibilityIdentifier("bandlingEditor", true, IdentifierScope::area)),
-                          ui::Text("Page").modifier(zrAccessibilityIdentifier("pageArea")),
-                      }),
-                      {800, 600});
+    ui::ViewHost host(
+        ui::VStack({
+            ui::Text("Editor").modifier(zrAccessibilityIdentifier("bandlingEditor", true, IdentifierScope::area)),
+            ui::Text("Page").modifier(zrAccessibilityIdentifier("pageArea")),
+        }),
+        {800, 600});
     auto root = testing::findByIdentifier(host, "bandlingEditor");
     ASSERT_TRUE(root);
     const auto* record = testing::modifier<ZRAccessibilityIdentifierModifier>(root);
@@ -40,7 +41,8 @@ TEST(ZRAccessibilityIdentifier, NamesTheViewAndKeepsRootAndScope) {
     EXPECT_TRUE(record->isRoot);
     EXPECT_EQ(record->scope, IdentifierScope::area);
 
-    const auto* page = testing::modifier<ZRAccessibilityIdentifierModifier>(testing::findByIdentifier(host, "pageArea"));
+    const auto* page =
+        testing::modifier<ZRAccessibilityIdentifierModifier>(testing::findByIdentifier(host, "pageArea"));
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->isRoot);
     EXPECT_EQ(page->scope, IdentifierScope::automatic);
@@ -64,8 +66,8 @@ TEST(ZRIdentifierAdditionalParameters, ListsTextsAndBoolsAndALaterNameReplacesAn
     ui::ViewHost host(ui::Text("Segment")
                           .modifier(zrAccessibilityIdentifier("segment_1", false, IdentifierScope::element))
                           .modifier(zrIdentifierAdditionalParameters({IdentifierParameter::make("isOn", true)}))
-                          .modifier(zrIdentifierAdditionalParameters({IdentifierParameter::make("value", "Sine"),
-                                                                      IdentifierParameter::make("isOn", false)})),
+                          .modifier(zrIdentifierAdditionalParameters(
+                              {IdentifierParameter::make("value", "Sine"), IdentifierParameter::make("isOn", false)})),
                       {800, 600});
     auto node = testing::findByIdentifier(host, "segment_1");
     const auto properties = testing::accessibility(node);
@@ -82,13 +84,14 @@ TEST(ZRIdentifierAdditionalParameters, ListsTextsAndBoolsAndALaterNameReplacesAn
 // Identifies its content inside its body; callers describe its state from outside.
 struct MenuControl {
     ui::View body(ui::Context&) const {
-        return ui::Button("Standard", [] {}).modifier(zrAccessibilityIdentifier("speed", false, IdentifierScope::element));
+        return ui::Button("Standard", [] {})
+            .modifier(zrAccessibilityIdentifier("speed", false, IdentifierScope::element));
     }
 };
 
 TEST(ZRIdentifierAdditionalParameters, SetAroundAnIdentifiedViewTheyBelongToItsIdentifier) {
-    ui::ViewHost host(ui::View(MenuControl{}).modifier(
-                          zrIdentifierAdditionalParameters({IdentifierParameter::make("value", "Standard")})),
+    ui::ViewHost host(ui::View(MenuControl{})
+                          .modifier(zrIdentifierAdditionalParameters({IdentifierParameter::make("value", "Standard")})),
                       {800, 600});
     EXPECT_EQ(testing::identifierParameter(testing::findByIdentifier(host, "speed"), "value"), "Standard");
 }

@@ -22,9 +22,9 @@ struct ClampCase {
 
 TEST(Clamped, LimitsToTheRangeWhicheverWayItsBoundsAreGiven) {
     const ClampCase cases[] = {
-        {5, 0, 10, 5},   {-1, 0, 10, 0},  {11, 0, 10, 10}, {0, 0, 10, 0}, {10, 0, 10, 10},
-        {5, 10, 0, 5},   {-1, 10, 0, 0},  {11, 10, 0, 10}, // bounds reversed
-        {3, 2, 2, 2},    {nan, 1, 4, 1},  {nan, 4, 1, 1},  {-inf, 1, 4, 1}, {inf, 1, 4, 4},
+        {5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {0, 0, 10, 0},   {10, 0, 10, 10},
+        {5, 10, 0, 5}, {-1, 10, 0, 0}, {11, 10, 0, 10}, // bounds reversed
+        {3, 2, 2, 2},  {nan, 1, 4, 1}, {nan, 4, 1, 1},  {-inf, 1, 4, 1}, {inf, 1, 4, 4},
     };
     for (const auto& c : cases) {
         const double result = clamped(c.value, ClosedRange<double>{c.lower, c.upper});
@@ -47,8 +47,8 @@ struct ModuloCase {
 
 TEST(Modulo, IsFlooredSoTheResultTakesTheDivisorsSign) {
     const ModuloCase cases[] = {
-        {0.25, 1, 0.25}, {1.25, 1, 0.25}, {-0.25, 1, 0.75}, {-1, 1, 0},      {1, 1, 0},
-        {-370, 360, 350}, {725, 360, 5},  {-5, -3, -2},     {5, -3, -1},     {0, 360, 0},
+        {0.25, 1, 0.25},  {1.25, 1, 0.25}, {-0.25, 1, 0.75}, {-1, 1, 0},  {1, 1, 0},
+        {-370, 360, 350}, {725, 360, 5},   {-5, -3, -2},     {5, -3, -1}, {0, 360, 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(modulo(c.value, c.divisor), c.expected) << c.value << " mod " << c.divisor;
@@ -62,7 +62,8 @@ TEST(Modulo, StaysBelowTheDivisorForTinyNegativeValues) {
 }
 
 TEST(Modulo, GivesZeroWhereNoRemainderIsDefined) {
-    const ModuloCase cases[] = {{3, 0, 0}, {-3, -0.0, 0}, {nan, 1, 0}, {inf, 1, 0}, {-inf, 1, 0}, {2, nan, 0}, {2, inf, 0}};
+    const ModuloCase cases[] = {{3, 0, 0},    {-3, -0.0, 0}, {nan, 1, 0}, {inf, 1, 0},
+                                {-inf, 1, 0}, {2, nan, 0},   {2, inf, 0}};
     for (const auto& c : cases) {
         const double result = modulo(c.value, c.divisor);
         EXPECT_FALSE(std::isnan(result));
@@ -78,12 +79,8 @@ struct ConvertCase {
 
 TEST(Convert, MapsLinearlyAndExtrapolatesOutsideTheSource) {
     const ConvertCase cases[] = {
-        {0, {0, 1}, {0.001, 0.999}, 0.001},
-        {1, {0, 1}, {0.001, 0.999}, 0.999},
-        {0.5, {0, 1}, {0.001, 0.999}, 0.5},
-        {50, {0, 100}, {-1, 1}, 0},
-        {2, {0, 1}, {0, 10}, 20},
-        {-1, {0, 1}, {0, 10}, -10},
+        {0, {0, 1}, {0.001, 0.999}, 0.001}, {1, {0, 1}, {0.001, 0.999}, 0.999}, {0.5, {0, 1}, {0.001, 0.999}, 0.5},
+        {50, {0, 100}, {-1, 1}, 0},         {2, {0, 1}, {0, 10}, 20},           {-1, {0, 1}, {0, 10}, -10},
         {0.25, {0, 1}, {10, 0}, 7.5}, // a reversed target runs backwards
         {3, {4, 2}, {0, 1}, 0.5},     // so does a reversed source
     };
@@ -94,11 +91,8 @@ TEST(Convert, MapsLinearlyAndExtrapolatesOutsideTheSource) {
 
 TEST(Convert, AnEmptyOrUnboundedSourceOrNaNValueGivesTheTargetsLowerBound) {
     const ConvertCase cases[] = {
-        {5, {2, 2}, {10, 20}, 10},
-        {2, {2, 2}, {10, 20}, 10},
-        {5, {0, inf}, {10, 20}, 10},
-        {nan, {0, 1}, {10, 20}, 10},
-        {inf, {0, 1}, {3, 3}, 3}, // infinity times an empty target is not a number
+        {5, {2, 2}, {10, 20}, 10},   {2, {2, 2}, {10, 20}, 10}, {5, {0, inf}, {10, 20}, 10},
+        {nan, {0, 1}, {10, 20}, 10}, {inf, {0, 1}, {3, 3}, 3}, // infinity times an empty target is not a number
     };
     for (const auto& c : cases) {
         const double result = convert(c.value, c.from, c.to);

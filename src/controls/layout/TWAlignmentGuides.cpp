@@ -13,16 +13,19 @@ ui::View overlayWithAlignmentGuides(const ui::View& base, ui::HorizontalAlignmen
                                     ui::VerticalAlignment overlayVertical, const ui::View& overlay) {
     const auto horizontalGuide = ui::HorizontalAlignment::custom<TWOverlayAlignmentGuide>();
     const auto verticalGuide = ui::VerticalAlignment::custom<TWOverlayAlignmentGuide>();
-    const auto anchored =
-        overlay
-            .alignmentGuide(horizontalGuide,
-                            [overlayHorizontal](const ui::ViewDimensions& d) { return overlayHorizontal.defaultValue(d); })
-            .alignmentGuide(verticalGuide,
-                            [overlayVertical](const ui::ViewDimensions& d) { return overlayVertical.defaultValue(d); });
+    const auto anchored = overlay
+                              .alignmentGuide(horizontalGuide,
+                                              [overlayHorizontal](const ui::ViewDimensions& d) {
+                                                  return overlayHorizontal.defaultValue(d);
+                                              })
+                              .alignmentGuide(verticalGuide, [overlayVertical](const ui::ViewDimensions& d) {
+                                  return overlayVertical.defaultValue(d);
+                              });
     return base
         .alignmentGuide(horizontalGuide,
                         [baseHorizontal](const ui::ViewDimensions& d) { return baseHorizontal.defaultValue(d); })
-        .alignmentGuide(verticalGuide, [baseVertical](const ui::ViewDimensions& d) { return baseVertical.defaultValue(d); })
+        .alignmentGuide(verticalGuide,
+                        [baseVertical](const ui::ViewDimensions& d) { return baseVertical.defaultValue(d); })
         .overlay(anchored, ui::Alignment{horizontalGuide, verticalGuide});
 }
 

@@ -15,12 +15,13 @@ std::function<ui::View()> returning(const ui::View& view) {
 } // namespace
 
 ui::View TWDetailsEditorSidePanelControlsLeftLayout::body(ui::Context&) const {
-    return ui::VStack(ui::alignment::hCenter, 0,
-                      {
-                          ui::VStack(ui::alignment::hCenter, 0, {topView, ui::Spacer(0)}),
-                          ui::VStack(ui::alignment::hCenter, 0,
-                                     {ui::Spacer(), bottomView, ui::Spacer(12).frame(ui::FlexibleFrame{.maxHeight = 12})}),
-                      });
+    return ui::VStack(
+        ui::alignment::hCenter, 0,
+        {
+            ui::VStack(ui::alignment::hCenter, 0, {topView, ui::Spacer(0)}),
+            ui::VStack(ui::alignment::hCenter, 0,
+                       {ui::Spacer(), bottomView, ui::Spacer(12).frame(ui::FlexibleFrame{.maxHeight = 12})}),
+        });
 }
 
 ui::View TWDetailsEditorSidePanelControlsLayout::body(ui::Context&) const {
@@ -33,10 +34,11 @@ ui::View TWDetailsEditorSidePanelControlsLayout::body(ui::Context&) const {
 
 ui::View TWEditorDetailsPanelControlsCompactView::body(ui::Context& ctx) const {
     if (ctx.environment<TWHorizontalSizeClassKey>() == TWHorizontalSizeClass::xsmall) {
-        return TWDetailsEditorSidePanelControlsLayout(returning(feelView), returning(speedView), returning(dynamicsView),
-                                                      returning(humanizeView));
+        return TWDetailsEditorSidePanelControlsLayout(returning(feelView), returning(speedView),
+                                                      returning(dynamicsView), returning(humanizeView));
     }
-    return ui::HStack(ui::alignment::top, 10, {feelView, dynamicsView, speedView, humanizeView}).frame(std::nullopt, 128);
+    return ui::HStack(ui::alignment::top, 10, {feelView, dynamicsView, speedView, humanizeView})
+        .frame(std::nullopt, 128);
 }
 
 } // namespace ZRTonewrightUI

@@ -22,7 +22,9 @@ ui::View TWDynamicHSpacerView::body(ui::Context& ctx) const {
     });
 }
 
-ui::View TWVSpacer::body(ui::Context&) const { return ui::Spacer().frame(ui::FlexibleFrame{.maxHeight = ui::infinity}); }
+ui::View TWVSpacer::body(ui::Context&) const {
+    return ui::Spacer().frame(ui::FlexibleFrame{.maxHeight = ui::infinity});
+}
 
 ui::View TWSpacerContainerView::body(ui::Context&) const {
     return ui::ZStack(alignment, {ui::Color::clear().frame(10, std::nullopt), content});

@@ -13,9 +13,10 @@ ui::View TWEditorAreaClipShapeModifierDeskora::body(const ui::View& content, ui:
     const double radius = rounded ? TWLayoutDeskora::editorAreaCornerRadius : 0;
     const auto shape = ui::RoundedRectangle(radius, ui::RoundedCornerStyle::continuous);
     // Multiplying white leaves the content as it is and darkens it only where the shadow falls.
-    const ui::View edgeShadow = shape.fill(ui::Paint(ui::Color::white()).innerShadow(TWColors::editorAreaShadow(), 2, 0, 1))
-                                    .blendMode(ui::BlendMode::multiply)
-                                    .allowsHitTesting(false);
+    const ui::View edgeShadow =
+        shape.fill(ui::Paint(ui::Color::white()).innerShadow(TWColors::editorAreaShadow(), 2, 0, 1))
+            .blendMode(ui::BlendMode::multiply)
+            .allowsHitTesting(false);
     const ui::View border = shape.inset(-1).strokeBorder(TWColors::editorAreaBorderGradient(), 1);
     return content.overlay(edgeShadow).clipShape(shape, true).overlay(border);
 }

@@ -18,14 +18,15 @@ ui::View build(const std::function<ui::View()>& builder) { return builder ? buil
 } // namespace
 
 ui::View TWEditorMainPanelControlsViewLayout::body(ui::Context&) const {
-    const ui::View columns = ui::HStack(ui::alignment::vCenter, 0,
-                                        {
-                                            ui::Color::clear().frame(12, std::nullopt),
-                                            column(leftViews),
-                                            column(rightViews),
-                                            ui::Spacer(0).frame(ui::FlexibleFrame{.maxWidth = 10}),
-                                        })
-                                 .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
+    const ui::View columns =
+        ui::HStack(ui::alignment::vCenter, 0,
+                   {
+                       ui::Color::clear().frame(12, std::nullopt),
+                       column(leftViews),
+                       column(rightViews),
+                       ui::Spacer(0).frame(ui::FlexibleFrame{.maxWidth = 10}),
+                   })
+            .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
     return TWEditorSidePanelControlsContainerView{columns};
 }
 

@@ -12,7 +12,8 @@ namespace {
 using Layout = TWLayoutDeskora;
 
 ui::View sidePanel(const ui::View& content, std::optional<double> maxHeight) {
-    return content.frame(ui::FlexibleFrame{.minWidth = Layout::sidePanelMinWidth, .maxWidth = Layout::sidePanelMaxWidth})
+    return content
+        .frame(ui::FlexibleFrame{.minWidth = Layout::sidePanelMinWidth, .maxWidth = Layout::sidePanelMaxWidth})
         .frame(ui::FlexibleFrame{.maxWidth = Layout::mainEditorMaxWidth, .maxHeight = maxHeight})
         .background(TWColors::editorViewBackground1(), ui::Alignment::center(), ui::Edges::all);
 }
@@ -21,8 +22,9 @@ ui::View sidePanel(const ui::View& content, std::optional<double> maxHeight) {
 
 ui::View TWEditorMainRegularContentView::body(ui::Context&) const {
     return content
-        .frame(ui::FlexibleFrame{
-            .minWidth = Layout::mainEditorMinWidth, .maxWidth = Layout::mainEditorMaxWidth, .minHeight = Layout::minHeight})
+        .frame(ui::FlexibleFrame{.minWidth = Layout::mainEditorMinWidth,
+                                 .maxWidth = Layout::mainEditorMaxWidth,
+                                 .minHeight = Layout::minHeight})
         .background(TWColors::editorViewBackground2(), ui::Alignment::center(), ui::Edges::all);
 }
 

@@ -23,14 +23,23 @@ TWEditorAdaptiveContainerView container(H horizontalThreshold, V verticalThresho
     return TWEditorAdaptiveContainerView{
         .verticalThreshold = verticalThreshold,
         .horizontalThreshold = horizontalThreshold,
-        .horizontalSplitContent = [counts] { ++counts->horizontal; return ui::View(ui::Text("side by side")); },
-        .verticalSplitContent = [counts] { ++counts->vertical; return ui::View(ui::Text("stacked")); },
+        .horizontalSplitContent =
+            [counts] {
+                ++counts->horizontal;
+                return ui::View(ui::Text("side by side"));
+            },
+        .verticalSplitContent =
+            [counts] {
+                ++counts->vertical;
+                return ui::View(ui::Text("stacked"));
+            },
     };
 }
 
 bool showsSideBySide(H threshold, V verticalThreshold, H horizontal, V vertical) {
     auto counts = std::make_shared<Counts>();
-    ui::ViewHost host(underSizeClasses(container(threshold, verticalThreshold, counts), horizontal, vertical), {800, 600});
+    ui::ViewHost host(underSizeClasses(container(threshold, verticalThreshold, counts), horizontal, vertical),
+                      {800, 600});
     const bool sideBySide = testing::findByText(host, "side by side") != nullptr;
     EXPECT_NE(sideBySide, testing::findByText(host, "stacked") != nullptr);
     // Only the arrangement shown is built.
@@ -107,7 +116,8 @@ TEST(TWEditorAdaptiveContainerView, CrossingTheThresholdSwapsTheArrangementWitho
     ASSERT_TRUE(transition);
     EXPECT_EQ(transition->transition, ui::Transition::identity);
 
-    const auto* animation = testing::modifier<ui::AnimationModifier>(testing::findByType<TWEditorAdaptiveContainerView>(host)->children().front());
+    const auto* animation = testing::modifier<ui::AnimationModifier>(
+        testing::findByType<TWEditorAdaptiveContainerView>(host)->children().front());
     ASSERT_TRUE(animation);
     EXPECT_EQ(animation->animation, std::nullopt);
     EXPECT_EQ(animation->value, ui::AnyEquatable(H::medium));

@@ -19,7 +19,8 @@ ui::NodePtr clippedContent(const ui::ViewHost& host) { return testing::findByTex
 TEST(EditorAreaClipShape, ShortWideEditorsGetSquareCorners) {
     for (V vertical : controls_testing::allVerticalClasses()) {
         for (H horizontal : controls_testing::allHorizontalClasses()) {
-            ui::ViewHost host(underSizeClasses(editorAreaClipShape(ui::Text("editor")), horizontal, vertical), {800, 600});
+            ui::ViewHost host(underSizeClasses(editorAreaClipShape(ui::Text("editor")), horizontal, vertical),
+                              {800, 600});
             const auto* clip = testing::modifier<ui::ClipShape>(clippedContent(host));
             ASSERT_TRUE(clip);
             const bool square = vertical != V::regular && horizontal >= H::large;

@@ -65,8 +65,9 @@ TEST(SidePanelContentViews, CentreAColumnOf240To260OnABandUpTo460) {
         ui::View panel;
         std::optional<double> maxHeight;
     } cases[] = {
-        {TWEditorSidePanelRegularContentView{ui::Text("panel")}, ui::infinity}, // the full height beside the main content
-        {TWEditorSidePanelNarrowContentView{ui::Text("panel")}, std::nullopt},  // as tall as its controls below it
+        {TWEditorSidePanelRegularContentView{ui::Text("panel")},
+         ui::infinity}, // the full height beside the main content
+        {TWEditorSidePanelNarrowContentView{ui::Text("panel")}, std::nullopt}, // as tall as its controls below it
     };
     for (const auto& c : cases) {
         ui::ViewHost host(c.panel, {1200, 600});
@@ -85,8 +86,9 @@ TEST(SidePanelContentViews, CentreAColumnOf240To260OnABandUpTo460) {
 
 TEST(TWEditorSidePanelControlsContainerView, StartsTwelveBelowTheTopAndGrowsItsPaddingsOnlyAtRegular) {
     for (V vertical : controls_testing::allVerticalClasses()) {
-        ui::ViewHost host(underSizeClasses(TWEditorSidePanelControlsContainerView{ui::Text("controls")}, H::xlarge, vertical),
-                          {800, 600});
+        ui::ViewHost host(
+            underSizeClasses(TWEditorSidePanelControlsContainerView{ui::Text("controls")}, H::xlarge, vertical),
+            {800, 600});
         auto container = testing::findByType<TWAdaptiveVerticalPaddingContainer>(host);
         ASSERT_TRUE(container);
         const auto* frame = testing::modifier<ui::FlexibleFrame>(container);

@@ -42,7 +42,8 @@ TEST(TWSizeClassReader, WritesTheClassesOfTheOfferedSize) {
 TEST(TWSizeClassReader, NarrowsTheSizeByPaddingsAbove) {
     auto seen = std::make_shared<std::optional<std::pair<TWHorizontalSizeClass, TWVerticalSizeClass>>>();
     // 800 wide less 2 x 200 is 400: small.
-    ui::ViewHost host(ui::View(TWSizeClassReader{SizeClassProbe{seen}}).padding(ui::Edges::horizontal, 200), {800, 600});
+    ui::ViewHost host(ui::View(TWSizeClassReader{SizeClassProbe{seen}}).padding(ui::Edges::horizontal, 200),
+                      {800, 600});
     ASSERT_TRUE(seen->has_value());
     EXPECT_EQ((*seen)->first, TWHorizontalSizeClass::small);
 }
