@@ -7,8 +7,8 @@ namespace ZRTonewrightUI {
 TWGenericButtonInteractor::TWGenericButtonInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
                                                      std::shared_ptr<TWButtonViewModel> viewModel,
                                                      std::string parameterID)
-    : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
-      supportedValueDidChangeParameterIDs_{parameterID_} {}
+    : TWWritableParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)),
+      viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)) {}
 
 std::shared_ptr<TWGenericButtonInteractor> TWGenericButtonInteractor::make(
     std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWButtonViewModel> viewModel,

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWToggleViewModels.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
 
 namespace ZRTonewrightUI {
 
-class TWGenericButtonInteractor : public TWMessageReceiver,
+class TWGenericButtonInteractor : public TWWritableParameterIDsReceiver,
                                   public std::enable_shared_from_this<TWGenericButtonInteractor> {
     struct Token {};
 
@@ -22,16 +22,6 @@ public:
     static std::shared_ptr<TWGenericButtonInteractor> make(std::shared_ptr<TonewrightUIDatasource> datasource,
                                                            std::shared_ptr<TWButtonViewModel> viewModel,
                                                            std::string parameterID);
-
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
-    virtual void setSupportedValueDidChangeParameterIDs(TWParameterIDSet parameterIDs) {
-        supportedValueDidChangeParameterIDs_ = std::move(parameterIDs);
-    }
-    virtual void modifySupportedValueDidChangeParameterIDs(const std::function<void(TWParameterIDSet&)>& change) {
-        change(supportedValueDidChangeParameterIDs_);
-    }
 
     // Replaces the view model's action, then refreshes.
     virtual void installAction();
@@ -46,7 +36,6 @@ private:
     std::shared_ptr<TonewrightUIDatasource> datasource_;
     std::shared_ptr<TWButtonViewModel> viewModel_;
     std::string parameterID_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

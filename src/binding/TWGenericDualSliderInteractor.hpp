@@ -10,7 +10,7 @@
 
 #include "base/NumberFormatter.hpp"
 #include "binding/TWGenericDualSliderViewModel.hpp"
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueReading.hpp"
 #include "binding/TWValueTransformer.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
@@ -23,7 +23,7 @@ std::string oneDecimal(double value);
 } // namespace TWDualSliderText
 
 template <TWSliderValue T>
-class TWGenericDualSliderInteractor : public TWMessageReceiver,
+class TWGenericDualSliderInteractor : public TWWritableParameterIDsReceiver,
                                       public std::enable_shared_from_this<TWGenericDualSliderInteractor<T>> {
     struct Token {};
 
@@ -35,10 +35,9 @@ public:
                                   std::shared_ptr<ViewModel> viewModel, std::string lowerParameterID,
                                   std::string upperParameterID,
                                   std::shared_ptr<const base::NumberFormatter> accessibilityFormatter)
-        : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
-          lowerParameterID_(std::move(lowerParameterID)), upperParameterID_(std::move(upperParameterID)),
-          accessibilityFormatter_(std::move(accessibilityFormatter)),
-          supportedValueDidChangeParameterIDs_{lowerParameterID_, upperParameterID_} {}
+        : TWWritableParameterIDsReceiver({lowerParameterID, upperParameterID}), datasource_(std::move(datasource)),
+          viewModel_(std::move(viewModel)), lowerParameterID_(std::move(lowerParameterID)),
+          upperParameterID_(std::move(upperParameterID)), accessibilityFormatter_(std::move(accessibilityFormatter)) {}
 
     static std::shared_ptr<TWGenericDualSliderInteractor> make(
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<ViewModel> viewModel,
@@ -47,16 +46,6 @@ public:
         return std::make_shared<TWGenericDualSliderInteractor>(Token{}, std::move(datasource), std::move(viewModel),
                                                                std::move(lowerParameterID), std::move(upperParameterID),
                                                                std::move(accessibilityFormatter));
-    }
-
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
-    virtual void setSupportedValueDidChangeParameterIDs(TWParameterIDSet parameterIDs) {
-        supportedValueDidChangeParameterIDs_ = std::move(parameterIDs);
-    }
-    virtual void modifySupportedValueDidChangeParameterIDs(const std::function<void(TWParameterIDSet&)>& change) {
-        change(supportedValueDidChangeParameterIDs_);
     }
 
     void valueDidChange(const std::string& parameterID) override { refresh(parameterID); }
@@ -77,8 +66,8 @@ public:
     virtual void applyRange() {
         const TWValueRange lower = datasource_->valueRange(lowerParameterID_);
         const TWValueRange upper = datasource_->valueRange(upperParameterID_);
-        const auto lowerMinimum = finite(lower.minimum);
-        const auto upperMaximum = finite(upper.maximum);
+        const auto lowerMinimum = finiteBound(lower.minimum);
+        const auto upperMaximum = finiteBound(upper.maximum);
         if (lowerMinimum) viewModel_->minValue = P::make(*lowerMinimum);
         if (upperMaximum) {
             viewModel_->maxValue = P::make(*upperMaximum);
@@ -88,8 +77,8 @@ public:
                 viewModel_->step = P::make(unitRange && P::isReal ? 0.001 : 1.0);
             }
         }
-        const auto lowerDefault = finite(lower.defaultValue);
-        const auto upperDefault = finite(upper.defaultValue);
+        const auto lowerDefault = finiteBound(lower.defaultValue);
+        const auto upperDefault = finiteBound(upper.defaultValue);
         viewModel_->defaultLowerValue = lowerDefault ? P::make(*lowerDefault) : viewModel_->minValue;
         viewModel_->defaultUpperValue = upperDefault ? P::make(*upperDefault) : viewModel_->maxValue;
     }
@@ -112,11 +101,6 @@ public:
 
 private:
     using P = TWSliderValueProtocol<T>;
-
-    static std::optional<double> finite(const std::optional<double>& part) {
-        if (!part || !std::isfinite(*part)) return std::nullopt;
-        return part;
-    }
 
     void handle(const DualSliderAction& action) {
         switch (action.kind) {
@@ -149,7 +133,6 @@ private:
     std::string lowerParameterID_;
     std::string upperParameterID_;
     std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

@@ -8,8 +8,9 @@ TWGenericSegmentedControlInteractor::TWGenericSegmentedControlInteractor(
     Token, std::shared_ptr<TonewrightUIDatasource> datasource,
     std::shared_ptr<TWGenericSegmentedControlViewModel> viewModel, TWValueTransformerRef<std::int64_t> transformer,
     std::string parameterID)
-    : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), transformer_(std::move(transformer)),
-      parameterID_(std::move(parameterID)), supportedValueDidChangeParameterIDs_{parameterID_} {}
+    : TWWritableParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)),
+      viewModel_(std::move(viewModel)), transformer_(orIdentity(std::move(transformer))),
+      parameterID_(std::move(parameterID)) {}
 
 std::shared_ptr<TWGenericSegmentedControlInteractor> TWGenericSegmentedControlInteractor::make(
     std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWGenericSegmentedControlViewModel> viewModel,
@@ -23,8 +24,7 @@ void TWGenericSegmentedControlInteractor::installAction() {
     viewModel_->action = [weakSelf](std::int64_t position) {
         auto self = weakSelf.lock();
         if (!self) return;
-        const std::int64_t value = self->transformer_ ? self->transformer_->inverse(position) : position;
-        self->datasource_->setValue(base::AnyValue(value), self->parameterID_);
+        self->datasource_->setValue(base::AnyValue(self->transformer_->inverse(position)), self->parameterID_);
     };
     refresh();
 }
@@ -34,7 +34,7 @@ void TWGenericSegmentedControlInteractor::valueDidChange(const std::string&) { r
 void TWGenericSegmentedControlInteractor::refresh() {
     auto value = readAs<std::int64_t>(datasource_->value(parameterID_));
     if (!value) return;
-    viewModel_->selectedIndex.set(transformer_ ? transformer_->forward(*value) : *value);
+    viewModel_->selectedIndex.set(transformer_->forward(*value));
 }
 
 } // namespace ZRTonewrightUI

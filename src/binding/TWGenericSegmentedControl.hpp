@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWSegmentedControlItem.hpp"
 #include "binding/TWValueTransformer.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
@@ -32,7 +32,7 @@ public:
 
 // The action exists from the first all-values message on. A value that is absent or not an
 // integer keeps the selection; a position outside the items is stored unchecked.
-class TWGenericSegmentedControlInteractor : public TWMessageReceiver,
+class TWGenericSegmentedControlInteractor : public TWWritableParameterIDsReceiver,
                                             public std::enable_shared_from_this<TWGenericSegmentedControlInteractor> {
     struct Token {};
 
@@ -44,16 +44,6 @@ public:
         std::shared_ptr<TonewrightUIDatasource> datasource,
         std::shared_ptr<TWGenericSegmentedControlViewModel> viewModel, TWValueTransformerRef<std::int64_t> transformer,
         std::string parameterID);
-
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
-    virtual void setSupportedValueDidChangeParameterIDs(TWParameterIDSet parameterIDs) {
-        supportedValueDidChangeParameterIDs_ = std::move(parameterIDs);
-    }
-    virtual void modifySupportedValueDidChangeParameterIDs(const std::function<void(TWParameterIDSet&)>& change) {
-        change(supportedValueDidChangeParameterIDs_);
-    }
 
     void allValuesDidChange() override { installAction(); }
     // Replaces the view model's action, then refreshes.
@@ -68,7 +58,6 @@ private:
     std::shared_ptr<TWGenericSegmentedControlViewModel> viewModel_;
     TWValueTransformerRef<std::int64_t> transformer_;
     std::string parameterID_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

@@ -1,8 +1,10 @@
 #pragma once
 // Value strategies: how a slider's value maps to its parameter and how it talks to the data source.
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "binding/TWLogarithmicValueTransformer.hpp"
@@ -34,37 +36,59 @@ public:
     virtual ValueStrategyProperties<T> properties() = 0;
 };
 
+// What both strategies share: one parameter of the data source, edited in gestures that the data
+// source's startEditing and endEditing frame.
+template <TWSliderValue T>
+class ParameterValueStrategy : public ValueStrategy<T> {
+public:
+    ParameterValueStrategy(const ParameterValueStrategy&) = delete;
+    ParameterValueStrategy& operator=(const ParameterValueStrategy&) = delete;
+
+    void startEditing() override { datasource_->startEditing(); }
+    void endEditing() override { datasource_->endEditing(); }
+
+    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
+    const std::string& parameterID() const { return parameterID_; }
+
+protected:
+    ParameterValueStrategy(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID)
+        : datasource_(std::move(datasource)), parameterID_(std::move(parameterID)) {}
+
+    // Absent or of another type reads as 0.
+    T storedValue() const { return readAs<T>(datasource_->value(parameterID_)).value_or(T(0)); }
+    void write(T value) { datasource_->setValue(base::AnyValue(value), parameterID_); }
+
+private:
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    std::string parameterID_;
+};
+
 // Linear: the slider's value is the parameter's value.
 template <TWSliderValue T>
-class DefaultValueStrategy : public ValueStrategy<T> {
+class DefaultValueStrategy : public ParameterValueStrategy<T> {
 public:
     DefaultValueStrategy(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID)
-        : datasource_(std::move(datasource)), parameterID_(std::move(parameterID)) {}
+        : ParameterValueStrategy<T>(std::move(datasource), std::move(parameterID)) {}
 
     static std::shared_ptr<DefaultValueStrategy> make(std::shared_ptr<TonewrightUIDatasource> datasource,
                                                       std::string parameterID) {
         return std::make_shared<DefaultValueStrategy>(std::move(datasource), std::move(parameterID));
     }
 
-    void startEditing() override { datasource_->startEditing(); }
-    void endEditing() override { datasource_->endEditing(); }
-
-    // Absent or of another type reads as 0.
-    T value() override { return readAs<T>(datasource_->value(parameterID_)).value_or(T(0)); }
+    T value() override { return this->storedValue(); }
 
     // A value that is no number is never written.
     void setValue(T value) override {
-        if (!std::isfinite(TWSliderValueProtocol<T>::doubleValue(value))) return;
-        datasource_->setValue(base::AnyValue(value), parameterID_);
+        if (std::isfinite(TWSliderValueProtocol<T>::doubleValue(value))) this->write(value);
     }
 
     // Missing bounds: minimum 0, maximum 1, neutral the minimum, default the neutral value. A bound
     // that is not a finite number counts as missing.
     ValueStrategyProperties<T> properties() override {
-        const TWValueRange range = datasource_->valueRange(parameterID_);
+        const TWValueRange range = this->datasource()->valueRange(this->parameterID());
         auto bound = [](const std::optional<double>& part) -> std::optional<T> {
-            if (!part || !std::isfinite(*part)) return std::nullopt;
-            return TWSliderValueProtocol<T>::make(*part);
+            if (auto finite = finiteBound(part)) return TWSliderValueProtocol<T>::make(*finite);
+            return std::nullopt;
         };
         const T minimum = bound(range.minimum).value_or(T(0));
         const T maximum = bound(range.maximum).value_or(T(1));
@@ -83,50 +107,31 @@ public:
         }
         return T(1);
     }
-
-    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
-    const std::string& parameterID() const { return parameterID_; }
-
-private:
-    std::shared_ptr<TonewrightUIDatasource> datasource_;
-    std::string parameterID_;
 };
 
 // Position 0...1 on the control, parameter 0.01...16 on a logarithmic scale.
 template <TWSliderValue T>
-class LogarithmicValueStrategy : public ValueStrategy<T> {
+class LogarithmicValueStrategy : public ParameterValueStrategy<T> {
 public:
     LogarithmicValueStrategy(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID)
-        : datasource_(std::move(datasource)), parameterID_(std::move(parameterID)) {}
+        : ParameterValueStrategy<T>(std::move(datasource), std::move(parameterID)) {}
 
     static std::shared_ptr<LogarithmicValueStrategy> make(std::shared_ptr<TonewrightUIDatasource> datasource,
                                                           std::string parameterID) {
         return std::make_shared<LogarithmicValueStrategy>(std::move(datasource), std::move(parameterID));
     }
 
-    void startEditing() override { datasource_->startEditing(); }
-    void endEditing() override { datasource_->endEditing(); }
-
-    void setValue(T position) override {
-        datasource_->setValue(base::AnyValue(transformer_.inverse(position)), parameterID_);
-    }
+    void setValue(T position) override { this->write(transformer_.inverse(position)); }
 
     // Absent or of another type puts the control at position 0.
-    T value() override {
-        return transformer_.forward(readAs<T>(datasource_->value(parameterID_)).value_or(T(0)));
-    }
+    T value() override { return transformer_.forward(this->storedValue()); }
 
     ValueStrategyProperties<T> properties() override {
         using P = TWSliderValueProtocol<T>;
         return {P::make(0), P::make(1), P::make(0), P::make(0.5), P::make(0.015625)};
     }
 
-    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
-    const std::string& parameterID() const { return parameterID_; }
-
 private:
-    std::shared_ptr<TonewrightUIDatasource> datasource_;
-    std::string parameterID_;
     TWInverseLogarithmicValueTransformer<T> transformer_;
 };
 

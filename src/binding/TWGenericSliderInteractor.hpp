@@ -11,14 +11,14 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWGenericSlider.hpp"
 #include "binding/TWGenericSliderViewModel.hpp"
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueTransformer.hpp"
 
 namespace ZRTonewrightUI {
 
 template <TWSliderValue T, class Strategy = TWGenericSlider::DefaultValueStrategy<T>>
     requires std::derived_from<Strategy, TWGenericSlider::ValueStrategy<T>>
-class TWGenericSliderInteractor : public TWMessageReceiver,
+class TWGenericSliderInteractor : public TWWritableParameterIDsReceiver,
                                   public std::enable_shared_from_this<TWGenericSliderInteractor<T, Strategy>> {
     struct Token {};
 
@@ -31,10 +31,11 @@ public:
                               std::shared_ptr<const base::NumberFormatter> accessibilityFormatter,
                               TWValueTransformerRef<T> accessibilityValueTransformer,
                               std::shared_ptr<Strategy> valueStrategy)
-        : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
+        : TWWritableParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)),
+          viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
           accessibilityFormatter_(std::move(accessibilityFormatter)),
-          accessibilityValueTransformer_(std::move(accessibilityValueTransformer)),
-          valueStrategy_(std::move(valueStrategy)), supportedValueDidChangeParameterIDs_{parameterID_} {}
+          accessibilityValueTransformer_(orIdentity(std::move(accessibilityValueTransformer))),
+          valueStrategy_(std::move(valueStrategy)) {}
 
     static std::shared_ptr<TWGenericSliderInteractor> make(
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<ViewModel> viewModel,
@@ -64,16 +65,6 @@ public:
         return base::NumberFormatter::make();
     }
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
-    virtual void setSupportedValueDidChangeParameterIDs(TWParameterIDSet parameterIDs) {
-        supportedValueDidChangeParameterIDs_ = std::move(parameterIDs);
-    }
-    virtual void modifySupportedValueDidChangeParameterIDs(const std::function<void(TWParameterIDSet&)>& change) {
-        change(supportedValueDidChangeParameterIDs_);
-    }
-
     void allValuesDidChange() override { setUp(); }
     void valueDidChange(const std::string&) override { refresh(); }
 
@@ -85,7 +76,7 @@ public:
 
     // A percent formatter multiplies by 100 itself, so it gets the transformed value as a fraction.
     virtual void updateAccessibilityValue(T value) {
-        const T shown = accessibilityValueTransformer_ ? accessibilityValueTransformer_->forward(value) : value;
+        const T shown = accessibilityValueTransformer_->forward(value);
         std::optional<std::string> text;
         if (accessibilityFormatter_) {
             if (accessibilityFormatter_->numberStyle() == base::NumberFormatterStyle::percent) {
@@ -136,7 +127,6 @@ private:
     std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
     TWValueTransformerRef<T> accessibilityValueTransformer_;
     std::shared_ptr<Strategy> valueStrategy_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "binding/TWGenericToggleInteractorActions.hpp"
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueReading.hpp"
 #include "binding/TWViewModelKeyPath.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
@@ -15,14 +15,14 @@
 namespace ZRTonewrightUI {
 
 template <class VM>
-class TWGenericToggleInteractor final : public TWMessageReceiver, public TWGenericToggleInteractorActions {
+class TWGenericToggleInteractor final : public TWParameterIDsReceiver, public TWGenericToggleInteractorActions {
     struct Token {};
 
 public:
     TWGenericToggleInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<VM> viewModel,
                               TWViewModelKeyPath<VM, bool> property, std::string parameterID)
-        : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), property_(std::move(property)),
-          parameterID_(std::move(parameterID)), supportedValueDidChangeParameterIDs_{parameterID_} {}
+        : TWParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
+          property_(std::move(property)), parameterID_(std::move(parameterID)) {}
 
     static std::shared_ptr<TWGenericToggleInteractor> make(std::shared_ptr<TonewrightUIDatasource> datasource,
                                                            std::shared_ptr<VM> viewModel,
@@ -32,9 +32,6 @@ public:
                                                            std::move(property), std::move(parameterID));
     }
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
     void valueDidChange(const std::string&) override { refresh(); }
     void allValuesDidChange() override { refresh(); }
 
@@ -57,7 +54,6 @@ private:
     std::shared_ptr<VM> viewModel_;
     TWViewModelKeyPath<VM, bool> property_;
     std::string parameterID_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueReading.hpp"
 #include "binding/TWViewModelKeyPath.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
@@ -15,16 +15,15 @@ namespace ZRTonewrightUI {
 
 // Copies one parameter; defaultValue when the parameter gives no V.
 template <class VM, class V>
-class TWGenericValueUpdateInteractor final : public TWMessageReceiver {
+class TWGenericValueUpdateInteractor final : public TWParameterIDsReceiver {
     struct Token {};
 
 public:
     TWGenericValueUpdateInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
                                    std::shared_ptr<VM> viewModel, TWViewModelKeyPath<VM, V> keyPath,
                                    std::string parameterID, V defaultValue)
-        : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), keyPath_(std::move(keyPath)),
-          parameterID_(std::move(parameterID)), defaultValue_(std::move(defaultValue)),
-          supportedValueDidChangeParameterIDs_{parameterID_} {}
+        : TWParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
+          keyPath_(std::move(keyPath)), parameterID_(std::move(parameterID)), defaultValue_(std::move(defaultValue)) {}
 
     static std::shared_ptr<TWGenericValueUpdateInteractor> make(std::shared_ptr<TonewrightUIDatasource> datasource,
                                                                 std::shared_ptr<VM> viewModel,
@@ -35,9 +34,6 @@ public:
                                                                 std::move(defaultValue));
     }
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
     void valueDidChange(const std::string&) override { update(); }
     void allValuesDidChange() override { update(); }
 
@@ -51,19 +47,18 @@ private:
     TWViewModelKeyPath<VM, V> keyPath_;
     std::string parameterID_;
     V defaultValue_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 // Sets the property to what the provider computes; the provider captures what it reads.
 template <class V, class VM>
-class TWGenericUpdateProviderInteractor final : public TWMessageReceiver {
+class TWGenericUpdateProviderInteractor final : public TWParameterIDsReceiver {
     struct Token {};
 
 public:
     TWGenericUpdateProviderInteractor(Token, std::shared_ptr<VM> viewModel, TWViewModelKeyPath<VM, V> keyPath,
                                       std::function<V()> provider, TWParameterIDSet supportedValueDidChangeParameterIDs)
-        : viewModel_(std::move(viewModel)), keyPath_(std::move(keyPath)), provider_(std::move(provider)),
-          supportedValueDidChangeParameterIDs_(std::move(supportedValueDidChangeParameterIDs)) {}
+        : TWParameterIDsReceiver(std::move(supportedValueDidChangeParameterIDs)), viewModel_(std::move(viewModel)),
+          keyPath_(std::move(keyPath)), provider_(std::move(provider)) {}
 
     // With no identifiers only all-values messages reach it.
     static std::shared_ptr<TWGenericUpdateProviderInteractor> make(
@@ -74,9 +69,6 @@ public:
                                                                    std::move(supportedValueDidChangeParameterIDs));
     }
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
     void valueDidChange(const std::string&) override { update(); }
     void allValuesDidChange() override { update(); }
 
@@ -88,7 +80,6 @@ private:
     std::shared_ptr<VM> viewModel_;
     TWViewModelKeyPath<VM, V> keyPath_;
     std::function<V()> provider_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

@@ -6,23 +6,14 @@
 
 namespace ZRTonewrightUI {
 
-namespace {
-std::int64_t forward(const TWValueTransformerRef<std::int64_t>& transformer, std::int64_t value) {
-    return transformer ? transformer->forward(value) : value;
-}
-std::int64_t inverse(const TWValueTransformerRef<std::int64_t>& transformer, std::int64_t value) {
-    return transformer ? transformer->inverse(value) : value;
-}
-} // namespace
-
 TWMenuPickerInteractor::TWMenuPickerInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
                                                std::shared_ptr<TWMenuPickerViewModel> viewModel,
                                                std::string parameterID,
                                                TWValueTransformerRef<std::int64_t> transformer,
                                                ItemsProvider itemsProvider)
-    : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
-      itemsProvider_(std::move(itemsProvider)), supportedValueDidChangeParameterIDs_{parameterID_},
-      transformer_(std::move(transformer)) {}
+    : TWParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
+      parameterID_(std::move(parameterID)), itemsProvider_(std::move(itemsProvider)),
+      transformer_(orIdentity(std::move(transformer))) {}
 
 std::shared_ptr<TWMenuPickerInteractor> TWMenuPickerInteractor::make(
     std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMenuPickerViewModel> viewModel,
@@ -48,7 +39,7 @@ void TWMenuPickerInteractor::allValuesDidChange() {
 void TWMenuPickerInteractor::valueDidChange(const std::string&) { refreshSelection(); }
 
 void TWMenuPickerInteractor::select(std::int64_t index) {
-    datasource_->setValue(base::AnyValue(inverse(transformer_, index)), parameterID_);
+    datasource_->setValue(base::AnyValue(transformer_->inverse(index)), parameterID_);
 }
 
 void TWMenuPickerInteractor::reloadItems() {
@@ -62,7 +53,7 @@ void TWMenuPickerInteractor::reloadItems() {
 void TWMenuPickerInteractor::refreshSelection() {
     auto value = readAs<std::int64_t>(datasource_->value(parameterID_));
     if (!value) return;
-    const std::int64_t index = forward(transformer_, *value);
+    const std::int64_t index = transformer_->forward(*value);
     if (auto item = ZRVistaformControls::safe(cachedItems_, index)) {
         viewModel_->selectedIndex.set(index);
         viewModel_->selectedItemLabel.set(item->shortLabel.value_or(item->label));
@@ -77,9 +68,9 @@ TWDynamicMenuPickerInteractor::TWDynamicMenuPickerInteractor(Token, std::shared_
                                                              std::string parameterID,
                                                              TWValueTransformerRef<std::int64_t> transformer,
                                                              std::vector<Label> labels)
-    : datasource_(std::move(datasource)), viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
-      transformer_(std::move(transformer)), labels_(std::move(labels)),
-      supportedValueDidChangeParameterIDs_{parameterID_} {}
+    : TWParameterIDsReceiver({parameterID}), datasource_(std::move(datasource)), viewModel_(std::move(viewModel)),
+      parameterID_(std::move(parameterID)), transformer_(orIdentity(std::move(transformer))),
+      labels_(std::move(labels)) {}
 
 std::shared_ptr<TWDynamicMenuPickerInteractor> TWDynamicMenuPickerInteractor::make(
     std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWDynamicMenuViewModel> viewModel,
@@ -92,7 +83,7 @@ std::shared_ptr<TWDynamicMenuPickerInteractor> TWDynamicMenuPickerInteractor::ma
 void TWDynamicMenuPickerInteractor::refresh() {
     auto value = readAs<std::int64_t>(datasource_->value(parameterID_));
     if (!value) return;
-    const std::int64_t index = forward(transformer_, *value);
+    const std::int64_t index = transformer_->forward(*value);
     viewModel_->selectedIndex.set(index);
     if (auto entry = ZRVistaformControls::safe(labels_, index)) {
         viewModel_->label.set(entry->label);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "binding/TWMenuPickerViewModel.hpp"
-#include "binding/TWMessageReceiver.hpp"
+#include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueTransformer.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
 
@@ -23,7 +23,7 @@ public:
     virtual void select(std::int64_t index) = 0;
 };
 
-class TWMenuPickerInteractor final : public TWMessageReceiver, public TWMenuPickerInteractorActions {
+class TWMenuPickerInteractor final : public TWParameterIDsReceiver, public TWMenuPickerInteractorActions {
     struct Token {};
 
 public:
@@ -43,9 +43,6 @@ public:
                                                         std::shared_ptr<TWMenuPickerViewModel> viewModel,
                                                         std::string parameterID, ItemsProvider itemsProvider);
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
     void allValuesDidChange() override;
     void valueDidChange(const std::string& parameterID) override;
     // No range check: the host decides what it stores.
@@ -62,12 +59,11 @@ private:
     std::string parameterID_;
     ItemsProvider itemsProvider_;
     std::vector<TWMenuPickerItem> cachedItems_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
     TWValueTransformerRef<std::int64_t> transformer_;
 };
 
 // Read-only: titles a menu by the parameter's position in labels.
-class TWDynamicMenuPickerInteractor final : public TWMessageReceiver {
+class TWDynamicMenuPickerInteractor final : public TWParameterIDsReceiver {
     struct Token {};
 
 public:
@@ -85,9 +81,6 @@ public:
                                                                TWValueTransformerRef<std::int64_t> transformer,
                                                                std::vector<Label> labels);
 
-    const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override {
-        return supportedValueDidChangeParameterIDs_;
-    }
     void valueDidChange(const std::string&) override { refresh(); }
     void allValuesDidChange() override { refresh(); }
 
@@ -99,7 +92,6 @@ private:
     std::string parameterID_;
     TWValueTransformerRef<std::int64_t> transformer_;
     std::vector<Label> labels_;
-    TWParameterIDSet supportedValueDidChangeParameterIDs_;
 };
 
 } // namespace ZRTonewrightUI

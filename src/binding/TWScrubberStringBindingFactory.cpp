@@ -6,7 +6,7 @@ namespace ZRTonewrightUI::TWScrubberStringBindingFactory {
 
 TextBinding makeDecimalBinding(std::shared_ptr<TWGenericSliderViewModel<double>> viewModel,
                                TWValueTransformerRef<double> transformer) {
-    if (!transformer) transformer = TWValueTransformerIdentity<double>::makeDefault();
+    transformer = orIdentity(std::move(transformer));
     auto formatter = base::NumberFormatter::make(base::NumberFormatterOptions(base::NumberFormatterStyle::decimal)
                                                      .withMinimumIntegerDigits(1)
                                                      .withFractionDigits(2, 2));

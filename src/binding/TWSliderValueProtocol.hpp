@@ -6,9 +6,8 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <optional>
+#include <type_traits>
 
-#include "base/AnyValue.hpp"
 #include "base/NumberFormatter.hpp"
 
 namespace ZRTonewrightUI {
@@ -30,8 +29,6 @@ struct TWSliderValueProtocol<std::int64_t> {
     }
     static base::Number boxedNumber(std::int64_t value) { return value; }
     static double doubleValue(std::int64_t value) { return static_cast<double>(value); }
-    // A host value as this type; a real only when it is whole.
-    static std::optional<std::int64_t> read(const base::AnyValue& value) { return value.asInt(); }
 };
 
 template <>
@@ -41,7 +38,6 @@ struct TWSliderValueProtocol<double> {
     static double make(double real) { return real; }
     static base::Number boxedNumber(double value) { return value; }
     static double doubleValue(double value) { return value; }
-    static std::optional<double> read(const base::AnyValue& value) { return value.asDouble(); }
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 // Reading an untyped host value as the one type a control uses. A value that is absent or does not
 // convert counts as absent.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ std::optional<V> readAs(const std::optional<base::AnyValue>& value) {
     } else {
         static_assert(!sizeof(V), "host values read as Bool, 64-bit integer, real or string");
     }
+}
+
+// A part of a value range; one that is not a finite number counts as absent.
+inline std::optional<double> finiteBound(const std::optional<double>& part) {
+    if (!part || !std::isfinite(*part)) return std::nullopt;
+    return part;
 }
 
 } // namespace ZRTonewrightUI

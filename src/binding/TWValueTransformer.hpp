@@ -44,6 +44,12 @@ struct TWValueTransformerIdentity final : TWValueTransformer<T> {
     static TWValueTransformerRef<T> makeDefault() { return std::make_shared<const TWValueTransformerIdentity>(); }
 };
 
+// Holders of a transformer take a missing one as the identity, so they never test for it.
+template <class T>
+TWValueTransformerRef<T> orIdentity(TWValueTransformerRef<T> transformer) {
+    return transformer ? std::move(transformer) : TWValueTransformerIdentity<T>::makeDefault();
+}
+
 template <class T>
 struct TWValueTransformerOffset final : TWValueTransformer<T> {
     explicit TWValueTransformerOffset(T offset) : offset(offset) {}
