@@ -33,6 +33,7 @@ TEST(TWGenericSegmentedControlInteractor, APickBeforeSetUpWritesNothing) {
     f.host->store(kParameter, 2);
     f.viewModel->action(1);
     EXPECT_TRUE(f.host->calls().empty());
+    EXPECT_EQ(f.host->valueReads(), 0u);
     EXPECT_EQ(f.viewModel->selectedIndex.get(), 0);
     f.setUp();
     EXPECT_EQ(f.viewModel->selectedIndex.get(), 2);

@@ -78,11 +78,18 @@ using IntegerSlider = SliderFixture<std::int64_t>;
 
 TEST(TWGenericSliderInteractor, CreationReadsNothingAndGesturesAreIgnoredUntilSetUp) {
     RealSlider f;
+    f.host->setRange(kParameter, {0.0, 1.0, std::nullopt, std::nullopt});
     f.host->store(kParameter, 0.5);
+    EXPECT_EQ(f.host->valueReads(), 0u);
+    EXPECT_EQ(f.viewModel->value.get(), 0.0);
     f.drag({0.7});
-    f.host->announce(kParameter); // a value message before set-up reads the value only
     EXPECT_TRUE(f.host->calls().empty());
+
+    f.host->announce(kParameter); // a value message before set-up reads the value only
+    EXPECT_EQ(f.viewModel->value.get(), 0.5);
     EXPECT_EQ(f.viewModel->maxValue, 100.0);
+    f.drag({0.7});
+    EXPECT_TRUE(f.host->calls().empty());
 
     f.setUp();
     f.drag({0.7});
@@ -121,22 +128,36 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"ReversedRangeIsKept", {10.0, 0.0, std::nullopt, std::nullopt}, 10, 0, 10, 10, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TWGenericSliderInteractor, IntegerBoundsAreTruncatedAndStepByOne) {
-    IntegerSlider f;
-    f.host->setRange(kParameter, {3.7, 1.0, std::nullopt, std::nullopt});
-    f.setUp();
-    EXPECT_EQ(f.viewModel->minValue, 3);
-    EXPECT_EQ(f.viewModel->maxValue, 1);
-    EXPECT_EQ(f.viewModel->step, 1);
+struct IntegerRangeCase {
+    const char* name;
+    TWValueRange range;
+    std::int64_t minValue, maxValue, neutralValue, defaultValue;
+};
 
-    f.host->setRange(kParameter, {-2.9, 1.0, std::nullopt, 1e300});
+class IntegerSliderRange : public ::testing::TestWithParam<IntegerRangeCase> {};
+
+TEST_P(IntegerSliderRange, BoundsAreTruncatedAndTheStepIsOne) {
+    const auto& c = GetParam();
+    IntegerSlider f;
+    f.host->setRange(kParameter, c.range);
     f.setUp();
-    EXPECT_EQ(f.viewModel->minValue, -2);
-    EXPECT_EQ(f.viewModel->defaultValue, std::numeric_limits<std::int64_t>::max());
-    f.host->setRange(kParameter, {0.0, 1.0, std::nullopt, std::nullopt});
-    f.setUp();
+    EXPECT_EQ(f.viewModel->minValue, c.minValue);
+    EXPECT_EQ(f.viewModel->maxValue, c.maxValue);
+    EXPECT_EQ(f.viewModel->neutralValue, c.neutralValue);
+    EXPECT_EQ(f.viewModel->defaultValue, c.defaultValue);
     EXPECT_EQ(f.viewModel->step, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IntegerSliderRange,
+    ::testing::Values(
+        IntegerRangeCase{"Absent", {}, 0, 1, 0, 0},
+        IntegerRangeCase{"UnitRange", {0.0, 1.0, std::nullopt, std::nullopt}, 0, 1, 0, 0},
+        IntegerRangeCase{"MinimumTruncatedDown", {3.7, 1.0, std::nullopt, std::nullopt}, 3, 1, 3, 3},
+        IntegerRangeCase{"NegativeMinimumTruncatedUp", {-2.9, 1.0, std::nullopt, std::nullopt}, -2, 1, -2, -2},
+        IntegerRangeCase{"HugeDefaultSaturates", {0.0, 10.0, 4.9, 1e300}, 0, 10, 4,
+                         std::numeric_limits<std::int64_t>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TWGenericSliderInteractor, ADragReachesTheHostFramedAndTheSliderFollowsEachAnnouncement) {
     RealSlider f;

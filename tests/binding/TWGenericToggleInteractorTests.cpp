@@ -66,6 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"setValue(Test.toggle, false)"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TWGenericToggleInteractor, ToggleNegatesTheHostsValueNotTheShownOne) {
+    ToggleFixture f;
+    f.host->store(kParameter, true);
+    f.setUp();
+    f.host->store(kParameter, false); // changed without an announcement: the toggle still shows on
+    f.interactor->toggle();
+    EXPECT_EQ(f.host->calls(), Calls{"setValue(Test.toggle, true)"});
+}
+
 TEST(TWGenericToggleInteractor, TheToggleFollowsOnlyTheHost) {
     ToggleFixture f;
     f.host->store(kParameter, false);
@@ -159,6 +168,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonPress,
                                            ButtonCase{"NumberThatIsNoBool", base::AnyValue(5), false,
                                                       {"setValue(Test.toggle, true)"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TWGenericButtonInteractor, APressNegatesWhatTheButtonShowsNotTheHostsValue) {
+    ButtonFixture f;
+    f.host->store(kParameter, true);
+    f.setUp();
+    f.host->store(kParameter, false); // changed without an announcement: the button still shows on
+    f.viewModel->action();
+    EXPECT_EQ(f.host->calls(), Calls{"setValue(Test.toggle, false)"});
+}
 
 TEST(TWGenericButtonInteractor, FollowsTheHostAndDiesQuietly) {
     ButtonFixture f;

@@ -18,6 +18,7 @@ TEST(TWGenericValueUpdateInteractor, ALockGlyphShowsOnlyWhileTheLockReadsTrue) {
         f.host, label, &TWLockGlyphLabelViewModel::showLockGlyph, kLock, false));
     f.host->store(kLock, true);
     EXPECT_FALSE(label->showLockGlyph.get());
+    EXPECT_EQ(f.host->valueReads(), 0u);
     f.setUp();
     EXPECT_TRUE(label->showLockGlyph.get());
 

@@ -184,4 +184,17 @@ TEST(TWDynamicMenuPickerInteractor, TitlesTheMenuByThePosition) {
     EXPECT_EQ(model->selectedIndex.get(), -1);
 }
 
+TEST(TWDynamicMenuPickerInteractor, ThePositionComesThroughTheTransformer) {
+    HostedBinding f;
+    auto model = TWDynamicMenuViewModel::make();
+    auto interactor = f.registered(TWDynamicMenuPickerInteractor::make(
+        f.host, model, kParameter, std::make_shared<const TWValueTransformerOffset<std::int64_t>>(1),
+        {{"Hi-hat", "BDE_201_HiHat"}, {"Ride", "BDE_202_Ride"}}));
+    f.host->store(kParameter, 2);
+    EXPECT_EQ(f.host->valueReads(), 0u);
+    f.setUp();
+    EXPECT_EQ(model->selectedIndex.get(), 1);
+    EXPECT_EQ(model->label.get(), "Ride");
+}
+
 } // namespace

@@ -83,6 +83,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParameterRowFlip,
                                            FlipCase{"Off", base::AnyValue(false), false, {"setValue(Common.fillLock, true)"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TWSettingsToggleButtonParameterIdInteractor, FlippingNegatesTheStoredValueNotTheShownOne) {
+    ParameterRow f;
+    f.interactor->refresh();
+    f.host->store(kLock, true); // the row still shows off
+    f.row->action();
+    EXPECT_EQ(f.host->calls(), Calls{"setValue(Common.fillLock, false)"});
+}
+
 TEST(TWSettingsToggleButtonParameterIdInteractor, AReleasedRowIsInert) {
     ParameterRow f;
     f.host->change(kLock, true); // queued on the main run loop

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         IntCase{"OffsetSaturatesAbove", make<TWValueTransformerOffset<std::int64_t>>(-1), kMax, kMax, kMax - 1},
         IntCase{"SignChange", make<TWValueTransformerSignChange<std::int64_t>>(), 3, -3, -3},
         IntCase{"SignChangeOfTheSmallest", make<TWValueTransformerSignChange<std::int64_t>>(), kMin, kMax, kMax},
+        IntCase{"ValueMapForwardHit", make<TWValueTransformerValueMap<std::int64_t>>(std::map<std::int64_t, std::int64_t>{{1, 10}, {2, 20}}), 2, 20, 2},
         IntCase{"ValueMapHit", make<TWValueTransformerValueMap<std::int64_t>>(std::map<std::int64_t, std::int64_t>{{1, 10}, {2, 20}}), 20, 20, 2},
         IntCase{"ValueMapMiss", make<TWValueTransformerValueMap<std::int64_t>>(std::map<std::int64_t, std::int64_t>{{1, 10}, {2, 20}}), 3, 3, 3},
         IntCase{"ValueMapInverseMiss", make<TWValueTransformerValueMap<std::int64_t>>(std::map<std::int64_t, std::int64_t>{{1, 10}, {2, 20}}), 30, 30, 30},
@@ -167,6 +168,19 @@ TEST(TWOctaveRangeValueTransformer, ChoosingTheStoredChoiceStoresZero) {
     EXPECT_EQ(transformer.inverse(2), 2);
     EXPECT_EQ(transformer.forward(1), 1);
     EXPECT_EQ(transformer.forward(7), 7);
+}
+
+TEST(TWOctaveRangeValueTransformer, ConvertsThroughItsInnerMap) {
+    HostedBinding f;
+    TWOctaveRangeValueTransformer transformer(f.host, "Test.octave",
+                                              TWValueTransformerValueMap<std::int64_t>({{-1, 0}, {1, 2}}));
+    EXPECT_EQ(transformer.forward(-1), 0);
+    EXPECT_EQ(transformer.forward(1), 2);
+    EXPECT_EQ(transformer.inverse(2), 2) << "nothing stored: the choice unconverted";
+    f.host->store("Test.octave", -1);
+    EXPECT_EQ(transformer.inverse(2), 1);
+    EXPECT_EQ(transformer.inverse(0), 0) << "the stored choice stores 0";
+    EXPECT_EQ(transformer.inverse(5), 5);
 }
 
 } // namespace
