@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "base/Locale.hpp"
 #include "binding/BindingTestSupport.hpp"
 #include "binding/TWGenericSliderInteractor.hpp"
 #include "core/TWParameterIDs.hpp"
@@ -71,6 +72,16 @@ TEST(TWGenericSliderViewModel, DerivedValuesStayDefinedForEmptyRanges) {
     auto huge = TWGenericSliderViewModel<std::int64_t>::make(std::numeric_limits<std::int64_t>::max(),
                                                              std::numeric_limits<std::int64_t>::min(), 0, 0);
     EXPECT_TRUE(std::isfinite(huge->normalizedValue()));
+}
+
+TEST(TWGenericSliderViewModel, PercentTextIsWrittenInTheLocaleCurrentAtEachCall) {
+    auto model = TWGenericSliderViewModel<double>::make(0.25, 0, 1, 0);
+    EXPECT_EQ(model->percentAccessibilityValue(), "25%");
+    base::setCurrentLocaleIdentifier("de_DE");
+    const std::string german = model->percentAccessibilityValue();
+    base::setCurrentLocaleIdentifier("en_US");
+    EXPECT_EQ(german, "25\u00a0%");
+    EXPECT_EQ(model->percentAccessibilityValue(), "25%");
 }
 
 using RealSlider = SliderFixture<double>;
