@@ -2,7 +2,6 @@
 // A two-state button bound to a Bool parameter. Its action exists from the first all-values
 // message on; a press writes the negation of what the button shows, as one setValue.
 
-#include <functional>
 #include <memory>
 #include <string>
 
