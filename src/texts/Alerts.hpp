@@ -4,6 +4,10 @@
 
 #include <string>
 
+// A change of player as such; it has no texts of its own.
+namespace ZRTonewrightUI::Alerts::SwitchingCharacter {
+} // namespace ZRTonewrightUI::Alerts::SwitchingCharacter
+
 namespace ZRTonewrightUI::Alerts::SwitchingCharacterWithDirtySettings {
 
 // The change-player alert; the host reads it through SwitchingCharacterWithDirtySettingsStrings.

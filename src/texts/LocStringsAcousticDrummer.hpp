@@ -48,3 +48,8 @@ const std::string& percInstrumentClaps2();
 const std::string& percInstrumentClaps3();
 
 } // namespace ZRTonewrightUI::LocStrings::AcousticDrummer
+
+// The right-hand articulation menu; its texts are the members of AcousticDrummer above, which is
+// where every reader names them.
+namespace ZRTonewrightUI::LocStrings::AcousticDrummer::RightHandArticulation {
+} // namespace ZRTonewrightUI::LocStrings::AcousticDrummer::RightHandArticulation

@@ -8,7 +8,6 @@
 
 namespace ZRTonewrightUI::LocStrings::NoteRangeSlider {
 
-
 // "<low> - <high>", in the host's wording where its table has one.
 std::string range(std::string_view lowNote, std::string_view highNote);
 
