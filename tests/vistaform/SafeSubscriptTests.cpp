@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,31 @@ using ZRVistaformControls::safe;
 
 TEST(SafeSubscript, GivesTheElementInsideAndNoneOutside) {
     const std::vector<std::string> pages{"a", "b", "c"};
-    EXPECT_EQ(safe(pages, 0), "a");
-    EXPECT_EQ(safe(pages, 2), "c");
-    EXPECT_EQ(safe(pages, 3), std::nullopt);
-    EXPECT_EQ(safe(pages, -1), std::nullopt);
-    EXPECT_EQ(safe(pages, std::numeric_limits<std::int64_t>::min()), std::nullopt);
-    EXPECT_EQ(safe(pages, std::numeric_limits<std::size_t>::max()), std::nullopt);
+    // Read from a table, so that no position is a constant the optimiser follows into the
+    // branch that the bounds check rules out.
+    struct Case {
+        std::int64_t index;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {0, "a"},
+        {2, "c"},
+        {3, std::nullopt},
+        {-1, std::nullopt},
+        {std::numeric_limits<std::int64_t>::min(), std::nullopt},
+    };
+    for (const auto& [index, expected] : cases) EXPECT_EQ(safe(pages, index), expected) << "index " << index;
+
+    struct UnsignedCase {
+        std::size_t index;
+        std::optional<std::string> expected;
+    };
+    const UnsignedCase unsignedCases[] = {
+        {1, "b"},
+        {3, std::nullopt},
+        {std::numeric_limits<std::size_t>::max(), std::nullopt},
+    };
+    for (const auto& [index, expected] : unsignedCases) EXPECT_EQ(safe(pages, index), expected) << "index " << index;
 }
 
 TEST(SafeSubscript, AnEmptyCollectionHasNoElements) {
