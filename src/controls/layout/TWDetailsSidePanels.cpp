@@ -2,17 +2,10 @@
 
 #include "controls/layout/TWEditorMainPanelControlsLayouts.hpp"
 #include "controls/layout/TWSizeClass.hpp"
+#include "controls/layout/TWViewBuilders.hpp"
 #include "texts/AxStrings.hpp"
 
 namespace ZRTonewrightUI {
-
-namespace {
-
-std::function<ui::View()> returning(const ui::View& view) {
-    return [view] { return view; };
-}
-
-} // namespace
 
 ui::View TWDetailsEditorSidePanelControlsLeftLayout::body(ui::Context&) const {
     return ui::VStack(

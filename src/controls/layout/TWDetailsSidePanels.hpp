@@ -21,38 +21,31 @@ struct TWDetailsEditorSidePanelControlsLeftLayout {
     ui::View body(ui::Context& ctx) const;
 };
 
-struct TWDetailsEditorSidePanelControlsLayout {
+// The four controls of the panel, each built once when the panel is created.
+struct TWDetailsPanelControls {
     ui::View feelView;
     ui::View speedView;
     ui::View dynamicsView;
     ui::View humanizeView;
 
-    TWDetailsEditorSidePanelControlsLayout(const std::function<ui::View()>& makeFeelView,
-                                           const std::function<ui::View()>& makeSpeedView,
-                                           const std::function<ui::View()>& makeDynamicsView,
-                                           const std::function<ui::View()>& makeHumanizeView)
+    TWDetailsPanelControls(const std::function<ui::View()>& makeFeelView,
+                           const std::function<ui::View()>& makeSpeedView,
+                           const std::function<ui::View()>& makeDynamicsView,
+                           const std::function<ui::View()>& makeHumanizeView)
         : feelView(makeFeelView()),
           speedView(makeSpeedView()),
           dynamicsView(makeDynamicsView()),
           humanizeView(makeHumanizeView()) {}
+};
+
+struct TWDetailsEditorSidePanelControlsLayout : TWDetailsPanelControls {
+    using TWDetailsPanelControls::TWDetailsPanelControls;
 
     ui::View body(ui::Context& ctx) const;
 };
 
-struct TWEditorDetailsPanelControlsCompactView {
-    ui::View feelView;
-    ui::View speedView;
-    ui::View dynamicsView;
-    ui::View humanizeView;
-
-    TWEditorDetailsPanelControlsCompactView(const std::function<ui::View()>& makeFeelView,
-                                            const std::function<ui::View()>& makeSpeedView,
-                                            const std::function<ui::View()>& makeDynamicsView,
-                                            const std::function<ui::View()>& makeHumanizeView)
-        : feelView(makeFeelView()),
-          speedView(makeSpeedView()),
-          dynamicsView(makeDynamicsView()),
-          humanizeView(makeHumanizeView()) {}
+struct TWEditorDetailsPanelControlsCompactView : TWDetailsPanelControls {
+    using TWDetailsPanelControls::TWDetailsPanelControls;
 
     ui::View body(ui::Context& ctx) const;
 };

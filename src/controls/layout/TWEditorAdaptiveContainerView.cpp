@@ -2,13 +2,9 @@
 
 #include <optional>
 
+#include "controls/layout/TWViewBuilders.hpp"
+
 namespace ZRTonewrightUI {
-
-namespace {
-
-ui::View build(const std::function<ui::View()>& builder) { return builder ? builder() : ui::View(); }
-
-} // namespace
 
 ui::View TWEditorAdaptiveContainerView::body(ui::Context& ctx) const {
     const auto horizontal = ctx.environment<TWHorizontalSizeClassKey>();
@@ -17,8 +13,8 @@ ui::View TWEditorAdaptiveContainerView::body(ui::Context& ctx) const {
     const bool tallEnough = verticalThreshold == TWVerticalSizeClass::regular || vertical > verticalThreshold;
     const bool split = wideEnough && tallEnough;
     // Only the arrangement shown is built.
-    ui::View horizontalSplit = split ? build(horizontalSplitContent).transition(ui::Transition::identity) : ui::View();
-    ui::View verticalSplit = split ? ui::View() : build(verticalSplitContent).transition(ui::Transition::identity);
+    ui::View horizontalSplit = split ? built(horizontalSplitContent).transition(ui::Transition::identity) : ui::View();
+    ui::View verticalSplit = split ? ui::View() : built(verticalSplitContent).transition(ui::Transition::identity);
     return ui::If(split, horizontalSplit, verticalSplit).animation(std::nullopt, horizontal);
 }
 

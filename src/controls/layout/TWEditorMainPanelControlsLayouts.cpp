@@ -2,6 +2,7 @@
 
 #include "controls/layout/TWEditorPanelContainers.hpp"
 #include "controls/layout/TWLayoutDefinition.hpp"
+#include "controls/layout/TWViewBuilders.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -12,8 +13,6 @@ constexpr double columnWidth = TWLayoutDeskora::controlColumnWidth + 24;
 ui::View column(const ui::View& views) {
     return ui::VStack(ui::alignment::hCenter, 0, {views}).frame(columnWidth, std::nullopt);
 }
-
-ui::View build(const std::function<ui::View()>& builder) { return builder ? builder() : ui::View(); }
 
 } // namespace
 
@@ -32,16 +31,15 @@ ui::View TWEditorMainPanelControlsViewLayout::body(ui::Context&) const {
 
 ui::View TWEditorMainPanelControlsView::body(ui::Context&) const {
     const ui::View left = ui::Group({topLeftView, ui::Spacer(0), bottomLeftView});
-    const ui::View right = rightViews;
-    return TWEditorMainPanelControlsViewLayout([left] { return left; }, [right] { return right; });
+    return TWEditorMainPanelControlsViewLayout(returning(left), returning(rightViews));
 }
 
 ui::View TWEditorMainPanelControlsCompactView::body(ui::Context&) const {
     return ui::HStack(ui::alignment::top, 10,
                       {
-                          build(leftView),
-                          build(middleView),
-                          ui::VStack(ui::alignment::hCenter, std::nullopt, {build(rightView)}),
+                          built(leftView),
+                          built(middleView),
+                          ui::VStack(ui::alignment::hCenter, std::nullopt, {built(rightView)}),
                       })
         .frame(std::nullopt, 158);
 }

@@ -4,13 +4,7 @@
 
 namespace ZRTonewrightUI {
 
-TWSliderColorsDeskora::TWSliderColorsDeskora(double opacity)
-    : thumbColor(TWColors::controlThumb()),
-      trackColor(TWColors::controlTrackBackground()),
-      trackFillColor(TWColors::controlFill().opacity(opacity)),
-      indicatorColor(TWColors::controlTick().opacity(opacity)) {}
-
-TWSliderColorsTablora::TWSliderColorsTablora(double opacity)
+TWPaletteSliderColors::TWPaletteSliderColors(double opacity)
     : thumbColor(TWColors::controlThumb()),
       trackColor(TWColors::controlTrackBackground()),
       trackFillColor(TWColors::controlFill().opacity(opacity)),
