@@ -9,12 +9,11 @@ namespace {
 
 using ZRAccessibility::IdentifierParameter;
 
-TEST(IdentifierParameter, IsAnObjectWithIdentity) {
-    auto a = IdentifierParameter::make("value", "1");
-    auto b = IdentifierParameter::make("value", "1");
-    EXPECT_NE(a, b);
-    EXPECT_EQ(a->valueText(), b->valueText());
+TEST(IdentifierParameter, AnAbsentTextHasNoValueText) {
+    EXPECT_EQ(IdentifierParameter::make("value", "1")->valueText(), "1");
     EXPECT_EQ(IdentifierParameter::make("value", std::optional<std::string>())->valueText(), std::nullopt);
+    const char* noText = nullptr;
+    EXPECT_EQ(IdentifierParameter::make("value", noText)->valueText(), std::nullopt);
 }
 
 TEST(IdentifierParameter, WritesBoolsAsTrueAndFalse) {

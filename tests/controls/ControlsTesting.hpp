@@ -47,6 +47,15 @@ inline std::vector<ui::NodePtr> contentChildren(const ui::NodePtr& node) {
     return found;
 }
 
+// The names of the node's modifiers, innermost (first applied) first: where the order decides the
+// layout (a padding inside or outside a frame, a background behind which frame), tests read it.
+inline std::vector<std::string> modifierNames(const ui::NodePtr& node) {
+    std::vector<std::string> names;
+    if (!node) return names;
+    for (const auto& modifier : node->modifiers()) names.emplace_back(modifier.name());
+    return names;
+}
+
 // The texts of the node's content children, in order, looking through groups.
 inline std::vector<std::string> childTexts(const ui::NodePtr& node) {
     std::vector<std::string> texts;

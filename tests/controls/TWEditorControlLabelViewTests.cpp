@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "controls/ControlsTesting.hpp"
 #include "controls/TWEditorControlLabelView.hpp"
 #include "controls/style/TWColors.hpp"
 #include "ui/testing/Inspector.hpp"
@@ -20,6 +21,8 @@ TEST(TWEditorControlLabelView, IsOneLineTruncatedInTheMiddleInTheControlLabelCol
     EXPECT_EQ(testing::modifier<ui::TruncationModeModifier>(text)->mode, ui::TruncationMode::middle);
     EXPECT_EQ(testing::modifier<ui::LineLimit>(text)->lines, 1);
     EXPECT_EQ(testing::modifier<ui::ForegroundColor>(text)->color, TWColors::controlLabel());
+    EXPECT_EQ(controls_testing::modifierNames(text),
+              (std::vector<std::string>{"font", "truncationMode", "lineLimit", "foregroundColor"}));
 }
 
 TEST(TWEditorControlLabelView, TakesItsOwnColourAndRole) {

@@ -19,6 +19,7 @@ TEST(TWAdaptiveVerticalPaddingContainer, BoundsTheContentAndLetsItWinSpaceFirst)
     EXPECT_EQ(frame->maxHeight, 230);
     ASSERT_TRUE(testing::modifier<ui::LayoutPriority>(content));
     EXPECT_EQ(testing::modifier<ui::LayoutPriority>(content)->value, 3);
+    EXPECT_EQ(controls_testing::modifierNames(content), (std::vector<std::string>{"frame", "layoutPriority"}));
 
     auto stack = testing::findByType<ui::VStack>(host);
     EXPECT_EQ(stack->as<ui::VStack>()->spacing, 0);

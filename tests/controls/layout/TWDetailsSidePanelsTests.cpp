@@ -57,11 +57,14 @@ TEST(TWDetailsEditorSidePanelControlsLayout, EndsSpeedTwelvePointsAboveTheFootAn
     EXPECT_EQ(lower[2]->as<ui::Spacer>()->minLength, 12);
     EXPECT_EQ(testing::modifier<ui::FlexibleFrame>(lower[2])->maxHeight, 12);
 
-    // Humanize is the last view of its column: nothing below it.
+    // Dynamics at the top of the right column, humanize at its foot with nothing below it.
     auto group = testing::findAllByType<ui::Group>(host).back();
     const auto right = contentChildren(group);
     ASSERT_EQ(right.size(), 3u);
-    EXPECT_EQ(testing::text(right.back()), "humanize");
+    EXPECT_EQ(testing::text(right[0]), "dynamics");
+    ASSERT_TRUE(right[1]->as<ui::Spacer>());
+    EXPECT_EQ(right[1]->as<ui::Spacer>()->minLength, 0);
+    EXPECT_EQ(testing::text(right[2]), "humanize");
 }
 
 TEST(TWDetailsEditorSidePanelControlsLayout, IsOneLabelledGroupThatContainsTheFourControls) {

@@ -1,32 +1,35 @@
 #include <gtest/gtest.h>
 
+#include "controls/ControlsTesting.hpp"
 #include "controls/layout/TWDividers.hpp"
 #include "controls/style/TWColors.hpp"
-#include "ui/testing/Inspector.hpp"
 
 namespace {
 
 using namespace ZRTonewrightUI;
 namespace testing = ui::testing;
 
-ui::NodePtr colorNode(const ui::ViewHost& host) { return testing::findByType<ui::Color>(host); }
-
 TEST(Dividers, AreOnePointLinesAcrossOrDownTheSpaceOffered) {
-    ui::ViewHost across(TWEditorViewDivider{}, {800, 600});
-    auto line = colorNode(across);
-    EXPECT_EQ(*line->as<ui::Color>(), TWColors::editorViewDivider());
-    const auto* frame = testing::modifier<ui::FixedFrame>(line);
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->height, 1);
-    EXPECT_EQ(frame->width, std::nullopt);
-
-    ui::ViewHost down(TWControlDivider{}, {800, 600});
-    line = colorNode(down);
-    EXPECT_EQ(*line->as<ui::Color>(), TWColors::divider());
-    frame = testing::modifier<ui::FixedFrame>(line);
-    ASSERT_TRUE(frame);
-    EXPECT_EQ(frame->width, 1);
-    EXPECT_EQ(frame->height, std::nullopt);
+    const struct {
+        const char* name;
+        ui::View divider;
+        ui::Color color;
+        std::optional<double> width;
+        std::optional<double> height;
+    } cases[] = {
+        {"editor view divider", TWEditorViewDivider{}, TWColors::editorViewDivider(), std::nullopt, 1},
+        {"control divider", TWControlDivider{}, TWColors::divider(), 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.divider, {800, 600});
+        auto line = testing::findByType<ui::Color>(host);
+        ASSERT_TRUE(line) << c.name;
+        EXPECT_EQ(*line->as<ui::Color>(), c.color) << c.name;
+        const auto* frame = testing::modifier<ui::FixedFrame>(line);
+        ASSERT_TRUE(frame) << c.name;
+        EXPECT_EQ(frame->width, c.width) << c.name;
+        EXPECT_EQ(frame->height, c.height) << c.name;
+    }
 }
 
 TEST(TWGridRowEditorViewDivider, SizesNoGridCell) {
@@ -36,6 +39,7 @@ TEST(TWGridRowEditorViewDivider, SizesNoGridCell) {
     ASSERT_TRUE(testing::modifier<ui::GridCellUnsizedAxes>(divider));
     EXPECT_EQ(testing::modifier<ui::GridCellUnsizedAxes>(divider)->axes, ui::Axes::both);
     EXPECT_EQ(testing::modifier<ui::LayoutPriority>(divider)->value, 1);
+    EXPECT_EQ(testing::modifier<ui::FixedFrame>(testing::findByType<ui::Color>(divider))->height, 1);
 }
 
 } // namespace

@@ -69,7 +69,9 @@ TEST(TWSpacerContainerView, LaysItsContentOverATenPointClearView) {
     ASSERT_TRUE(children[0]->as<ui::Color>());
     EXPECT_EQ(testing::modifier<ui::FixedFrame>(children[0])->width, 10);
     EXPECT_EQ(testing::text(children[1]), "1");
-    EXPECT_EQ(TWSpacerContainerView(controls_testing::text("2")).alignment, ui::Alignment::center());
+
+    ui::ViewHost centred(TWSpacerContainerView(controls_testing::text("2")), {800, 600});
+    EXPECT_EQ(testing::findByType<ui::ZStack>(centred)->as<ui::ZStack>()->alignment, ui::Alignment::center());
 }
 
 } // namespace

@@ -81,10 +81,27 @@ TEST(TWEditorAdaptiveContainerView, NeedsAClassAboveEachThreshold) {
     }
 }
 
-TEST(TWEditorAdaptiveContainerView, TheVerticalThresholdDefaultsToRegular) {
-    const TWEditorAdaptiveContainerView view{
-        .horizontalThreshold = H::small, .horizontalSplitContent = {}, .verticalSplitContent = {}};
-    EXPECT_EQ(view.verticalThreshold, V::regular);
+TEST(TWEditorAdaptiveContainerView, WithoutAVerticalThresholdOnlyTheWidthDecides) {
+    for (V vertical : controls_testing::allVerticalClasses()) {
+        for (H horizontal : controls_testing::allHorizontalClasses()) {
+            const TWEditorAdaptiveContainerView view{
+                .horizontalThreshold = H::small,
+                .horizontalSplitContent = [] { return ui::View(ui::Text("side by side")); },
+                .verticalSplitContent = [] { return ui::View(ui::Text("stacked")); },
+            };
+            ui::ViewHost host(underSizeClasses(view, horizontal, vertical), {800, 600});
+            EXPECT_EQ(testing::findByText(host, "side by side") != nullptr, horizontal > H::small)
+                << horizontal.description() << "/" << vertical.description();
+        }
+    }
+}
+
+TEST(TWEditorAdaptiveContainerView, AMissingBuilderShowsNothing) {
+    const TWEditorAdaptiveContainerView view{.horizontalThreshold = H::small,
+                                             .horizontalSplitContent = {},
+                                             .verticalSplitContent = [] { return ui::View(ui::Text("stacked")); }};
+    ui::ViewHost host(underSizeClasses(view, H::xlarge), {800, 600});
+    EXPECT_TRUE(testing::texts(host.root()).empty());
 }
 
 // The host's width, as the editor container would classify it.

@@ -35,6 +35,7 @@ TEST(TWEditorMainRegularContentView, Is428To460WideAndAtLeast212Tall) {
     EXPECT_EQ(frames[0]->maxHeight, std::nullopt);
     EXPECT_EQ(frames[0]->alignment, ui::Alignment::center());
     expectBackground(main, TWColors::editorViewBackground2());
+    EXPECT_EQ(controls_testing::modifierNames(main), (std::vector<std::string>{"frame", "background"}));
 }
 
 TEST(TWEditorMainNarrowContainerView, IsExactly460WideFromLargeOnAndAtMost460Below) {
@@ -57,6 +58,13 @@ TEST(TWEditorMainNarrowContainerView, IsExactly460WideFromLargeOnAndAtMost460Bel
             EXPECT_EQ(flexible[0]->minWidth, std::nullopt);
         }
         expectBackground(main, TWColors::editorViewBackground2());
+        // The 460-point width sits inside the height bound, and the background behind both.
+        EXPECT_EQ(controls_testing::modifierNames(main),
+                  (horizontal > H::medium ? std::vector<std::string>{"frame", "frame", "background"}
+                                          : std::vector<std::string>{"frame", "background"}));
+        if (fixed) {
+            EXPECT_TRUE(main->modifiers().front().as<ui::FixedFrame>());
+        }
     }
 }
 
@@ -81,6 +89,8 @@ TEST(SidePanelContentViews, CentreAColumnOf240To260OnABandUpTo460) {
         EXPECT_EQ(frames[1]->minWidth, std::nullopt);
         EXPECT_EQ(frames[1]->maxHeight, c.maxHeight);
         expectBackground(panel, TWColors::editorViewBackground1());
+        // The background fills the outer band, not the column.
+        EXPECT_EQ(controls_testing::modifierNames(panel), (std::vector<std::string>{"frame", "frame", "background"}));
     }
 }
 

@@ -32,9 +32,15 @@ TEST(TWMenuPickerHorizontalLabelStyle, IsA32PointRowAnnouncedAsOneElement) {
     EXPECT_EQ(testing::modifier<ui::Padding>(row)->edges, ui::Edges::top);
     EXPECT_EQ(testing::modifier<ui::Padding>(row)->length, 8);
     EXPECT_EQ(testing::modifier<ui::FixedFrame>(row)->height, 32);
+    // Padded inside the 32-point row.
+    EXPECT_EQ(controls_testing::modifierNames(row),
+              (std::vector<std::string>{"padding", "frame", "accessibilityElement"}));
     const auto tree = testing::accessibilityTree(host.root());
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_TRUE(tree[0].children.empty());
+    ASSERT_TRUE(tree[0].properties.label);
+    EXPECT_NE(tree[0].properties.label->find("Speed"), std::string::npos) << *tree[0].properties.label;
+    EXPECT_NE(tree[0].properties.label->find("Standard"), std::string::npos) << *tree[0].properties.label;
 }
 
 TEST(TWMenuPickerHorizontalSpacedLabelStyle, SpreadsLabelAndContentAndAddsNoGrouping) {
@@ -45,7 +51,9 @@ TEST(TWMenuPickerHorizontalSpacedLabelStyle, SpreadsLabelAndContentAndAddsNoGrou
     const auto parts = contentChildren(row);
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_TRUE(parts[1]->as<ui::Spacer>());
+    EXPECT_EQ(testing::modifier<ui::Padding>(row)->length, 8);
     EXPECT_EQ(testing::modifier<ui::FixedFrame>(row)->height, 32);
+    EXPECT_EQ(controls_testing::modifierNames(row), (std::vector<std::string>{"padding", "frame"}));
     EXPECT_EQ(testing::accessibilityTree(host.root()).size(), 2u);
 }
 
@@ -66,6 +74,7 @@ TEST(TWMenuPickerVerticalCenteredLabelStyle, IsAtLeast90By50WithTheDefaultPaddin
     EXPECT_EQ(frame->minWidth, 90);
     EXPECT_EQ(frame->minHeight, 50);
     EXPECT_EQ(frame->alignment, ui::Alignment::center());
+    EXPECT_EQ(controls_testing::modifierNames(stack), (std::vector<std::string>{"padding", "padding", "frame"}));
     EXPECT_EQ(testing::accessibilityTree(host.root()).size(), 2u);
 }
 
