@@ -26,10 +26,22 @@ TEST(TWEditorControlLabelView, IsOneLineTruncatedInTheMiddleInTheControlLabelCol
 }
 
 TEST(TWEditorControlLabelView, TakesItsOwnColourAndRole) {
-    ui::ViewHost host(TWEditorControlLabelView("Swing", TWColors::yellow(), TWFont::label2), {800, 600});
-    auto text = testing::findByText(host, "Swing");
-    EXPECT_EQ(testing::modifier<ui::FontModifier>(text)->font, ui::Font::subheadline());
-    EXPECT_EQ(testing::modifier<ui::ForegroundColor>(text)->color, TWColors::yellow());
+    const struct {
+        const char* form;
+        TWEditorControlLabelView view;
+        ui::Font font;
+    } cases[] = {
+        {"text", TWEditorControlLabelView("Swing", TWColors::yellow(), TWFont::label2), ui::Font::subheadline()},
+        {"bound text", TWEditorControlLabelView(ui::Binding<std::string>::constant("Swing"), TWColors::yellow()),
+         ui::Font::body()},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.view, {800, 600});
+        auto text = testing::findByText(host, "Swing");
+        ASSERT_TRUE(text) << c.form;
+        EXPECT_EQ(testing::modifier<ui::FontModifier>(text)->font, c.font) << c.form;
+        EXPECT_EQ(testing::modifier<ui::ForegroundColor>(text)->color, TWColors::yellow()) << c.form;
+    }
 }
 
 struct Caption : rx::ObservableObject {

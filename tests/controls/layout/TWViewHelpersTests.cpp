@@ -39,6 +39,15 @@ TEST(Hidden, DoesNotEnableWhatIsDisabledAbove) {
     EXPECT_FALSE(testing::isEnabled(testing::findByType<ui::Button>(host)));
 }
 
+TEST(FormGroupedBackground, PassesTheContentThroughUnchanged) {
+    ui::ViewHost host(formGroupedBackground(ui::Text("Styles").lineLimit(1)), {800, 600});
+    auto text = testing::findByText(host, "Styles");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text, host.root());
+    EXPECT_EQ(text->modifiers().size(), 1u);
+    EXPECT_TRUE(testing::modifier<ui::LineLimit>(text));
+}
+
 TEST(SemiboldFontWeight, SetsTheWeightOfTheText) {
     ui::ViewHost host(semiboldFontWeight(ui::Text("Section")), {800, 600});
     const auto* weight = testing::modifier<ui::FontWeightModifier>(testing::findByText(host, "Section"));
