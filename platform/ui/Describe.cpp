@@ -69,6 +69,16 @@ std::string describe(Edges edges) {
     return text.find(',') == std::string::npos ? text : "[" + text + "]";
 }
 
+std::string describe(Axes axes) {
+    switch (axes) {
+    case Axes::none: return "none";
+    case Axes::horizontal: return "horizontal";
+    case Axes::vertical: return "vertical";
+    case Axes::both: return "both";
+    }
+    return "?";
+}
+
 std::string describe(const Alignment& alignment) {
     if (alignment == Alignment::center()) return "center";
     return std::string(alignment.horizontal.name()) + "/" + std::string(alignment.vertical.name());
@@ -365,15 +375,7 @@ std::string AspectRatio::describe() const {
     return (ratio ? ui::describe(*ratio) + ", " : std::string()) + (mode == ContentMode::fit ? "fit" : "fill");
 }
 
-std::string GridCellUnsizedAxes::describe() const {
-    switch (axes) {
-    case Axes::none: return "none";
-    case Axes::horizontal: return "horizontal";
-    case Axes::vertical: return "vertical";
-    case Axes::both: return "both";
-    }
-    return "?";
-}
+std::string GridCellUnsizedAxes::describe() const { return ui::describe(axes); }
 
 std::string Background::describe() const {
     std::string text(view.typeName());

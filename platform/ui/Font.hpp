@@ -57,6 +57,9 @@ struct Font {
         return copy;
     }
 
+    // The point size at a text size: a text style's grows and shrinks with it, a sized font's stays.
+    double pointSize(DynamicTypeSize typeSize = DynamicTypeSize::large) const;
+
     // "body", "subheadline semibold", "system 13 medium", "system 11 bold monospaced".
     std::string description() const;
     friend bool operator==(const Font&, const Font&) = default;
@@ -72,6 +75,13 @@ struct ScaledMetric {
         return base * bodyPoints[static_cast<std::size_t>(size)] / 17.0;
     }
 };
+
+inline double Font::pointSize(DynamicTypeSize typeSize) const {
+    if (!style) return size;
+    // The desktop's text style sizes at the default text size.
+    static constexpr double stylePoints[] = {26, 22, 17, 15, 13, 11, 13, 12, 10, 10, 10};
+    return ScaledMetric{stylePoints[static_cast<std::size_t>(*style)]}.value(typeSize);
+}
 
 std::string_view nameOf(TextStyle style);
 std::string_view nameOf(FontWeight weight);

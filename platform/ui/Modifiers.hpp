@@ -20,6 +20,7 @@
 namespace ui {
 
 std::string describe(Edges edges);
+std::string describe(Axes axes);
 std::string describe(const Alignment& alignment);
 std::string describe(double number);
 
@@ -31,11 +32,15 @@ struct Padding {
     std::optional<double> length = {}; // none: the default amount
     EdgeInsets insets() const;
     std::string describe() const;
+    Size contentProposal(Size offer) const;
+    IdealSize idealSize(IdealSize content) const;
 };
 struct PaddingInsets {
     static constexpr std::string_view name = "padding";
     EdgeInsets insets = {};
     std::string describe() const;
+    Size contentProposal(Size offer) const;
+    IdealSize idealSize(IdealSize content) const;
 };
 struct FixedFrame {
     static constexpr std::string_view name = "frame";
@@ -43,6 +48,8 @@ struct FixedFrame {
     std::optional<double> height = {};
     Alignment alignment = {};
     std::string describe() const;
+    Size contentProposal(Size offer) const;
+    IdealSize idealSize(IdealSize content) const;
 };
 struct FlexibleFrame {
     static constexpr std::string_view name = "frame";
@@ -54,6 +61,8 @@ struct FlexibleFrame {
     std::optional<double> maxHeight = {};
     Alignment alignment = {};
     std::string describe() const;
+    Size contentProposal(Size offer) const;
+    IdealSize idealSize(IdealSize content) const;
 };
 struct Offset {
     static constexpr std::string_view name = "offset";

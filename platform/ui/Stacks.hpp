@@ -22,6 +22,7 @@ struct VStack : Modifiable<VStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 };
 
 struct HStack : Modifiable<HStack> {
@@ -36,6 +37,7 @@ struct HStack : Modifiable<HStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 };
 
 // Layers, first at the back.
@@ -49,6 +51,7 @@ struct ZStack : Modifiable<ZStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 };
 
 // Siblings without a stack of their own: they are laid out by the enclosing stack.
@@ -86,6 +89,7 @@ struct ConditionalContent : Modifiable<ConditionalContent> {
 
     std::string attributes() const { return condition ? "true" : "false"; }
     void expand(detail::Expansion& expansion) const;
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 };
 
 inline ConditionalContent If(bool condition, View then, View otherwise = View()) {

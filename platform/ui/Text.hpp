@@ -32,6 +32,7 @@ public:
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 
 private:
     explicit Text(std::vector<TextRun> runs) : runs_(std::move(runs)) {}

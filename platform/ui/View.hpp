@@ -9,6 +9,17 @@ namespace ui {
 
 namespace detail {
 
+template <class T>
+std::string attributesOf(const T& value) {
+    if constexpr (requires { { value.attributes() } -> std::convertible_to<std::string>; }) {
+        return value.attributes();
+    } else if constexpr (HasDescribe<T>) {
+        return value.describe();
+    } else {
+        return {};
+    }
+}
+
 template <class V>
 class ViewModel final : public ViewImpl {
 public:
@@ -25,11 +36,10 @@ public:
             expansion.child(View(value_.body(expansion.context())));
         }
     }
-    std::string attributes() const override {
-        if constexpr (requires { { value_.attributes() } -> std::convertible_to<std::string>; }) {
-            return value_.attributes();
-        } else if constexpr (HasDescribe<V>) {
-            return value_.describe();
+    std::string attributes() const override { return attributesOf(value_); }
+    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const override {
+        if constexpr (requires { { value_.idealSize(environment, proposal) } -> std::convertible_to<IdealSize>; }) {
+            return value_.idealSize(environment, proposal);
         } else {
             return {};
         }
@@ -39,9 +49,32 @@ private:
     V value_;
 };
 
+// A view wrapped by a modifier with a body: a node of type M whose one child is that body.
+template <class M>
+class ModifiedContent final : public ViewImpl {
+public:
+    ModifiedContent(View content, M modifier) : content_(std::move(content)), modifier_(std::move(modifier)) {}
+
+    std::type_index type() const override { return typeid(M); }
+    std::string_view typeName() const override { return typeNameOf<M>(); }
+    const void* value() const override { return &modifier_; }
+    bool isComposite() const override { return true; }
+    void expand(Expansion& expansion) const override {
+        expansion.child(View(modifier_.body(content_, expansion.context())));
+    }
+    std::string attributes() const override { return attributesOf(modifier_); }
+    // Its body is known only while resolving.
+    IdealSize idealSize(const EnvironmentValues&, Size) const override { return {}; }
+
+private:
+    View content_;
+    M modifier_;
+};
+
 struct EmptyViewValue {
     static constexpr std::string_view name = "EmptyView";
     void expand(Expansion&) const {}
+    IdealSize idealSize(const EnvironmentValues&, Size) const { return {0, 0}; }
 };
 
 } // namespace detail
@@ -65,6 +98,20 @@ struct Modifier::Model final : Modifier::Impl {
     void applyAccessibility(AccessibilityProperties& properties) const override {
         if constexpr (requires(AccessibilityProperties& p) { this->record.applyAccessibility(p); }) {
             record.applyAccessibility(properties);
+        }
+    }
+    Size contentProposal(Size offer) const override {
+        if constexpr (requires { { this->record.contentProposal(offer) } -> std::convertible_to<Size>; }) {
+            return record.contentProposal(offer);
+        } else {
+            return offer;
+        }
+    }
+    IdealSize idealSize(IdealSize content) const override {
+        if constexpr (requires { { this->record.idealSize(content) } -> std::convertible_to<IdealSize>; }) {
+            return record.idealSize(content);
+        } else {
+            return content;
         }
     }
     R record;
@@ -97,7 +144,11 @@ View Modifiable<Self>::asView() const {
 template <class Self>
 template <class R>
 View Modifiable<Self>::modifier(R record) const {
-    return asView().appending(Modifier(std::move(record)));
+    if constexpr (ViewModifier<R>) {
+        return View(std::make_shared<const detail::ModifiedContent<R>>(asView(), std::move(record)));
+    } else {
+        return asView().appending(Modifier(std::move(record)));
+    }
 }
 
 template <class Self>

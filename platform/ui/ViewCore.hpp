@@ -1,7 +1,8 @@
 #pragma once
 // The value a view is: `ui::View`, a small type-erased value made from a primitive (Text, VStack,
 // Button, ...) or from a composite, any type with `ui::View body(ui::Context&) const`.
-// Modifiers are member functions returning a new View; each is recorded, in order, on the view.
+// Modifiers are member functions returning a new View; each is recorded, in order, on the view,
+// except a modifier with a body of its own, which wraps the view (see `ViewModifier`).
 
 #include <concepts>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "ui/AnyEquatable.hpp"
 #include "ui/Binding.hpp"
 #include "ui/Geometry.hpp"
+#include "ui/IdealSize.hpp"
 
 namespace ui {
 
@@ -101,6 +103,8 @@ public:
     virtual void expand(Expansion& expansion) const = 0;
     // Properties for the tree dump, e.g. `"Hello"` or `alignment: leading, spacing: 8`.
     virtual std::string attributes() const = 0;
+    // What the view itself needs, inside its modifiers (see IdealSize.hpp).
+    virtual IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const = 0;
 };
 
 template <class T>
@@ -137,11 +141,20 @@ concept PrimitiveView = requires(const V& view, detail::Expansion& expansion) {
 template <class V>
 concept ViewValue = CompositeView<V> || PrimitiveView<V>;
 
+// A modifier with a body: `view.modifier(M{...})` becomes a view of type M whose body wraps the
+// view, as a composite's body does (it reads the environment, keeps state, adds modifiers).
+template <class M>
+concept ViewModifier = requires(const M& modifier, const View& content, Context& context) {
+    { modifier.body(content, context) } -> std::convertible_to<View>;
+};
+
 // One recorded modifier: any copyable record type. A record may also provide
 //   static constexpr std::string_view name;                    its name in dumps
 //   std::string describe() const;                               its arguments in dumps
 //   void applyEnvironment(EnvironmentValues&) const;            what it writes for the content below it
 //   void applyAccessibility(AccessibilityProperties&) const;    what it says to assistive technologies
+//   Size contentProposal(Size offer) const;                     what it offers its content (frames, paddings)
+//   IdealSize idealSize(IdealSize content) const;               what it needs around what its content needs
 // so a higher layer attaches its own data with `view.modifier(Record{...})` and reads it back by type.
 class Modifier {
 public:
@@ -154,6 +167,8 @@ public:
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
     void applyAccessibility(AccessibilityProperties& properties) const { impl_->applyAccessibility(properties); }
+    Size contentProposal(Size offer) const { return impl_->contentProposal(offer); }
+    IdealSize idealSize(IdealSize content) const { return impl_->idealSize(content); }
 
     template <class R>
     const R* as() const {
@@ -170,6 +185,8 @@ private:
         virtual const void* recordPointer() const = 0;
         virtual void applyEnvironment(EnvironmentValues&) const = 0;
         virtual void applyAccessibility(AccessibilityProperties&) const = 0;
+        virtual Size contentProposal(Size offer) const = 0;
+        virtual IdealSize idealSize(IdealSize content) const = 0;
     };
     template <class R>
     struct Model;
@@ -299,7 +316,7 @@ public:
     View matchedGeometryEffect(AnyEquatable identity, std::string nameSpace, bool isSource = true,
                                UnitPoint anchor = UnitPoint::center()) const;
 
-    // Any record of a higher layer.
+    // Any record of a higher layer; a modifier with a body (ViewModifier) wraps this view instead.
     template <class R>
     View modifier(R record) const;
 
@@ -335,6 +352,10 @@ public:
     }
 
 private:
+    template <class Self>
+    friend class Modifiable;
+    explicit View(std::shared_ptr<const detail::ViewImpl> impl) : impl_(std::move(impl)) {}
+
     std::shared_ptr<const detail::ViewImpl> impl_;
     std::vector<Modifier> modifiers_;
 };

@@ -10,18 +10,6 @@ namespace ui {
 
 namespace {
 
-Size shrink(Size size, const EdgeInsets& insets) {
-    return {std::max(0.0, size.width - insets.leading - insets.trailing),
-            std::max(0.0, size.height - insets.top - insets.bottom)};
-}
-
-double clampOffer(double offer, const std::optional<double>& minimum, const std::optional<double>& maximum) {
-    double result = offer;
-    if (maximum && result > *maximum) result = *maximum;
-    if (minimum && result < *minimum) result = *minimum;
-    return result;
-}
-
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
     std::vector<AnyEquatable> ids;
@@ -54,17 +42,9 @@ public:
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
-            if (const auto* padding = modifier.as<Padding>()) {
-                contentOffer = shrink(contentOffer, padding->insets());
-            } else if (const auto* insets = modifier.as<PaddingInsets>()) {
-                contentOffer = shrink(contentOffer, insets->insets);
-            } else if (const auto* frame = modifier.as<FixedFrame>()) {
-                if (frame->width) contentOffer.width = *frame->width;
-                if (frame->height) contentOffer.height = *frame->height;
-            } else if (const auto* flexible = modifier.as<FlexibleFrame>()) {
-                contentOffer.width = clampOffer(contentOffer.width, flexible->minWidth, flexible->maxWidth);
-                contentOffer.height = clampOffer(contentOffer.height, flexible->minHeight, flexible->maxHeight);
-            } else if (const auto* background = modifier.as<Background>()) {
+            // Frames and paddings narrow what is offered inside them, attached views included.
+            contentOffer = modifier.contentProposal(contentOffer);
+            if (const auto* background = modifier.as<Background>()) {
                 attached.push_back({"background@" + std::to_string(index), "background", background->view, environment, contentOffer});
             } else if (const auto* overlay = modifier.as<Overlay>()) {
                 attached.push_back({"overlay@" + std::to_string(index), "overlay", overlay->view, environment, contentOffer});

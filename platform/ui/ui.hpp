@@ -16,6 +16,7 @@
 #include "ui/Geometry.hpp"
 #include "ui/Gestures.hpp"
 #include "ui/Grid.hpp"
+#include "ui/IdealSize.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/Node.hpp"
@@ -25,3 +26,4 @@
 #include "ui/Text.hpp"
 #include "ui/View.hpp"
 #include "ui/ViewHost.hpp"
+#include "ui/ViewThatFits.hpp"

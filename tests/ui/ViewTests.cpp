@@ -248,3 +248,84 @@ TEST(Color, DescribesItselfAndMultipliesOpacity) {
 }
 
 } // namespace
+
+// ---- Modifiers with a body
+
+namespace {
+
+// Pads its content and marks it with what the environment says.
+struct Framed {
+    static constexpr std::string_view name = "framed";
+    double inset = 0;
+    std::string describe() const { return ui::describe(inset); }
+    ui::View body(const ui::View& content, ui::Context& ctx) const {
+        return content.padding(inset).overlay(ui::Text(ctx.environment<HighlightKey>() ? "lit" : "dark"));
+    }
+};
+
+// Dims its content until the pointer is over it: keeps state and installs a hover handler.
+struct HoverHighlight {
+    ui::View body(const ui::View& content, ui::Context& ctx) const {
+        auto hovering = ctx.state<bool>("hovering", false);
+        return content.opacity(hovering.get() ? 1.0 : 0.5).onHover([hovering](bool inside) { hovering.set(inside); });
+    }
+};
+
+std::vector<std::string> modifierNames(const ui::NodePtr& node) {
+    std::vector<std::string> names;
+    for (const auto& modifier : node->modifiers()) names.emplace_back(modifier.name());
+    return names;
+}
+
+TEST(ViewModifierBody, ResolvesAsANodeOfItsTypeWhoseBodyWrapsTheContent) {
+    ui::ViewHost host(ui::Text("content").foregroundColor(ui::Color::red()).modifier(Framed{4}).environment<HighlightKey>(true),
+                      {100, 100});
+    const auto& root = host.root();
+    ASSERT_TRUE(root->as<Framed>());
+    EXPECT_EQ(root->as<Framed>()->inset, 4);
+    EXPECT_EQ(modifierNames(root), (std::vector<std::string>{"environment"})) << "later modifiers go on the modifier's node";
+
+    ASSERT_EQ(root->children().size(), 1u);
+    const auto& content = root->children().front();
+    ASSERT_TRUE(content->as<ui::Text>());
+    EXPECT_EQ(modifierNames(content), (std::vector<std::string>{"foregroundColor", "padding", "overlay"}))
+        << "the content keeps its own modifiers, inside the body's";
+    EXPECT_TRUE(t::findByText(host, "lit")) << "the body reads the environment written around it";
+    EXPECT_NE(t::dumpTree(host).find("framed 4 .environment("), std::string::npos) << t::dumpTree(host);
+}
+
+TEST(ViewModifierBody, KeepsStateAndAddsModifiersOfItsOwn) {
+    const ui::View row = ui::Text("row").modifier(HoverHighlight{});
+    ui::ViewHost host(row, {100, 100});
+    // The opacity the body puts on its content.
+    auto opacity = [&host] {
+        const auto* dimming = t::modifier<ui::Opacity>(host.root()->children().front());
+        return dimming ? dimming->value : -1;
+    };
+    EXPECT_EQ(opacity(), 0.5);
+
+    ASSERT_TRUE(t::hover(host, host.root(), true));
+    EXPECT_EQ(opacity(), 1.0);
+    host.setRoot(row);
+    EXPECT_EQ(opacity(), 1.0) << "its state survives re-resolution while its identity holds";
+    host.setRoot(ui::Text("row"));
+    host.setRoot(row);
+    EXPECT_EQ(opacity(), 0.5) << "once another view took its place, it starts over";
+}
+
+TEST(ViewModifierBody, ChainsWithRecordsAndOtherModifiersWithABody) {
+    ui::ViewHost host(
+        ui::Text("a").modifier(Framed{1}).padding(2).modifier(HighlightRecord{1}).modifier(HoverHighlight{}).opacity(0.9),
+        {100, 100});
+    const auto& outer = host.root();
+    ASSERT_TRUE(outer->as<HoverHighlight>());
+    EXPECT_EQ(modifierNames(outer), (std::vector<std::string>{"opacity"}));
+
+    const auto& framed = outer->children().front();
+    ASSERT_TRUE(framed->as<Framed>());
+    EXPECT_EQ(modifierNames(framed), (std::vector<std::string>{"padding", "highlight", "opacity", "onHover"}));
+    EXPECT_TRUE(t::findByText(host, "lit")) << "a record on the modifier's node reaches its body";
+    EXPECT_TRUE(t::findByType<ui::Text>(framed));
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 #include "controls/layout/TWEditorAreaClipShape.hpp"
 
 #include "controls/layout/TWLayoutDefinition.hpp"
-#include "controls/layout/TWModifiedContent.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 
@@ -26,6 +25,6 @@ ui::View TWEditorAreaClipShapeModifierTablora::body(const ui::View& content, ui:
         ui::RoundedRectangle(TWLayoutTablora::editorAreaCornerRadius, ui::RoundedCornerStyle::continuous));
 }
 
-ui::View editorAreaClipShape(const ui::View& view) { return modified(view, TWEditorAreaClipShapeModifierDeskora{}); }
+ui::View editorAreaClipShape(const ui::View& view) { return view.modifier(TWEditorAreaClipShapeModifierDeskora{}); }
 
 } // namespace ZRTonewrightUI

@@ -1,7 +1,8 @@
 #pragma once
 // The rounded, framed shape of the editor area: an inner shadow along the edges, clipped corners
 // and a 1-point gradient border just outside. A short, wide editor (vertical class below regular
-// at horizontal class large and above) gets square corners.
+// at horizontal class large and above) gets square corners. Both forms are modifiers with a
+// body: `content.modifier(TWEditorAreaClipShapeModifierDeskora{})`, as editorAreaClipShape does.
 
 #include "ui/ui.hpp"
 

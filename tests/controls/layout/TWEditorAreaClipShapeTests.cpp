@@ -2,7 +2,6 @@
 
 #include "controls/ControlsTesting.hpp"
 #include "controls/layout/TWEditorAreaClipShape.hpp"
-#include "controls/layout/TWModifiedContent.hpp"
 #include "controls/style/TWColors.hpp"
 
 namespace {
@@ -34,7 +33,7 @@ TEST(EditorAreaClipShape, ShortWideEditorsGetSquareCorners) {
 TEST(EditorAreaClipShape, ShadesTheEdgesInsideAndFramesThemOutside) {
     ui::ViewHost host(editorAreaClipShape(ui::Text("editor")), {800, 600});
     auto content = clippedContent(host);
-    ASSERT_TRUE(host.root()->as<TWModifiedContent<TWEditorAreaClipShapeModifierDeskora>>());
+    ASSERT_TRUE(host.root()->as<TWEditorAreaClipShapeModifierDeskora>());
 
     // Shadow overlay, then clip, then border overlay, in this order.
     const auto& modifiers = content->modifiers();
