@@ -388,12 +388,21 @@ ViewHost::DragID ViewHost::beginDrag(const NodePtr& node, Point location) {
     return id;
 }
 
+namespace {
+// The handlers of the node's latest resolution: what they captured may have changed since the
+// drag began. A node that lost its gesture keeps the last one it had.
+const DragGesture& latestGesture(const Node& node, DragGesture& known) {
+    if (const auto* drag = node.modifier<DragGestureModifier>()) known = drag->gesture;
+    return known;
+}
+} // namespace
+
 void ViewHost::changeDrag(DragID drag, Point location) {
     auto found = drags_.find(drag);
     if (found == drags_.end()) return;
     found->second.last.location = location;
     auto node = found->second.node;
-    auto gesture = found->second.gesture;
+    auto gesture = latestGesture(*node, found->second.gesture);
     auto value = found->second.last;
     if (gesture.onChanged) perform(node, [gesture, value] { gesture.onChanged(value); });
 }
@@ -404,7 +413,7 @@ void ViewHost::endDrag(DragID drag, Point location) {
     auto active = std::move(found->second);
     drags_.erase(found);
     active.last.location = location;
-    auto gesture = active.gesture;
+    auto gesture = latestGesture(*active.node, active.gesture);
     auto value = active.last;
     if (gesture.onEnded) perform(active.node, [gesture, value] { gesture.onEnded(value); });
 }
@@ -415,7 +424,7 @@ void ViewHost::nodeDetached(Node& node) {
             ++it;
             continue;
         }
-        auto gesture = it->second.gesture;
+        auto gesture = latestGesture(node, it->second.gesture);
         auto value = it->second.last;
         if (gesture.onEnded) enqueue(it->second.node, [gesture, value] { gesture.onEnded(value); });
         it = drags_.erase(it);

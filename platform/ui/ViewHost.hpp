@@ -46,7 +46,8 @@ public:
     // Runs `handler` as an input action on `node`.
     void perform(const NodePtr& node, std::function<void()> handler);
 
-    // Drags on a node's drag gesture (its outermost one). Begin returns 0 when the node has none.
+    // Drags on a node's drag gesture (its outermost one), delivered to the handlers of the node's
+    // latest resolution. Begin returns 0 when the node has none.
     using DragID = std::uint64_t;
     DragID beginDrag(const NodePtr& node, Point location);
     void changeDrag(DragID drag, Point location);

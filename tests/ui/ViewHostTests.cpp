@@ -450,6 +450,123 @@ TEST(ViewHostHooks, OnReceiveDeliversAsActionsWhileShown) {
     EXPECT_FALSE(host.needsUpdate());
 }
 
+
+// ---- Lifetimes and re-entrancy
+
+TEST(ViewHostLifetime, APopoverOpenWhenItsPresenterGoesDisappearsWithIt) {
+    auto log = std::make_shared<AppearLog>();
+    auto isOpen = std::make_shared<bool>(true);
+    ui::Binding<bool> binding([isOpen] { return *isOpen; }, [isOpen](bool value) { *isOpen = value; });
+    auto presenter = ui::Text("anchor").popover(binding, [log] { return logged(log, "content"); });
+    ui::ViewHost host(ui::If(true, presenter), {100, 100});
+    std::weak_ptr<ui::Node> content = t::findByText(host, "content");
+    ASSERT_FALSE(content.expired());
+
+    host.setRoot(ui::If(false, presenter));
+    EXPECT_TRUE(content.expired());
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear content", "disappear content"}));
+}
+
+TEST(ViewHostLifetime, ARemovedObserverNoLongerListens) {
+    auto model = std::make_shared<CounterModel>();
+    ui::ViewHost host(ui::If(true, ObservingLabel{model}), {100, 100});
+    std::weak_ptr<ui::Node> label = t::findByType<ObservingLabel>(host);
+    host.setRoot(ui::If(false, ObservingLabel{model}));
+    EXPECT_TRUE(label.expired());
+    const auto resolved = host.resolveCount();
+    model->count.set(3);
+    EXPECT_FALSE(host.needsUpdate());
+    host.update();
+    EXPECT_EQ(host.resolveCount(), resolved);
+}
+
+TEST(ViewHostReentrancy, UpdateInsideOnAppearWaitsAndAppearsOnce) {
+    auto log = std::make_shared<AppearLog>();
+    ui::ViewHost* hostPointer = nullptr;
+    struct Loader {
+        std::shared_ptr<AppearLog> log;
+        ui::ViewHost** host;
+        ui::View body(ui::Context& ctx) const {
+            auto loaded = ctx.state<bool>("loaded", false);
+            auto l = log;
+            auto h = host;
+            return ui::Text(loaded.get() ? "loaded" : "loading").onAppear([loaded, l, h] {
+                l->entries.push_back("appear");
+                loaded.set(true);
+                if (*h) (*h)->update();
+            });
+        }
+    };
+    ui::ViewHost host(ui::If(false, Loader{log, &hostPointer}), {100, 100});
+    hostPointer = &host;
+    host.setRoot(ui::If(true, Loader{log, &hostPointer}));
+    EXPECT_TRUE(t::findByText(host, "loaded"));
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear"}));
+    EXPECT_FALSE(host.needsUpdate());
+}
+
+TEST(ViewHostDrag, ADragThatRemovesItsOwnNodeEndsOnce) {
+    auto log = std::make_shared<DragLog>();
+    struct SelfRemoving {
+        std::shared_ptr<DragLog> log;
+        ui::View body(ui::Context& ctx) const {
+            auto shown = ctx.state<bool>("shown", true);
+            ui::DragGesture gesture;
+            auto l = log;
+            gesture.onChanged = [l, shown](const ui::DragValue& v) {
+                l->events.push_back("changed " + std::to_string(int(v.location.x)));
+                shown.set(false);
+            };
+            gesture.onEnded = [l](const ui::DragValue& v) { l->events.push_back("ended " + std::to_string(int(v.location.x))); };
+            return ui::If(shown.get(), ui::Rectangle().gesture(gesture).accessibilityIdentifier("handle"));
+        }
+    };
+    ui::ViewHost host(SelfRemoving{log}, {100, 100});
+    t::Drag drag(host, t::findByIdentifier(host, "handle"), {0, 0});
+    drag.moveTo({12, 0});
+    EXPECT_FALSE(drag.isActive());
+    drag.end({30, 0});
+    EXPECT_EQ(log->events, (std::vector<std::string>{"changed 12", "ended 12"}));
+}
+
+TEST(ViewHostDrag, UsesTheGestureOfTheLatestResolution) {
+    auto model = std::make_shared<CounterModel>();
+    auto log = std::make_shared<DragLog>();
+    struct Knob {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<DragLog> log;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            ui::DragGesture gesture;
+            auto l = log;
+            const int shown = model->count.get();
+            gesture.onChanged = [l, shown](const ui::DragValue&) { l->events.push_back("changed at " + std::to_string(shown)); };
+            gesture.onEnded = [l, shown](const ui::DragValue&) { l->events.push_back("ended at " + std::to_string(shown)); };
+            return ui::Rectangle().gesture(gesture).accessibilityIdentifier("knob");
+        }
+    };
+    ui::ViewHost host(Knob{model, log}, {100, 100});
+    t::Drag drag(host, t::findByIdentifier(host, "knob"), {0, 0});
+    drag.moveTo({5, 0});
+    model->count.set(4); // the host's answer comes back while the drag goes on
+    host.update();
+    drag.moveTo({9, 0});
+    drag.end();
+    EXPECT_EQ(log->events, (std::vector<std::string>{"changed at 0", "changed at 4", "ended at 4"}));
+}
+
+TEST(ViewHostAppearance, AViewThatFitsSwitchingCandidatesAppearsEachOnce) {
+    auto log = std::make_shared<AppearLog>();
+    auto fits = ui::ViewThatFits(ui::Axes::horizontal,
+                                 {logged(log, "wide").frame(300, std::nullopt), logged(log, "narrow").frame(100, std::nullopt)});
+    ui::ViewHost host(fits, {400, 100});
+    host.setWindowSize({350, 100});
+    host.setWindowSize({200, 100});
+    host.setWindowSize({150, 100});
+    host.setWindowSize({500, 100});
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear wide", "disappear wide", "appear narrow", "disappear narrow", "appear wide"}));
+}
+
 // ---- Offered size
 
 TEST(ViewHostGeometry, GeometryReaderGetsTheWindowNarrowedByFramesAndPaddings) {
