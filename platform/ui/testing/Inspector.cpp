@@ -339,12 +339,24 @@ bool onlyParameters(const AccessibilityProperties& p) {
            p.traits == AccessibilityTraits::none && p.actions.empty() && !p.children;
 }
 
-AccessibilityNode* firstIdentified(AccessibilityNode& element) {
-    if (element.properties.identifier) return &element;
-    for (auto& child : element.children) {
-        if (auto* found = firstIdentified(child)) return found;
+// Parameters set on a node without an identifier describe the nearest identified elements below
+// it: each one reached without passing another identified element (as accessibility(node) reads
+// them from the other end). Returns whether any element took them.
+bool giveParameters(std::vector<AccessibilityNode>& elements, std::size_t first, const AccessibilityProperties& own) {
+    if (own.identifier || own.identifierParameters.empty()) return false;
+    bool given = false;
+    for (auto index = first; index < elements.size(); ++index) {
+        auto& element = elements[index];
+        if (element.properties.identifier) {
+            for (const auto& parameter : own.identifierParameters) {
+                AccessibilityIdentifierParameter{parameter}.applyAccessibility(element.properties);
+            }
+            given = true;
+        } else {
+            given = giveParameters(element.children, 0, own) || given;
+        }
     }
-    return nullptr;
+    return given;
 }
 
 void collectChildren(const NodePtr& node, std::vector<AccessibilityNode>& out) {
@@ -443,7 +455,10 @@ void collect(const NodePtr& node, std::vector<AccessibilityNode>& out) {
             if (!values.empty()) element.properties.value = join(values);
             break;
         }
-        case AccessibilityChildBehavior::contain: element.children = std::move(inner); break;
+        case AccessibilityChildBehavior::contain:
+            giveParameters(inner, 0, own);
+            element.children = std::move(inner);
+            break;
         case AccessibilityChildBehavior::ignore: break;
         }
         mergeInto(element.properties, own);
@@ -455,20 +470,15 @@ void collect(const NodePtr& node, std::vector<AccessibilityNode>& out) {
     if (hasOwnProperties(own) && !onlyParameters(own)) {
         AccessibilityNode element{"group", own, enabled, node, {}};
         collectChildren(node, element.children);
+        giveParameters(element.children, 0, own);
         out.push_back(std::move(element));
         return;
     }
     const auto first = out.size();
     collectChildren(node, out);
     if (!own.identifierParameters.empty()) {
-        // Parameters around an identified view belong to its identifier.
-        AccessibilityNode* identified = nullptr;
-        for (auto index = first; index < out.size() && !identified; ++index) identified = firstIdentified(out[index]);
-        if (identified) {
-            for (const auto& parameter : own.identifierParameters) {
-                AccessibilityIdentifierParameter{parameter}.applyAccessibility(identified->properties);
-            }
-        } else {
+        // Parameters around identified views belong to their identifiers; alone, they make a group.
+        if (!giveParameters(out, first, own)) {
             std::vector<AccessibilityNode> inner(std::make_move_iterator(out.begin() + static_cast<std::ptrdiff_t>(first)),
                                                  std::make_move_iterator(out.end()));
             out.resize(first);

@@ -60,7 +60,7 @@ std::vector<std::string> texts(const NodePtr& node);
 // The first text of the subtree.
 std::optional<std::string> text(const NodePtr& node);
 // The node's properties; an identified node also gets the identifier parameters set on the
-// wrappers around it (up to the next identified ancestor).
+// wrappers around it (up to the next identified ancestor), as in accessibilityTree.
 AccessibilityProperties accessibility(const NodePtr& node);
 std::optional<std::string> helpIdentifier(const NodePtr& node);
 std::optional<std::string> identifierParameter(const NodePtr& node, std::string_view name);

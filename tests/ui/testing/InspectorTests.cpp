@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -292,5 +293,48 @@ TEST(InspectorRead, ParametersAroundAnIdentifiedViewBelongToItsIdentifier) {
               "button \"Go\" id=\"playerMenu\" params(isOn: \"true\")\n"
               "text \"loose\" params(value: \"1\")\n");
 }
+
+TEST(InspectorRead, ParametersAroundSeveralIdentifiedViewsDescribeEachNearestOne) {
+    // Two identified rows in a wrapper, one of them holding an identified view of its own.
+    auto rows = ui::VStack({ui::Button("A", {}).accessibilityIdentifier("first"),
+                            ui::VStack({ui::Button("B", {}).accessibilityIdentifier("inner")})
+                                .accessibilityElement(ui::AccessibilityChildBehavior::contain)
+                                .accessibilityIdentifier("second")})
+                    .accessibilityIdentifierParameter("section", "tone");
+    const struct {
+        std::string name;
+        ui::View view;
+    } cases[] = {
+        {"plain wrapper", rows},
+        {"labelled wrapper", ui::VStack({rows}).accessibilityLabel("Tone").accessibilityIdentifierParameter("page", "2")},
+        {"containing wrapper",
+         ui::VStack({rows}).accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityIdentifierParameter("page", "2")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ViewHost host(c.view, {200, 200});
+        const auto tree = t::accessibilityTree(host.root());
+        std::vector<const t::AccessibilityNode*> elements;
+        std::function<void(const std::vector<t::AccessibilityNode>&)> gather = [&](const auto& list) {
+            for (const auto& element : list) {
+                if (element.properties.identifier) elements.push_back(&element);
+                gather(element.children);
+            }
+        };
+        gather(tree);
+        ASSERT_EQ(elements.size(), 3u);
+        for (const auto* element : elements) {
+            SCOPED_TRACE(*element->properties.identifier);
+            // The tree and the node reading agree, parameter for parameter.
+            EXPECT_EQ(element->properties.identifierParameters, t::accessibility(element->node).identifierParameters);
+            const bool nearest = element->properties.identifier != "inner";
+            EXPECT_EQ(t::identifierParameter(element->node, "section").has_value(), nearest);
+            if (c.name != "plain wrapper") {
+                EXPECT_EQ(t::identifierParameter(element->node, "page").has_value(), nearest);
+            }
+        }
+    }
+}
+
 
 } // namespace
