@@ -3,6 +3,7 @@
 // never see it (their body becomes their one child).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -21,6 +22,8 @@ struct ChildSpec {
     View view = {};
     EnvironmentValues environment;
     Size offer = {};
+    // A keyed row's id: part of its identity, as its slot name alone may read alike for other ids.
+    std::optional<AnyEquatable> key = {};
 };
 
 class Expansion {
@@ -50,6 +53,7 @@ public:
             slot.append(std::to_string(++it->second));
         }
         add(std::move(slot), "content", std::move(view), environment_, offer_);
+        specs_.back().key = identity;
     }
 
     template <class T>

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -132,6 +133,7 @@ private:
     std::string role_;
     View view_;
     std::vector<AnyEquatable> identity_;
+    std::optional<AnyEquatable> key_;
     bool attached_ = true;
     bool dirty_ = false;
 

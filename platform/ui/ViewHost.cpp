@@ -150,12 +150,16 @@ private:
         for (std::size_t i = 0; i < specs.size(); ++i) {
             const auto& spec = specs[i];
             NodePtr match;
-            auto fits = [&](const NodePtr& candidate) {
-                return candidate && candidate->slot_ == spec.slot && candidate->type() == spec.view.type() &&
-                       candidate->identity_ == identityOf(spec.view);
+            const auto ids = identityOf(spec.view);
+            auto sameKind = [&](const NodePtr& candidate) {
+                return candidate && candidate->type() == spec.view.type() && candidate->key_.has_value() == spec.key.has_value() &&
+                       (!spec.key || *candidate->key_ == *spec.key) && candidate->identity_ == ids;
             };
+            auto fits = [&](const NodePtr& candidate) { return sameKind(candidate) && candidate->slot_ == spec.slot; };
+            bool slotWasTaken = false;
             // Children mostly keep their order, so try the same position before searching.
             if (i < previous.size() && previous[i] && previous[i]->slot_ == spec.slot) {
+                slotWasTaken = true;
                 if (fits(previous[i])) match = std::move(previous[i]);
             } else {
                 if (!indexed) {
@@ -165,18 +169,30 @@ private:
                     indexed = true;
                 }
                 auto found = bySlot.find(spec.slot);
-                if (found != bySlot.end() && fits(previous[found->second])) match = std::move(previous[found->second]);
+                slotWasTaken = found != bySlot.end();
+                if (slotWasTaken && fits(previous[found->second])) match = std::move(previous[found->second]);
+            }
+            if (!match && spec.key && slotWasTaken) {
+                // Ids that read alike share slot names by occurrence, so the slot may have gone to
+                // another row; look for this row by its id.
+                auto same = std::find_if(previous.begin(), previous.end(), sameKind);
+                if (same != previous.end()) match = std::move(*same);
             }
             if (!match) {
                 match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, spec.view);
                 match->depth_ = node.depth_ + 1;
-                match->identity_ = identityOf(spec.view);
+                match->identity_ = ids;
+                match->key_ = spec.key;
                 created[i] = true;
             }
             node.children_.push_back(std::move(match));
         }
         for (auto& stale : previous) {
             if (stale) detach(*stale);
+        }
+        for (std::size_t i = 0; i < specs.size(); ++i) {
+            // A row found by its id takes its new slot name (after the search, whose index views the old ones).
+            if (node.children_[i]->slot_ != specs[i].slot) node.children_[i]->slot_ = specs[i].slot;
         }
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.

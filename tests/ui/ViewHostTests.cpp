@@ -115,6 +115,40 @@ TEST(ViewHostForEach, RowsWithARepeatedIdDoNotShareState) {
     EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 1", "More"}));
 }
 
+// Row ids that read the same in text but are different ids: a type with no description, and
+// numbers that differ past the printed digits.
+struct OpaqueID {
+    int value;
+    friend bool operator==(const OpaqueID&, const OpaqueID&) = default;
+};
+
+template <class ID>
+ui::View rowsBy(const std::vector<std::pair<ID, std::string>>& items) {
+    return ui::VStack({ui::ForEach(items, [](const auto& row) { return row.first; },
+                                   [](const auto& row) { return ui::View(Counter{row.second}); })});
+}
+
+TEST(ViewHostForEach, RowsWhoseIdsReadAlikeKeepTheirOwnState) {
+    auto check = [](auto first, auto second, auto third) {
+        using ID = decltype(first);
+        ui::ViewHost host(rowsBy<ID>({{first, "a"}, {second, "b"}}), {400, 300});
+        ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "b")));
+        host.setRoot(rowsBy<ID>({{second, "b"}, {first, "a"}}));
+        EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 1", "More", "clicks 0", "More"}));
+        // A new id in the place of one that read alike starts over.
+        host.setRoot(rowsBy<ID>({{third, "c"}, {first, "a"}}));
+        EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 0", "More"}));
+    };
+    {
+        SCOPED_TRACE("no description");
+        check(OpaqueID{1}, OpaqueID{2}, OpaqueID{3});
+    }
+    {
+        SCOPED_TRACE("close numbers");
+        check(1.0000001, 1.0000002, 1.0000003);
+    }
+}
+
 TEST(ViewHostState, ReusedNameWithAnotherTypeStartsOver) {
     struct Flip {
         bool asText;
