@@ -146,7 +146,8 @@ private:
     std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state_;
     std::vector<Observation> observations_;
     std::vector<rx::AnyCancellable> receptions_;
-    // Per popover modifier (by index): the content built when it opened.
+    // By place among the node's popover (onChange) modifiers: the content built when it opened
+    // (the value last seen).
     std::map<std::size_t, View> popoverContents_;
     std::map<std::size_t, AnyEquatable> changeValues_;
     std::shared_ptr<const void> resolved_;

@@ -1,6 +1,7 @@
 #include "ui/ViewHost.hpp"
 
 #include <algorithm>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 
@@ -9,6 +10,16 @@
 namespace ui {
 
 namespace {
+
+// Each modifier's place among the node's modifiers of its own type, innermost first. Attached
+// views, popover contents and watched values go by it, so adding or removing a modifier of
+// another type (an opacity that comes and goes) keeps them.
+std::vector<std::size_t> ordinalsByType(const std::vector<Modifier>& modifiers) {
+    std::vector<std::size_t> ordinals(modifiers.size());
+    std::unordered_map<std::type_index, std::size_t> seen;
+    for (std::size_t index = 0; index < modifiers.size(); ++index) ordinals[index] = seen[modifiers[index].type()]++;
+    return ordinals;
+}
 
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
@@ -39,28 +50,35 @@ public:
         Size contentOffer = offer;
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
+        const auto ordinals = ordinalsByType(modifiers);
+        std::vector<std::size_t> openPopovers;
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
+            const auto place = std::to_string(ordinals[index]);
             // Frames and paddings narrow what is offered inside them, attached views included.
             contentOffer = modifier.contentProposal(contentOffer);
             if (const auto* background = modifier.as<Background>()) {
-                attached.push_back({"background@" + std::to_string(index), "background", background->view, environment, contentOffer});
+                attached.push_back({"background@" + place, "background", background->view, environment, contentOffer});
             } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attached.push_back({"overlay@" + std::to_string(index), "overlay", overlay->view, environment, contentOffer});
+                attached.push_back({"overlay@" + place, "overlay", overlay->view, environment, contentOffer});
             } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attached.push_back({"accessibilityRepresentation@" + std::to_string(index), "accessibilityRepresentation",
-                                    representation->view, environment, contentOffer});
+                attached.push_back({"accessibilityRepresentation@" + place, "accessibilityRepresentation", representation->view,
+                                    environment, contentOffer});
             } else if (const auto* toolbar = modifier.as<Toolbar>()) {
                 for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attached.push_back({"toolbar@" + std::to_string(index) + "." + std::to_string(item), "toolbar",
-                                        toolbar->items[item].content, environment, contentOffer});
+                    attached.push_back({"toolbar@" + place + "." + std::to_string(item), "toolbar", toolbar->items[item].content,
+                                        environment, contentOffer});
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                attachPopover(node, index, *popover, environment, attached);
+                if (attachPopover(node, ordinals[index], *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
             }
             modifier.applyEnvironment(environment);
         }
+        // Content built for a popover that is closed or gone is not kept.
+        std::erase_if(node.popoverContents_, [&openPopovers](const auto& entry) {
+            return std::find(openPopovers.begin(), openPopovers.end(), entry.first) == openPopovers.end();
+        });
         node.contentEnvironment_ = environment;
         node.contentOffer_ = contentOffer;
 
@@ -118,12 +136,10 @@ public:
     }
 
 private:
-    void attachPopover(Node& node, std::size_t index, const Popover& popover, const EnvironmentValues& environment,
+    // Returns whether the popover is open.
+    bool attachPopover(Node& node, std::size_t index, const Popover& popover, const EnvironmentValues& environment,
                        std::vector<ChildSpec>& attached) {
-        if (!popover.isPresented.get()) {
-            node.popoverContents_.erase(index);
-            return;
-        }
+        if (!popover.isPresented.get()) return false;
         // Built once per presentation; later passes re-resolve the same content.
         auto found = node.popoverContents_.find(index);
         if (found == node.popoverContents_.end()) {
@@ -137,6 +153,7 @@ private:
         }));
         attached.push_back({"popover@" + std::to_string(index), "popover", found->second, std::move(contentEnvironment),
                             host_.windowSize_});
+        return true;
     }
 
     void reconcile(Node& node, std::vector<ChildSpec>& specs) {
@@ -204,12 +221,14 @@ private:
 
     void queueChanges(Node& node) {
         const auto& modifiers = node.view_.modifiers();
-        for (std::size_t index = 0; index < modifiers.size(); ++index) {
-            const auto* change = modifiers[index].as<OnChange>();
+        std::size_t place = 0;
+        for (const auto& modifier : modifiers) {
+            const auto* change = modifier.as<OnChange>();
             if (!change) continue;
-            auto previous = node.changeValues_.find(index);
+            const auto watched = place++;
+            auto previous = node.changeValues_.find(watched);
             if (previous == node.changeValues_.end()) {
-                node.changeValues_.emplace(index, change->value);
+                node.changeValues_.emplace(watched, change->value);
             } else if (!(previous->second == change->value)) {
                 previous->second = change->value;
                 if (change->action) {

@@ -442,6 +442,37 @@ TEST(ViewHostPopover, DismissActionInTheContentClosesIt) {
     EXPECT_FALSE(t::findByText(host, "Done"));
 }
 
+TEST(ViewHostPopover, AnOpenPopoverKeepsItsContentWhenModifiersBeforeItChange) {
+    auto builds = std::make_shared<int>(0);
+    auto log = std::make_shared<AppearLog>();
+    auto model = std::make_shared<CounterModel>();
+    struct Presenter {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<int> builds;
+        std::shared_ptr<AppearLog> log;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            auto isPresented = ctx.state<bool>("isPresented", true);
+            ui::View anchor = ui::Text("anchor");
+            if (model->count.get() > 0) anchor = anchor.opacity(0.5); // one modifier more before the popover
+            auto count = builds;
+            auto l = log;
+            return anchor.popover(isPresented, [count, l] {
+                ++*count;
+                return logged(l, "content");
+            });
+        }
+    };
+    ui::ViewHost host(Presenter{model, builds, log}, {200, 200});
+    model->count.set(1);
+    host.update();
+    model->count.set(0);
+    host.update();
+    EXPECT_TRUE(t::findByText(host, "content"));
+    EXPECT_EQ(*builds, 1);
+    EXPECT_EQ(log->entries, (std::vector<std::string>{"appear content"}));
+}
+
 // ---- Change and reception hooks
 
 TEST(ViewHostHooks, OnChangeRunsAfterAPassWithANewValue) {
@@ -462,6 +493,28 @@ TEST(ViewHostHooks, OnChangeRunsAfterAPassWithANewValue) {
         host.update();
     }
     EXPECT_EQ(*seen, (std::vector<int>{1, 3}));
+}
+
+TEST(ViewHostHooks, OnChangeSeesAChangeThatComesWithAnotherModifier) {
+    auto model = std::make_shared<CounterModel>();
+    auto seen = std::make_shared<std::vector<int>>();
+    struct Watcher {
+        std::shared_ptr<CounterModel> model;
+        std::shared_ptr<std::vector<int>> seen;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            ui::View shown = ui::Text("w");
+            if (model->count.get() > 0) shown = shown.opacity(0.5);
+            auto log = seen;
+            return shown.onChange<int>(model->count.get(), [log](const int& value) { log->push_back(value); });
+        }
+    };
+    ui::ViewHost host(Watcher{model, seen}, {100, 100});
+    for (int value : {2, 0}) {
+        model->count.set(value);
+        host.update();
+    }
+    EXPECT_EQ(*seen, (std::vector<int>{2, 0}));
 }
 
 TEST(ViewHostHooks, OnReceiveDeliversAsActionsWhileShown) {
