@@ -592,6 +592,47 @@ TEST(ViewHostReentrancy, UpdateInsideOnAppearWaitsAndAppearsOnce) {
     EXPECT_FALSE(host.needsUpdate());
 }
 
+TEST(ViewHostReentrancy, ABodyThatReplacesTheRootFinishesOnTheOldOne) {
+    ui::ViewHost* hostPointer = nullptr;
+    struct Replacing {
+        ui::ViewHost** host;
+        std::string padding = std::string(64, 'x'); // a value the old root owns
+        ui::View body(ui::Context&) const {
+            if (*host) (*host)->setRoot(ui::Text("replaced"));
+            return ui::Text(padding);
+        }
+    };
+    ui::ViewHost host(ui::Text("first"), {100, 100});
+    hostPointer = &host;
+    host.setRoot(Replacing{&hostPointer});
+    EXPECT_TRUE(t::findByText(host, "replaced"));
+}
+
+TEST(ViewHostState, AModifierWithABodyKeepsItsStateWhileItsContentChanges) {
+    struct Highlight {
+        ui::View body(const ui::View& content, ui::Context& ctx) const {
+            auto hovering = ctx.state<bool>("hovering", false);
+            return content.opacity(hovering.get() ? 1.0 : 0.5).onHover([hovering](bool inside) { hovering.set(inside); });
+        }
+    };
+    auto model = std::make_shared<CounterModel>();
+    struct Row {
+        std::shared_ptr<CounterModel> model;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            ui::View content = model->count.get() == 0 ? ui::View(ui::Text("text")) : ui::View(ui::Image::system("star"));
+            return content.modifier(Highlight{});
+        }
+    };
+    ui::ViewHost host(Row{model}, {100, 100});
+    ASSERT_TRUE(t::hover(host, host.root(), true));
+    model->count.set(1);
+    host.update();
+    auto highlighted = t::findByType<Highlight>(host);
+    ASSERT_TRUE(highlighted);
+    EXPECT_EQ(t::modifier<ui::Opacity>(highlighted->children().front())->value, 1.0);
+}
+
 TEST(ViewHostDrag, ADragThatRemovesItsOwnNodeEndsOnce) {
     auto log = std::make_shared<DragLog>();
     struct SelfRemoving {
