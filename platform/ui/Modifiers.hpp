@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -374,10 +376,15 @@ struct OnChange {
     std::function<void(const AnyEquatable&)> action = {};
     std::string describe() const { return value.description(); }
 };
-// `subscribe` hands each received value to `deliver` as a ready-made action.
+// `subscribe` hands each received value to `deliver` as a delivery; the runtime runs it with the
+// record of the node's latest resolution, whose action (when it takes values of the same type)
+// is the one called, so the action sees what the latest body captured.
 struct OnReceive {
     static constexpr std::string_view name = "onReceive";
-    std::function<rx::AnyCancellable(std::function<void(std::function<void()>)> deliver)> subscribe = {};
+    using Delivery = std::function<void(const OnReceive* latest)>;
+    std::function<rx::AnyCancellable(std::function<void(Delivery)> deliver)> subscribe = {};
+    std::type_index valueType = typeid(void);
+    std::shared_ptr<const void> action = {}; // the rx::CallbackOf<valueType>
 };
 
 // ---- Identity

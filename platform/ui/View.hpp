@@ -309,14 +309,34 @@ View Modifiable<Self>::onChange(const T& value, std::function<void(const T&)> ac
 template <class Self>
 template <class T>
 View Modifiable<Self>::onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) const {
-    return modifier(OnReceive{[publisher = std::move(publisher), action = std::move(action)](
-                                  std::function<void(std::function<void()>)> deliver) {
-        if constexpr (std::is_void_v<T>) {
-            return publisher.sink([deliver, action] { deliver(action); });
-        } else {
-            return publisher.sink([deliver, action](const T& value) { deliver([action, value] { action(value); }); });
+    using Action = rx::CallbackOf<T>;
+    auto own = std::make_shared<const Action>(std::move(action));
+    // The latest resolution's action when it takes the same values, else the one subscribed with.
+    auto choose = [own](const OnReceive* latest) -> std::shared_ptr<const Action> {
+        if (latest && latest->valueType == std::type_index(typeid(T)) && latest->action) {
+            return std::static_pointer_cast<const Action>(latest->action);
         }
-    }});
+        return own;
+    };
+    OnReceive record;
+    record.valueType = typeid(T);
+    record.action = own;
+    record.subscribe = [publisher = std::move(publisher), choose](std::function<void(OnReceive::Delivery)> deliver) {
+        if constexpr (std::is_void_v<T>) {
+            return publisher.sink([deliver, choose] {
+                deliver([choose](const OnReceive* latest) {
+                    if (auto chosen = choose(latest); *chosen) (*chosen)();
+                });
+            });
+        } else {
+            return publisher.sink([deliver, choose](const T& value) {
+                deliver([choose, value](const OnReceive* latest) {
+                    if (auto chosen = choose(latest); *chosen) (*chosen)(value);
+                });
+            });
+        }
+    };
+    return modifier(std::move(record));
 }
 
 template <class Self>

@@ -21,6 +21,12 @@ std::vector<std::size_t> ordinalsByType(const std::vector<Modifier>& modifiers) 
     return ordinals;
 }
 
+// The node's onReceive record at `place` (innermost first), or null.
+const OnReceive* latestReception(const Node& node, std::size_t place) {
+    const auto all = node.modifiersOf<OnReceive>();
+    return place < all.size() ? all[place] : nullptr;
+}
+
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
     std::vector<AnyEquatable> ids;
@@ -120,16 +126,23 @@ public:
     }
 
     void appear(const NodePtr& node, const View& view) {
+        std::size_t receptions = 0;
         for (const auto& modifier : view.modifiers()) {
             if (const auto* appearAction = modifier.as<OnAppear>()) {
                 if (appearAction->action) host_.enqueue(node, appearAction->action);
             } else if (const auto* receive = modifier.as<OnReceive>()) {
+                const auto place = receptions++;
                 if (!receive->subscribe) continue;
                 std::weak_ptr<Node> weakNode = node;
                 ViewHost* host = &host_;
-                node->receptions_.push_back(receive->subscribe([weakNode, host](std::function<void()> action) {
+                node->receptions_.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
                     auto target = weakNode.lock();
-                    if (target && target->attached_) host->perform(target, std::move(action));
+                    if (!target || !target->attached_) return;
+                    // Looked up when the action runs, which may be after the pass that is resolving now.
+                    host->perform(target, [weakNode, place, delivery] {
+                        auto current = weakNode.lock();
+                        delivery(current ? latestReception(*current, place) : nullptr);
+                    });
                 }));
             }
         }

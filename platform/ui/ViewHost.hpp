@@ -7,7 +7,8 @@
 //
 // Input goes through perform(): the handler runs with its node and a copy of itself kept alive;
 // the tree changes it causes are applied after it returns. onAppear and onDisappear actions,
-// onChange and onReceive deliveries run the same way, after the pass that caused them.
+// onChange and onReceive deliveries run the same way, after the pass that caused them; an
+// onReceive delivery runs the action of its node's latest resolution.
 // A drag whose node leaves the tree gets its end at once; so does one open when the host goes.
 
 #include <cstdint>

@@ -695,6 +695,31 @@ TEST(ViewHostAppearance, AViewThatFitsSwitchingCandidatesAppearsEachOnce) {
     EXPECT_EQ(log->entries, (std::vector<std::string>{"appear wide", "disappear wide", "appear narrow", "disappear narrow", "appear wide"}));
 }
 
+TEST(ViewHostHooks, OnReceiveRunsTheActionOfTheLatestResolution) {
+    auto model = std::make_shared<CounterModel>();
+    rx::PassthroughSubject<int> pings;
+    auto seen = std::make_shared<std::vector<std::string>>();
+    struct Receiver {
+        std::shared_ptr<CounterModel> model;
+        rx::AnyPublisher<int> pings;
+        std::shared_ptr<std::vector<std::string>> seen;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(model);
+            const int shown = model->count.get();
+            auto log = seen;
+            return ui::Text("r").onReceive<int>(pings, [log, shown](const int& ping) {
+                log->push_back(std::to_string(ping) + " at " + std::to_string(shown));
+            });
+        }
+    };
+    ui::ViewHost host(Receiver{model, pings.eraseToAnyPublisher(), seen}, {100, 100});
+    pings.send(1);
+    model->count.set(5);
+    host.update();
+    pings.send(2);
+    EXPECT_EQ(*seen, (std::vector<std::string>{"1 at 0", "2 at 5"}));
+}
+
 // ---- Offered size
 
 TEST(ViewHostGeometry, GeometryReaderGetsTheWindowNarrowedByFramesAndPaddings) {
