@@ -412,6 +412,7 @@ void collect(const NodePtr& node, std::vector<AccessibilityNode>& out) {
             substitute.front().enabled = substitute.front().enabled && enabled;
             out.push_back(std::move(substitute.front()));
         } else if (hasOwnProperties(own)) {
+            giveParameters(substitute, 0, own);
             out.push_back(AccessibilityNode{"group", own, enabled, node, std::move(substitute)});
         } else {
             for (auto& element : substitute) out.push_back(std::move(element));

@@ -307,6 +307,8 @@ TEST(InspectorRead, ParametersAroundSeveralIdentifiedViewsDescribeEachNearestOne
     } cases[] = {
         {"plain wrapper", rows},
         {"labelled wrapper", ui::VStack({rows}).accessibilityLabel("Tone").accessibilityIdentifierParameter("page", "2")},
+        {"represented wrapper",
+         ui::Text("x").accessibilityRepresentation(rows).accessibilityLabel("Tone").accessibilityIdentifierParameter("page", "2")},
         {"containing wrapper",
          ui::VStack({rows}).accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityIdentifierParameter("page", "2")},
     };
