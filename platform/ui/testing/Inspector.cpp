@@ -198,7 +198,8 @@ bool type(ViewHost& host, const NodePtr& node, const std::string& text, bool sub
 }
 
 bool performAccessibilityAction(ViewHost& host, const NodePtr& node, std::string_view name) {
-    if (!node || !node->isAttached()) return false;
+    // A disabled control offers assistive technologies no actions, as it takes no other input.
+    if (!node || !node->isAttached() || !isEnabled(node)) return false;
     for (const auto& action : node->accessibility().actions) {
         if (action.name == name && action.action) {
             host.perform(node, action.action);

@@ -167,6 +167,18 @@ TEST(InspectorInput, ToggleActionHoverAndFocus) {
     EXPECT_EQ(log, (std::vector<std::string>{"in", "out", "focused"}));
 }
 
+TEST(InspectorInput, ADisabledViewOffersNoAccessibilityAction) {
+    int resets = 0;
+    auto knob = [&resets](bool disabled) {
+        return ui::View(ui::Text("Swing").accessibilityAction("Reset Value", [&resets] { ++resets; })).disabled(disabled);
+    };
+    for (bool disabled : {true, false}) {
+        ui::ViewHost host(knob(disabled), {100, 100});
+        EXPECT_EQ(t::performAccessibilityAction(host, host.root(), "Reset Value"), !disabled);
+    }
+    EXPECT_EQ(resets, 1);
+}
+
 TEST(InspectorRead, CanvasRecordsWhatItsRendererDrew) {
     ui::Canvas canvas([](ui::GraphicsContext& context, ui::Size size) {
         ui::Path grid;
