@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
-
 #include "base/Locale.hpp"
+#include "base/NumberFormatter.hpp"
 
 namespace base {
 
@@ -86,15 +84,8 @@ std::optional<std::vector<Piece>> parse(std::string_view format, std::span<const
 } // namespace
 
 std::string formatInteger(std::int64_t value, std::string_view localeIdentifier) {
-    std::string identifier = localeIdentifier.empty() ? currentLocaleIdentifier() : std::string(localeIdentifier);
-    UErrorCode status = U_ZERO_ERROR;
-    auto formatted = icu::number::NumberFormatter::withLocale(icu::Locale(identifier.c_str()))
-                         .formatInt(value, status)
-                         .toString(status);
-    if (U_FAILURE(status)) return std::to_string(value);
-    std::string text;
-    formatted.toUTF8String(text);
-    return text;
+    const NumberFormatter formatter(NumberFormatterOptions(NumberFormatterStyle::decimal, std::string(localeIdentifier)));
+    return formatter.string(value).value_or(std::to_string(value));
 }
 
 std::optional<std::string> formatChecked(std::string_view format, std::span<const FormatArgument> arguments,
