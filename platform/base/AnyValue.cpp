@@ -1,7 +1,8 @@
 #include "base/AnyValue.hpp"
 
+#include <charconv>
 #include <cmath>
-#include <sstream>
+#include <string>
 
 namespace base {
 
@@ -77,45 +78,56 @@ bool operator==(const AnyValue& lhs, const AnyValue& rhs) {
     }
 }
 
-std::string describe(const AnyValue& value) {
-    std::ostringstream out;
+namespace {
+// Seventeen significant digits read back exactly, so logs compare reliably.
+void appendNumber(std::string& out, double number) {
+    char buffer[32];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 17);
+    out.append(buffer, written.ptr);
+}
+
+void appendDescription(std::string& out, const AnyValue& value) {
     switch (value.kind()) {
-    case AnyValue::Kind::Bool: out << (*value.asBool() ? "true" : "false"); break;
-    case AnyValue::Kind::Int64: out << *value.asInt(); break;
+    case AnyValue::Kind::Bool: out += *value.asBool() ? "true" : "false"; break;
+    case AnyValue::Kind::Int64: out += std::to_string(*value.asInt()); break;
     case AnyValue::Kind::Double: {
-        // Shortest form that reads back exactly, so logs compare reliably.
         auto v = value.asDouble();
-        if (v) {
-            out.precision(17);
-            out << *v;
-        } else {
-            out << "nan";
-        }
+        if (v) appendNumber(out, *v);
+        else out += "nan";
         break;
     }
-    case AnyValue::Kind::String: out << '"' << *value.asString() << '"'; break;
+    case AnyValue::Kind::String: out.append("\"").append(*value.asString()).append("\""); break;
     case AnyValue::Kind::List: {
-        out << '[';
+        out += '[';
         bool first = true;
         for (const auto& item : *value.asList()) {
-            out << (first ? "" : ", ") << describe(item);
+            if (!first) out += ", ";
+            appendDescription(out, item);
             first = false;
         }
-        out << ']';
+        out += ']';
         break;
     }
     case AnyValue::Kind::Dictionary: {
-        out << '{';
+        out += '{';
         bool first = true;
         for (const auto& [key, item] : *value.asDictionary()) {
-            out << (first ? "" : ", ") << key << ": " << describe(item);
+            if (!first) out += ", ";
+            out.append(key).append(": ");
+            appendDescription(out, item);
             first = false;
         }
-        out << '}';
+        out += '}';
         break;
     }
     }
-    return out.str();
+}
+} // namespace
+
+std::string describe(const AnyValue& value) {
+    std::string out;
+    appendDescription(out, value);
+    return out;
 }
 
 } // namespace base
