@@ -16,6 +16,8 @@
 namespace ui {
 
 std::string demangle(const char* mangledName);
+// Six significant digits; infinities spelled out.
+std::string describe(double number);
 
 namespace detail {
 
@@ -40,6 +42,8 @@ std::string describeValue(const T& value) {
         quoted.append(text);
         quoted.push_back('"');
         return quoted;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return describe(static_cast<double>(value));
     } else if constexpr (std::is_arithmetic_v<T>) {
         std::ostringstream out;
         out << value;

@@ -24,7 +24,6 @@ namespace ui {
 std::string describe(Edges edges);
 std::string describe(Axes axes);
 std::string describe(const Alignment& alignment);
-std::string describe(double number);
 
 // ---- Layout
 
