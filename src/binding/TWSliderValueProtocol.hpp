@@ -5,7 +5,6 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 
 #include "base/NumberFormatter.hpp"
@@ -21,11 +20,8 @@ struct TWSliderValueProtocol<std::int64_t> {
 
     // Not finite gives 0; beyond the integer range the nearest end; otherwise truncation.
     static std::int64_t make(double real) {
-        constexpr double twoTo63 = 9223372036854775808.0;
         if (!std::isfinite(real)) return 0;
-        if (real >= twoTo63) return std::numeric_limits<std::int64_t>::max();
-        if (real <= -twoTo63) return std::numeric_limits<std::int64_t>::min();
-        return static_cast<std::int64_t>(real);
+        return base::Number(real).integerValue();
     }
     static base::Number boxedNumber(std::int64_t value) { return value; }
     static double doubleValue(std::int64_t value) { return static_cast<double>(value); }
