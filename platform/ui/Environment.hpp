@@ -48,9 +48,6 @@ public:
         *this = with<K>(std::move(value));
     }
 
-    // True when both are the same map (cheap; not a value comparison).
-    bool isSameMap(const EnvironmentValues& other) const { return head_ == other.head_; }
-
 private:
     struct Entry {
         std::type_index key;
