@@ -132,34 +132,6 @@ std::string Font::description() const {
     return text;
 }
 
-Color Color::rgb(double red, double green, double blue, double alpha) {
-    Color color;
-    color.kind_ = Kind::components;
-    color.components_ = {red, green, blue, alpha};
-    return color;
-}
-
-Color Color::named(std::string assetName, std::string bundle) {
-    Color color;
-    color.kind_ = Kind::named;
-    color.name_ = std::move(assetName);
-    color.bundle_ = std::move(bundle);
-    return color;
-}
-
-Color Color::semantic(std::string semanticName) {
-    Color color;
-    color.kind_ = Kind::semantic;
-    color.name_ = std::move(semanticName);
-    return color;
-}
-
-Color Color::opacity(double value) const {
-    Color copy = *this;
-    copy.opacity_ *= value;
-    return copy;
-}
-
 std::string Color::description() const {
     std::string text;
     switch (kind_) {
@@ -173,19 +145,6 @@ std::string Color::description() const {
     }
     if (opacity_ != 1) text += " opacity " + describe(opacity_);
     return text;
-}
-
-bool operator==(const Color& a, const Color& b) {
-    return a.kind_ == b.kind_ && a.components_ == b.components_ && a.opacity_ == b.opacity_ && a.name_ == b.name_ &&
-           a.bundle_ == b.bundle_;
-}
-
-LinearGradient::LinearGradient(const std::vector<Color>& colors, UnitPoint startPoint, UnitPoint endPoint)
-    : start(startPoint), end(endPoint) {
-    for (std::size_t index = 0; index < colors.size(); ++index) {
-        const double location = colors.size() < 2 ? 0.0 : static_cast<double>(index) / static_cast<double>(colors.size() - 1);
-        stops.push_back({colors[index], location});
-    }
 }
 
 std::string LinearGradient::description() const {
@@ -211,24 +170,6 @@ std::string Paint::description() const {
     return text;
 }
 
-void Path::addRect(Rect rect) {
-    move(rect.origin);
-    addLine({rect.origin.x + rect.size.width, rect.origin.y});
-    addLine({rect.origin.x + rect.size.width, rect.origin.y + rect.size.height});
-    addLine({rect.origin.x, rect.origin.y + rect.size.height});
-    closeSubpath();
-}
-
-void Path::addLines(const std::vector<Point>& points) {
-    for (std::size_t index = 0; index < points.size(); ++index) {
-        if (index == 0) {
-            move(points[index]);
-        } else {
-            addLine(points[index]);
-        }
-    }
-}
-
 std::string Path::description() const {
     std::string text;
     for (const auto& element : elements_) {
@@ -243,59 +184,6 @@ std::string Path::description() const {
         }
     }
     return text;
-}
-
-Shape Shape::roundedRectangle(double cornerRadius, RoundedCornerStyle style) {
-    return roundedRectangle(Size{cornerRadius, cornerRadius}, style);
-}
-
-Shape Shape::roundedRectangle(Size cornerSize, RoundedCornerStyle style) {
-    Shape shape(Kind::roundedRectangle);
-    shape.cornerSize_ = cornerSize;
-    shape.style_ = style;
-    return shape;
-}
-
-Shape Shape::capsule(RoundedCornerStyle style) {
-    Shape shape(Kind::capsule);
-    shape.style_ = style;
-    return shape;
-}
-
-Shape Shape::path(Path path) {
-    Shape shape(Kind::path);
-    shape.path_ = std::move(path);
-    return shape;
-}
-
-Shape Shape::inset(double amount) const {
-    Shape copy = *this;
-    copy.inset_ += amount;
-    return copy;
-}
-
-View Shape::fill(const Paint& paint, FillStyle style) const {
-    ShapeView view(*this);
-    view.fill = paint;
-    view.fillStyle = style;
-    return view;
-}
-
-View Shape::stroke(const Paint& paint, StrokeStyle style) const {
-    ShapeView view(*this);
-    view.stroke = paint;
-    view.strokeStyle = std::move(style);
-    return view;
-}
-
-View Shape::stroke(const Paint& paint, double lineWidth) const { return stroke(paint, StrokeStyle{lineWidth}); }
-
-View Shape::strokeBorder(const Paint& paint, double lineWidth) const {
-    ShapeView view(*this);
-    view.stroke = paint;
-    view.strokeStyle = StrokeStyle{lineWidth};
-    view.strokeInside = true;
-    return view;
 }
 
 std::string Shape::description() const {
