@@ -104,7 +104,7 @@ public:
         node.resolvedType_ = expansion.resolvedType();
 
         auto specs = std::move(expansion.specs());
-        for (auto& spec : attached) specs.push_back(std::move(spec));
+        for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
         reconcile(node, specs);
         queueChanges(node);
     }
