@@ -305,26 +305,47 @@ ViewHost::~ViewHost() {
     }
 }
 
+// A pass reads the root view, its environment and the window size by reference, so a body or
+// builder that changes them leaves the change for the next pass.
 void ViewHost::setRoot(View root) {
-    rootView_ = std::move(root);
+    if (resolving_) {
+        staged_.root = std::move(root);
+    } else {
+        rootView_ = std::move(root);
+    }
     rootDirty_ = true;
     update();
 }
 
 void ViewHost::setWindowSize(Size size) {
-    windowSize_ = size;
+    if (resolving_) {
+        staged_.windowSize = size;
+    } else {
+        windowSize_ = size;
+    }
     rootDirty_ = true;
     update();
 }
 
 void ViewHost::setEnvironment(EnvironmentValues environment) {
-    environment_ = std::move(environment);
+    if (resolving_) {
+        staged_.environment = std::move(environment);
+    } else {
+        environment_ = std::move(environment);
+    }
     rootDirty_ = true;
     update();
 }
 
+void ViewHost::applyStaged() {
+    if (staged_.root) rootView_ = std::move(*std::exchange(staged_.root, std::nullopt));
+    if (staged_.windowSize) windowSize_ = *std::exchange(staged_.windowSize, std::nullopt);
+    if (staged_.environment) environment_ = std::move(*std::exchange(staged_.environment, std::nullopt));
+}
+
 void ViewHost::resolveRoot() {
     rootDirty_ = false;
+    applyStaged();
     detail::Resolver resolver(*this);
     if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
         resolver.detach(*root_);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ui/Environment.hpp"
@@ -34,7 +35,7 @@ public:
     Size windowSize() const { return windowSize_; }
 
     // Replacing the root keeps the state of every view whose identity holds. Like every tree
-    // change, these apply at once, or after the action that calls them returns.
+    // change, these apply at once, or after the action or the pass that calls them.
     void setRoot(View root);
     void setWindowSize(Size size);
     void setEnvironment(EnvironmentValues environment);
@@ -78,13 +79,22 @@ private:
 
     void markDirty(Node& node);
     void enqueue(NodePtr node, std::function<void()> action);
+    void applyStaged();
     void resolveRoot();
     void resolveDirty();
     void runPending();
     void runAction(const NodePtr& node, const std::function<void()>& handler);
     void nodeDetached(Node& node);
 
+    // Host changes made during a pass, applied before the next one.
+    struct Staged {
+        std::optional<View> root;
+        std::optional<Size> windowSize;
+        std::optional<EnvironmentValues> environment;
+    };
+
     View rootView_;
+    Staged staged_;
     Size windowSize_;
     EnvironmentValues environment_;
     NodePtr root_;

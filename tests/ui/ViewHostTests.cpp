@@ -749,3 +749,51 @@ TEST(ViewHostGeometry, FlexibleFramesClampTheOffer) {
 }
 
 } // namespace
+
+// Each replaces the root from inside a pass: a body, a popover content builder, a pass that also
+// changes the environment. The resolver keeps walking the old root's modifiers meanwhile.
+TEST(ViewHostReentrancy, ChangesToTheHostDuringAPassApplyAfterIt) {
+    struct Replacing {
+        ui::ViewHost** host;
+        ui::View body(ui::Context&) const {
+            if (*host) (*host)->setRoot(ui::Text("replaced"));
+            return ui::Text("old");
+        }
+    };
+    struct Reconfiguring {
+        ui::ViewHost** host;
+        ui::View body(ui::Context&) const {
+            if (*host) {
+                (*host)->setEnvironment(ui::EnvironmentValues{});
+                (*host)->setWindowSize({120, 80});
+                (*host)->setRoot(ui::Text("replaced"));
+            }
+            return ui::Text("old");
+        }
+    };
+    const std::vector<std::function<ui::View(ui::ViewHost**)>> roots = {
+        [](ui::ViewHost** host) { return ui::View(Replacing{host}).padding(4).opacity(0.5).accessibilityIdentifier("old root"); },
+        [](ui::ViewHost** host) {
+            return ui::View(ui::Text("anchor"))
+                .popover(ui::Binding<bool>::constant(true),
+                         [host] {
+                             (*host)->setRoot(ui::Text("replaced"));
+                             return ui::View(ui::Text("content"));
+                         })
+                .padding(4)
+                .opacity(0.5)
+                .accessibilityIdentifier("old root");
+        },
+        [](ui::ViewHost** host) { return ui::View(Reconfiguring{host}).padding(4).accessibilityIdentifier("old root"); },
+    };
+    for (std::size_t index = 0; index < roots.size(); ++index) {
+        SCOPED_TRACE(index);
+        ui::ViewHost* hostPointer = nullptr;
+        ui::ViewHost host(ui::Text("first"), {100, 100});
+        hostPointer = &host;
+        host.setRoot(roots[index](&hostPointer));
+        EXPECT_TRUE(t::findByText(host, "replaced"));
+        EXPECT_FALSE(t::findByIdentifier(host, "old root"));
+        EXPECT_FALSE(host.needsUpdate());
+    }
+}
