@@ -1,6 +1,6 @@
 #pragma once
 // What a composite's body gets from the runtime: the environment, view state kept per view
-// identity, observation of objects, and the size its ancestors offer.
+// identity and observation of objects.
 
 #include <memory>
 #include <string_view>
@@ -40,7 +40,6 @@ public:
     // Re-resolves this view on the next update after `object` announces a change.
     void observe(const std::shared_ptr<rx::ObservableObject>& object);
 
-    Size proposedSize() const { return node_.contentProposal(); }
     const Node& node() const { return node_; }
 
 private:

@@ -42,7 +42,7 @@ inline std::vector<ui::NodePtr> contentChildren(const ui::NodePtr& node) {
     std::vector<ui::NodePtr> found;
     if (!node) return found;
     for (const auto& child : node->children()) {
-        if (child->role() == "content") found.push_back(child);
+        if (child->role() == ui::ChildRole::content) found.push_back(child);
     }
     return found;
 }

@@ -12,7 +12,10 @@ void walk(const NodePtr& node, const Predicate& predicate, std::vector<NodePtr>&
         found.push_back(node);
         if (firstOnly) return;
     }
-    for (const auto& child : node->children()) walk(child, predicate, found, firstOnly);
+    for (const auto& child : node->children()) {
+        // A candidate a view that fits does not show is not there for the user.
+        if (child->isShown()) walk(child, predicate, found, firstOnly);
+    }
 }
 
 NodePtr self(const Node& node) { return std::const_pointer_cast<Node>(node.shared_from_this()); }
@@ -118,7 +121,7 @@ std::optional<std::string> identifierParameter(const NodePtr& node, std::string_
 
 bool isEnabled(const NodePtr& node) { return node && node->environment().get<IsEnabledKey>(); }
 
-NodePtr child(const NodePtr& node, std::string_view role) {
+NodePtr child(const NodePtr& node, ChildRole role) {
     if (!node) return nullptr;
     for (const auto& candidate : node->children()) {
         if (candidate->role() == role) return candidate;
@@ -126,7 +129,7 @@ NodePtr child(const NodePtr& node, std::string_view role) {
     return nullptr;
 }
 
-NodePtr popoverContent(const NodePtr& node) { return child(node, "popover"); }
+NodePtr popoverContent(const NodePtr& node) { return child(node, ChildRole::popover); }
 
 bool tap(ViewHost& host, const NodePtr& node, int count) {
     if (!node) return false;
@@ -303,7 +306,7 @@ namespace {
 
 void dumpNode(const Node& node, int depth, std::ostringstream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    if (node.role() != "content") out << "[" << node.role() << "] ";
+    if (node.role() != ChildRole::content) out << "[" << nameOf(node.role()) << "] ";
     out << node.typeName();
     const auto attributes = node.view().impl().attributes();
     if (!attributes.empty()) out << " " << attributes;
@@ -313,7 +316,9 @@ void dumpNode(const Node& node, int depth, std::ostringstream& out) {
         if (!arguments.empty()) out << "(" << arguments << ")";
     }
     out << "\n";
-    for (const auto& child : node.children()) dumpNode(*child, depth + 1, out);
+    for (const auto& child : node.children()) {
+        if (child->isShown()) dumpNode(*child, depth + 1, out);
+    }
 }
 
 std::string intrinsicRole(const Node& node) {
@@ -362,7 +367,7 @@ bool giveParameters(std::vector<AccessibilityNode>& elements, std::size_t first,
 
 void collectChildren(const NodePtr& node, std::vector<AccessibilityNode>& out) {
     for (const auto& child : node->children()) {
-        if (child->role() == "accessibilityRepresentation") continue;
+        if (child->role() == ChildRole::accessibilityRepresentation || !child->isShown()) continue;
         collect(child, out);
     }
 }
@@ -405,7 +410,7 @@ void collect(const NodePtr& node, std::vector<AccessibilityNode>& out) {
     if (own.hidden) return;
     const bool enabled = node->environment().get<IsEnabledKey>();
 
-    if (auto representation = child(node, "accessibilityRepresentation")) {
+    if (auto representation = child(node, ChildRole::accessibilityRepresentation)) {
         std::vector<AccessibilityNode> substitute;
         collect(representation, substitute);
         if (substitute.size() == 1) {
