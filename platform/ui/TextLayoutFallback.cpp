@@ -25,12 +25,13 @@ std::size_t codePoints(std::string_view text) {
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     double length = 0;
     double largest = 0;
-    std::string whole;
+    std::size_t characters = 0;
     for (const auto& run : request.runs) {
         const double points = run.font.value_or(request.font).pointSize(request.typeSize);
-        length += static_cast<double>(codePoints(run.text)) * averageAdvance * points;
+        const auto count = codePoints(run.text);
+        characters += count;
+        length += static_cast<double>(count) * averageAdvance * points;
         largest = std::max(largest, points);
-        whole += run.text;
     }
     if (largest == 0) largest = request.font.pointSize(request.typeSize);
     const double line = lineHeight * largest;
@@ -41,7 +42,7 @@ TextLayoutResult layoutText(const TextLayoutRequest& request) {
     double used = length;
     if (std::isfinite(width) && length > width) {
         // No room at all still shows one character a line.
-        lines = width > 0 ? static_cast<std::size_t>(std::ceil(length / width)) : codePoints(whole);
+        lines = width > 0 ? static_cast<std::size_t>(std::ceil(length / width)) : characters;
         used = std::max(0.0, width);
     }
     if (request.lineLimit && lines > static_cast<std::size_t>(std::max(1, *request.lineLimit))) {
@@ -51,9 +52,14 @@ TextLayoutResult layoutText(const TextLayoutRequest& request) {
     }
     lines = std::max<std::size_t>(1, lines);
     result.size = {std::ceil(used), std::ceil(line * static_cast<double>(lines))};
+    result.lines.reserve(lines);
     for (std::size_t index = 0; index < lines; ++index) {
         const double top = line * static_cast<double>(index);
-        result.lines.push_back({lines == 1 ? whole : std::string(), Rect{{0, top}, {used, line}}, top + baselineDepth * largest});
+        std::string shown;
+        if (lines == 1) {
+            for (const auto& run : request.runs) shown += run.text;
+        }
+        result.lines.push_back({std::move(shown), Rect{{0, top}, {used, line}}, top + baselineDepth * largest});
     }
     result.firstBaseline = result.lines.front().baseline;
     result.lastBaseline = result.lines.back().baseline;
