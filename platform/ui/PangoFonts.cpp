@@ -73,12 +73,10 @@ Fonts makeFonts() {
     Fonts fonts;
     fonts.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (!fonts.fontMap) fonts.fontMap = pango_cairo_font_map_new();
-    if (FcConfig* config = pinnedConfiguration()) {
-        if (PANGO_IS_FC_FONT_MAP(fonts.fontMap)) {
-            pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.fontMap), config);
-            fonts.pinned = true;
-        }
+    if (FcConfig* config = PANGO_IS_FC_FONT_MAP(fonts.fontMap) ? pinnedConfiguration() : nullptr) {
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.fontMap), config);
         FcConfigDestroy(config); // the font map holds its own reference
+        fonts.pinned = true;
     }
     // Font sizes are given in absolute units, so one device unit is one point at any resolution;
     // 72 keeps anything resolution-dependent in points too.
@@ -98,6 +96,7 @@ Fonts makeFonts() {
     return fonts;
 }
 
+// Kept for the life of the process: text may be measured from anywhere until exit.
 Fonts& fonts() {
     static Fonts instance = makeFonts();
     return instance;
@@ -142,3 +141,8 @@ const PangoFontDescription* fontDescription(const Font& font, DynamicTypeSize ty
 }
 
 } // namespace ui::pango
+
+// Fontconfig links its patterns by offsets, which the leak checker cannot follow, so the fonts a
+// process keeps (its default configuration, our font map's) read as leaked. Weak: a program's
+// own suppressions win.
+extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }

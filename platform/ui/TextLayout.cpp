@@ -54,10 +54,11 @@ StyledText restOnOneLine(const StyledText& styled, std::size_t from) {
         if (span.end <= from) continue;
         const std::size_t start = rest.text.size();
         const std::string_view piece = std::string_view(styled.text).substr(std::max(span.start, from), span.end - std::max(span.start, from));
-        for (std::size_t at = 0, length = 0; at < piece.size(); at += std::max<std::size_t>(length, 1)) {
-            length = 1;
+        for (std::size_t at = 0; at < piece.size();) {
+            std::size_t length = 1;
             if (isParagraphBreak(piece, at, length)) rest.text += ' ';
             else rest.text += piece[at];
+            at += length;
         }
         rest.spans.push_back({start, rest.text.size(), span.font});
     }
