@@ -141,8 +141,3 @@ const PangoFontDescription* fontDescription(const Font& font, DynamicTypeSize ty
 }
 
 } // namespace ui::pango
-
-// Fontconfig links its patterns by offsets, which the leak checker cannot follow, so the fonts a
-// process keeps (its default configuration, our font map's) read as leaked. Weak: a program's
-// own suppressions win.
-extern "C" __attribute__((weak)) const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
