@@ -238,6 +238,23 @@ TEST(LayoutText, FollowsTheFontAndLineLimitAbove) {
     EXPECT_EQ(t::findByIdentifier(host, "t")->frame().size, (ui::Size{std::min(60.0, expected.width), expected.height}));
 }
 
+TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
+    const ui::Text small("small");
+    const ui::Text large("large");
+    ui::ViewHost host(ui::HStack(ui::alignment::firstTextBaseline, 0,
+                                 {ui::View(small).font(ui::Font::system(10)).accessibilityIdentifier("small"),
+                                  ui::View(large).font(ui::Font::system(30)).accessibilityIdentifier("large")})
+                          .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                      {400, 200});
+    const auto smallMetrics = ui::layoutText(ui::textLayoutRequest(small, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(10))));
+    const auto largeMetrics = ui::layoutText(ui::textLayoutRequest(large, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(30))));
+    const auto smallFrame = t::findByIdentifier(host, "small")->frame();
+    const auto largeFrame = t::findByIdentifier(host, "large")->frame();
+    EXPECT_EQ(largeFrame.origin.y, 0);
+    EXPECT_DOUBLE_EQ(smallFrame.origin.y + smallMetrics.firstBaseline, largeFrame.origin.y + largeMetrics.firstBaseline);
+    EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
+}
+
 TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset) {
     ui::ViewHost host(ui::ScrollView(ui::VStack({box(50, 300, "a")})).accessibilityIdentifier("scroll"), {100, 100});
     const auto scroll = t::findByIdentifier(host, "scroll");
