@@ -34,6 +34,7 @@ struct AccessibilityProperties {
     bool hidden = false;
     std::optional<AccessibilityChildBehavior> children = {};
     std::vector<AccessibilityNamedAction> actions = {};
+    std::function<void(AccessibilityAdjustmentDirection)> adjustableAction = {};
     std::optional<UnitPoint> activationPoint = {};
 
     bool hasTrait(AccessibilityTraits trait) const { return (traits & trait) == trait && trait != AccessibilityTraits::none; }
