@@ -201,7 +201,11 @@ private:
             gatherLabels(inner, labels, values);
             if (!labels.empty()) p.label = join(labels);
             if (const auto* toggleView = node->as<Toggle>()) p.value = toggleView->isOn.get() ? "on" : "off";
-            if (const auto* field = node->as<TextField>()) p.value = field->text.get();
+            if (const auto* field = node->as<TextField>()) {
+                // The prompt names the field; without it the field would be announced unnamed.
+                if (!p.label && !field->title.empty()) p.label = field->title;
+                p.value = field->text.get();
+            }
             if (const auto* slider = node->as<Slider>()) p.value = describe(slider->value.get());
             if (const auto* picker = node->as<Picker>()) p.value = picker->selection().description();
             if (node->as<Button>()) p.traits = AccessibilityTraits::isButton;
