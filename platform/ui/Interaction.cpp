@@ -130,8 +130,21 @@ NodePtr tapTarget(const Node& node, int count) {
 NodePtr activationTarget(const AccessibilityElement& element) {
     if (!element.node) return nullptr;
     const auto& node = *element.node;
-    if (node.as<Toggle>() || tapHandler(node, 1)) return element.node;
-    if (element.children.empty()) {
+    switch (element.role) {
+    case AccessibilityRole::toggle: return element.node;
+    // They take their own actions (pick, increment, typeText); a menu's entries are not its activation.
+    case AccessibilityRole::slider:
+    case AccessibilityRole::picker:
+    case AccessibilityRole::menu:
+    case AccessibilityRole::textField: return nullptr;
+    case AccessibilityRole::group:
+    case AccessibilityRole::text:
+    case AccessibilityRole::image:
+    case AccessibilityRole::button: break;
+    }
+    if (tapHandler(node, 1)) return element.node;
+    if (element.role == AccessibilityRole::group && element.children.empty()) {
+        // A combined or ignoring element stands for the views it took in.
         if (auto below = firstBelow(node, [](const Node& candidate) { return candidate.as<Toggle>() || tapHandler(candidate, 1); })) {
             return below;
         }

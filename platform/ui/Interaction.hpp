@@ -25,8 +25,10 @@ bool acceptsInput(const Node& node);
 // The node a tap of `count` clicks on `node` runs: the node when it has a Button action (single
 // click) or a tap gesture of that count, else its nearest ancestor that has one; null when none.
 NodePtr tapTarget(const Node& node, int count = 1);
-// What activating the element runs on: a toggle; else its node or (for an element without
-// element children) the first view below it that takes a tap; else the nearest ancestor that does.
+// What activating the element runs on: a toggle; for a button, text, image or group, its node
+// when it takes a tap, else (for a group without element children) the first view below it that
+// does, else the nearest ancestor that does. Sliders, pickers, menus and text fields take their
+// own actions instead.
 NodePtr activationTarget(const AccessibilityElement& element);
 
 // ---- Pointer actions on a node

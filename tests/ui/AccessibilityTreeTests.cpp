@@ -126,6 +126,11 @@ TEST(AccessibilityTree, ElementsKnowTheirNodeAndWhatTheyTake) {
     ASSERT_EQ(tree[3].sources.size(), 2u);
     EXPECT_EQ(tree[3].sources[1].get(), tree[3].node->parent());
     EXPECT_TRUE(tree[3].isAdjustable);
+    // The inspector finds an element from the node, from above it or from a view it took in.
+    EXPECT_EQ(t::accessibilityElement(host, tree[3].sources[1])->node, tree[3].node);
+    EXPECT_EQ(t::accessibilityElement(host, host.root())->node, tree[0].node);
+    EXPECT_EQ(t::accessibilityElement(host, t::findByText(host, "Go"))->node, tree[0].node);
+    EXPECT_FALSE(t::accessibilityElement(host, nullptr));
 }
 
 TEST(AccessibilityTree, ActivationLandsAtItsPointInTheFrameOnceThereIsOne) {

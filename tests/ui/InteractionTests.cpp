@@ -215,7 +215,7 @@ TEST(InteractionActions, AnActionThatRebuildsTheTreeLeavesTheNewTreeAndStaleElem
     EXPECT_EQ(t::dumpAccessibilityTree(host), "");
 }
 
-TEST(InteractionActivate, ReachesTheControlTheGestureBelowOrTheGestureAbove) {
+TEST(InteractionActivate, ReachesTheControlTheGestureTakenInOrTheGestureAbove) {
     Log log;
     auto record = [&log](std::string what) { return [&log, what] { log.push_back(what); }; };
     auto isOn = std::make_shared<bool>(false);
@@ -232,17 +232,19 @@ TEST(InteractionActivate, ReachesTheControlTheGestureBelowOrTheGestureAbove) {
                           ui::HStack({ui::Text("Disabled"), ui::Button("Off", record("off")).disabled()})
                               .accessibilityElement(ui::AccessibilityChildBehavior::combine),
                           ui::Text("Plain"),
+                          ui::Menu("More", ui::Button("Copy", record("copy"))),
                       }),
                       {100, 100});
     const auto tree = ui::buildAccessibilityTree(host);
-    ASSERT_EQ(tree.size(), 6u);
-    const bool expected[] = {true, true, true, true, false, false};
+    ASSERT_EQ(tree.size(), 7u);
+    const bool expected[] = {true, true, true, true, false, false, false};
     for (std::size_t index = 0; index < tree.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(ui::activate(host, tree[index]), expected[index]);
     }
     EXPECT_EQ(log, (Log{"button", "on", "row", "inner"}));
     EXPECT_FALSE(tree[5].isActivatable);
+    EXPECT_FALSE(tree[6].isActivatable) << "a menu's entry is not its activation";
 }
 
 TEST(InteractionActivate, AContainingGroupDoesNotReachIntoItsElements) {

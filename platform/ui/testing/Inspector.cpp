@@ -112,7 +112,13 @@ NodePtr popoverContent(const NodePtr& node) { return child(node, "popover"); }
 std::optional<AccessibilityElement> accessibilityElement(const ViewHost& host, const NodePtr& node) {
     if (!node) return std::nullopt;
     const auto tree = buildAccessibilityTree(host);
-    if (const auto* element = elementMadeOf(tree, *node)) return *element;
+    if (auto part = find(node, [&tree](const Node& candidate) { return elementMadeOf(tree, candidate) != nullptr; })) {
+        return *elementMadeOf(tree, *part);
+    }
+    // A view the element took in, such as a button's label.
+    for (const Node* ancestor = node->parent(); ancestor; ancestor = ancestor->parent()) {
+        if (const auto* element = elementMadeOf(tree, *ancestor)) return *element;
+    }
     return std::nullopt;
 }
 

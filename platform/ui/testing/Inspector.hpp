@@ -97,8 +97,8 @@ bool slide(ViewHost& host, const NodePtr& node, double value);
 bool type(ViewHost& host, const NodePtr& node, const std::string& text, bool submit = false);
 // Runs the node's own named accessibility action.
 bool performAccessibilityAction(ViewHost& host, const NodePtr& node, std::string_view name);
-// Increments or decrements the accessibility element the node is part of (a slider, a view with an
-// adjustable action, or a view represented by one).
+// Increments or decrements accessibilityElement(host, node): a slider, a view with an adjustable
+// action, or a view represented by one.
 bool increment(ViewHost& host, const NodePtr& node);
 bool decrement(ViewHost& host, const NodePtr& node);
 // Writes the popover's presented flag, as the platform does when it opens or closes one.
@@ -139,7 +139,8 @@ std::string dumpTree(const ViewHost& host);
 using AccessibilityNode = AccessibilityElement;
 // The elements assistive technologies meet, with combined, contained and ignored children.
 std::vector<AccessibilityNode> accessibilityTree(const NodePtr& root);
-// The element of the host's accessibility tree that the node is part of, if any.
+// The element of the host's accessibility tree that the node makes up, else the first one a node
+// below it makes up, else the one that took the node in (a button's label).
 std::optional<AccessibilityElement> accessibilityElement(const ViewHost& host, const NodePtr& node);
 // `role "label" value="..." id="..." params(name: "value") traits(...) help="..." actions("...")
 // adjustable activationPoint(x, y) disabled`; what the role implies (a slider's adjustment, a
