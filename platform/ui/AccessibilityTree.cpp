@@ -72,7 +72,7 @@ void mergeInto(AccessibilityProperties& target, const AccessibilityProperties& o
     if (own.hint) target.hint = own.hint;
     if (own.identifier) target.identifier = own.identifier;
     if (own.helpIdentifier) target.helpIdentifier = own.helpIdentifier;
-    target.traits = target.traits | own.traits;
+    target.traits = (target.traits & ~own.removedTraits) | own.traits;
     for (const auto& action : own.actions) target.actions.push_back(action);
     if (own.adjustableAction) target.adjustableAction = own.adjustableAction;
     if (own.activationPoint) target.activationPoint = own.activationPoint;

@@ -461,13 +461,13 @@ struct AccessibilityAddTraits {
     static constexpr std::string_view name = "accessibilityAddTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
     std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits | traits; }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.addTraits(traits); }
 };
 struct AccessibilityRemoveTraits {
     static constexpr std::string_view name = "accessibilityRemoveTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
     std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits & ~traits; }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.removeTraits(traits); }
 };
 struct AccessibilityAction {
     static constexpr std::string_view name = "accessibilityAction";

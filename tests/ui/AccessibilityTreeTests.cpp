@@ -49,6 +49,7 @@ TEST(AccessibilityTree, ControlsSayWhatTheyAreAndWhatTheyHold) {
         {"own settings over the control's", ui::Slider(quarter(), {0, 1}).accessibilityLabel("Swing").accessibilityValue("25%"),
          "slider \"Swing\" value=\"25%\"\n"},
         {"disabled", ui::VStack({ui::Toggle("Lock", on())}).disabled(), "toggle \"Lock\" value=\"on\" disabled\n"},
+        {"hint", ui::Button("Go", nothing).accessibilityHint("Starts the pattern"), "button \"Go\" hint=\"Starts the pattern\"\n"},
         {"named actions", ui::Text("Swing").accessibilityAction("Reset Value", nothing).accessibilityAction("Lock", nothing),
          "text \"Swing\" actions(\"Reset Value\", \"Lock\")\n"},
         {"adjustable", ui::Circle().accessibilityLabel("Knob").accessibilityAdjustableAction(adjustNothing),
@@ -56,6 +57,32 @@ TEST(AccessibilityTree, ControlsSayWhatTheyAreAndWhatTheyHold) {
         {"activation point", ui::Button("Go", nothing).accessibilityActivationPoint(ui::UnitPoint::topLeading()),
          "button \"Go\" activationPoint(0, 0)\n"},
     });
+}
+
+TEST(AccessibilityTree, OwnTraitsAddToAndRemoveFromWhatTheControlBrings) {
+    const struct {
+        std::string name;
+        ui::View view;
+        ui::AccessibilityTraits traits;
+    } cases[] = {
+        {"added", ui::Text("a").accessibilityAddTraits(ui::AccessibilityTraits::isHeader),
+         ui::AccessibilityTraits::isStaticText | ui::AccessibilityTraits::isHeader},
+        {"removed", ui::Button("Go", nothing).accessibilityRemoveTraits(ui::AccessibilityTraits::isButton), ui::AccessibilityTraits::none},
+        {"removed, then added", ui::Button("Go", nothing)
+                                    .accessibilityRemoveTraits(ui::AccessibilityTraits::isButton)
+                                    .accessibilityAddTraits(ui::AccessibilityTraits::isButton),
+         ui::AccessibilityTraits::isButton},
+        {"removed from a representation", ui::Rectangle()
+                                              .accessibilityRepresentation(ui::Text("a"))
+                                              .accessibilityRemoveTraits(ui::AccessibilityTraits::isStaticText),
+         ui::AccessibilityTraits::none},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.view, {100, 100});
+        const auto tree = ui::buildAccessibilityTree(host);
+        ASSERT_EQ(tree.size(), 1u) << c.name;
+        EXPECT_EQ(tree[0].properties.traits, c.traits) << c.name;
+    }
 }
 
 TEST(AccessibilityTree, ElementsCombineContainOrIgnoreTheirChildren) {
