@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "ui/Controls.hpp"
@@ -173,9 +174,10 @@ bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag) {
     });
     if (!row) return false;
     auto select = node->as<Picker>()->select;
-    bool chosen = false;
-    host.perform(node, [select, tag, &chosen] { chosen = select(tag); });
-    return chosen;
+    // Shared: during a resolve pass the host runs the action later, after this returns.
+    auto chosen = std::make_shared<bool>(false);
+    host.perform(node, [select, tag, chosen] { *chosen = select(tag); });
+    return *chosen;
 }
 
 bool setSliderValue(ViewHost& host, const NodePtr& node, double value) {

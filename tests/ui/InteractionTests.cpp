@@ -138,6 +138,33 @@ TEST(InteractionAdjust, ARepresentedSliderStepsUnlessTheViewHasItsOwnAdjustableA
     }
 }
 
+// Picks on a picker it was handed while its own body runs, as a body that drives input might.
+struct PickingBody {
+    std::shared_ptr<ui::ViewHost*> host;
+    std::shared_ptr<ui::NodePtr> picker;
+    std::shared_ptr<std::optional<bool>> result;
+    ui::View body(ui::Context&) const {
+        if (*host && *picker) *result = ui::pick(**host, *picker, 2);
+        return ui::Text("picking");
+    }
+};
+
+TEST(InteractionPick, APickDuringAResolvePassRunsAfterIt) {
+    auto selection = std::make_shared<int>(1);
+    ui::Binding<int> binding([selection] { return *selection; }, [selection](int v) { *selection = v; });
+    PickingBody picking{std::make_shared<ui::ViewHost*>(nullptr), std::make_shared<ui::NodePtr>(),
+                        std::make_shared<std::optional<bool>>()};
+    ui::ViewHost host(ui::VStack({ui::Picker("Type", binding, ui::Group({ui::Text("One").tag(1), ui::Text("Two").tag(2)})),
+                                  picking}),
+                      {100, 100});
+    *picking.host = &host;
+    *picking.picker = t::findByType<ui::Picker>(host);
+    t::findByType<PickingBody>(host)->setNeedsUpdate();
+    host.update();
+    EXPECT_EQ(*picking.result, false) << "not chosen yet while the pass runs";
+    EXPECT_EQ(*selection, 2);
+}
+
 // ---- Named actions, activation, focus
 
 TEST(InteractionActions, NamedActionsRunOnTheNodeThatDeclaresThem) {
