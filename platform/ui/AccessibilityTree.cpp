@@ -96,6 +96,10 @@ void gatherLabels(const std::vector<AccessibilityElement>& elements, std::vector
     }
 }
 
+// Where an element's frame comes from: its node's placed frame, in window coordinates. Nodes carry
+// no frame until layout places them, so there is none to give yet.
+std::optional<Rect> placedFrame(const Node&) { return std::nullopt; }
+
 NodePtr representationOf(const Node& node) {
     for (const auto& child : node.children()) {
         if (child->role() == representationRole) return child;
@@ -152,6 +156,7 @@ private:
     // What follows from the settings once they are complete.
     static AccessibilityElement finish(AccessibilityElement element) {
         if (element.properties.activationPoint) element.activationPoint = *element.properties.activationPoint;
+        element.frame = placedFrame(*element.node);
         element.isAdjustable = static_cast<bool>(element.properties.adjustableAction) || element.node->as<Slider>() != nullptr;
         element.isActivatable = activationTarget(element) != nullptr;
         return element;

@@ -33,7 +33,10 @@ struct LoggedSlider {
 };
 
 ui::AccessibilityElement onlyElement(const std::vector<ui::AccessibilityElement>& tree) {
-    EXPECT_EQ(tree.size(), 1u);
+    if (tree.size() != 1) {
+        ADD_FAILURE() << "expected one element, got " << tree.size();
+        return {};
+    }
     return tree.front();
 }
 
