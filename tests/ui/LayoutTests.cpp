@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +268,9 @@ TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset)
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, -200}, {50, 300}})) << "no further than the content's end";
     host.setContentOffset(scroll, {0, -5});
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}}));
+    host.setContentOffset(scroll, {0, 50});
+    host.setContentOffset(scroll, {0, std::nan("")});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}})) << "no number is no offset";
 }
 
 TEST(LayoutScrollView, AHorizontalOneLeavesTheHeightBounded) {
