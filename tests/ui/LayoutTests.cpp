@@ -279,6 +279,16 @@ TEST(LayoutScrollView, AHorizontalOneLeavesTheHeightBounded) {
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{0, 0}, {500, 40}}));
 }
 
+TEST(LayoutAccessibility, AnElementsFrameIsItsNodesFrame) {
+    ui::ViewHost host(ui::HStack(ui::alignment::vCenter, 0,
+                                 {ui::Button([] {}, ui::Color::red().frame(30, 20)).accessibilityIdentifier("go"), box(10, 10, "b")}),
+                      {40, 20});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree[0].frame, (ui::Rect{{0, 0}, {30, 20}}));
+    EXPECT_EQ(ui::activationLocation(tree[0]), (ui::Point{15, 10}));
+}
+
 // ---- Views resolved during layout
 
 TEST(LayoutGeometryReader, BuildsItsContentForItsSizeOnlyWhenTheSizeChanges) {
