@@ -95,9 +95,11 @@ void gatherLabels(const std::vector<AccessibilityElement>& elements, std::vector
     }
 }
 
-// Where an element's frame comes from: its node's placed frame, in window coordinates. Nodes carry
-// no frame until layout places them, so there is none to give yet.
-std::optional<Rect> placedFrame(const Node&) { return std::nullopt; }
+// Where an element's frame comes from: its node's placed frame, in window coordinates.
+std::optional<Rect> placedFrame(const Node& node) {
+    if (!node.isPlaced()) return std::nullopt;
+    return node.frame();
+}
 
 NodePtr representationOf(const Node& node) {
     for (const auto& child : node.children()) {
@@ -163,7 +165,7 @@ private:
 
     void collectChildren(const Node& node, std::vector<AccessibilityElement>& out) {
         for (const auto& child : node.children()) {
-            // A candidate a view that fits does not show is not there for the user.
+            // A candidate a view that fits does not show is not there.
             if (child->role() == ChildRole::accessibilityRepresentation || !child->isShown()) continue;
             collect(child, out);
         }
