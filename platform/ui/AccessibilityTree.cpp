@@ -274,7 +274,24 @@ std::vector<AccessibilityElement> buildAccessibilityTree(const NodePtr& root) {
     return elements;
 }
 
-std::vector<AccessibilityElement> buildAccessibilityTree(const ViewHost& host) { return buildAccessibilityTree(host.root()); }
+// Presentations after the window's content; from the topmost sheet or alert up, they alone.
+std::vector<AccessibilityElement> buildAccessibilityTree(const ViewHost& host) {
+    const auto& presentations = host.presentations();
+    std::size_t first = 0;
+    bool modal = false;
+    for (std::size_t index = 0; index < presentations.size(); ++index) {
+        if (isModal(presentations[index].kind)) {
+            first = index;
+            modal = true;
+        }
+    }
+    auto elements = modal ? std::vector<AccessibilityElement>{} : buildAccessibilityTree(host.root());
+    for (std::size_t index = first; index < presentations.size(); ++index) {
+        auto presented = buildAccessibilityTree(presentations[index].content);
+        elements.insert(elements.end(), std::make_move_iterator(presented.begin()), std::make_move_iterator(presented.end()));
+    }
+    return elements;
+}
 
 AccessibilityProperties accessibilityProperties(const Node& node) {
     auto properties = node.accessibility();

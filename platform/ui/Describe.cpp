@@ -117,7 +117,6 @@ std::string_view nameOf(ChildRole role) {
     case ChildRole::content: return "content";
     case ChildRole::background: return "background";
     case ChildRole::overlay: return "overlay";
-    case ChildRole::popover: return "popover";
     case ChildRole::toolbar: return "toolbar";
     case ChildRole::accessibilityRepresentation: return "accessibilityRepresentation";
     case ChildRole::label: return "label";

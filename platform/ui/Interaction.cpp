@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui/Controls.hpp"
@@ -41,9 +42,41 @@ bool hitTestable(const Node& node) {
     return true;
 }
 
+// The presentation a choice made on `node` closes: a button's alert, or its menu with the menus
+// that menu was opened from.
+std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node) {
+    auto index = host.presentationOf(node);
+    if (!index) return std::nullopt;
+    const auto& presentations = host.presentations();
+    const auto kind = presentations[*index].kind;
+    if (kind != PresentationKind::menu && kind != PresentationKind::alert) return std::nullopt;
+    while (kind == PresentationKind::menu && *index > 0 && presentations[*index - 1].kind == PresentationKind::menu &&
+           host.presentationOf(*presentations[*index].anchor) == *index - 1) {
+        --*index;
+    }
+    return index;
+}
+
 // `target` has a tap handler of that count.
 bool runTap(ViewHost& host, const NodePtr& target, int count) {
-    host.perform(target, tapHandler(*target, count));
+    auto handler = tapHandler(*target, count);
+    if (count != 1 || !target->as<Button>()) {
+        host.perform(target, handler);
+        return true;
+    }
+    host.perform(target, [&host, target, handler] {
+        // Looked up when it runs: during a pass the choice waits, and the stack may change meanwhile.
+        const auto closes = closedByChoice(host, *target);
+        const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
+        handler();
+        if (!closing) return;
+        for (std::size_t index = 0; index < host.presentations().size(); ++index) {
+            if (host.presentations()[index].content == closing) {
+                host.dismissPresentations(index);
+                break;
+            }
+        }
+    });
     return true;
 }
 

@@ -135,6 +135,7 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
 
 void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis) {
     const bool whole = depth == node.layoutModifiers_.size();
+    if (depth < node.layerFrames_.size()) node.layerFrames_[depth] = bounds;
     if (whole) {
         // Unchanged below and given the same place: every frame inside still holds.
         if (!node.needsPlacement_ && node.placed_ && node.frame_ == bounds && node.placedProposal_ == proposal) return;
@@ -178,11 +179,11 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
     }
 }
 
-// Popover and toolbar contents take their ideal size at the node's corner; where they show is
-// the presentation's business.
+// Toolbar contents take their ideal size at the node's corner; where they show is the
+// window's business.
 void LayoutEngine::placeAttachedOutsideLayout(Node& node) {
     for (const auto& child : node.children_) {
-        if (child->role_ != ChildRole::popover && child->role_ != ChildRole::toolbar) continue;
+        if (child->role_ != ChildRole::toolbar) continue;
         LayoutSubview floating(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
         floating.place(node.frame_.origin, ProposedSize::unspecified());
     }
@@ -301,6 +302,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
     while (root->parent_) root = root->parent_;
     root->measurements_.clear();
     root->flattened_.valid = false;
+    // A presentation's content: the host places it against the window after the tree.
+    if (root != host_.root().get()) return;
     layoutWindow(*root, window);
 }
 

@@ -368,6 +368,22 @@ struct Popover {
     std::function<View()> content = {};
     std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
 };
+// A modal presentation centred in the window, open while `isPresented` reads true.
+struct Sheet {
+    static constexpr std::string_view name = "sheet";
+    Binding<bool> isPresented;
+    std::function<View()> content = {};
+    std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
+};
+// A modal title, message and row of actions; choosing an action closes it.
+struct Alert {
+    static constexpr std::string_view name = "alert";
+    std::string title = {};
+    Binding<bool> isPresented;
+    std::function<View()> actions = {};
+    std::function<View()> message = {};
+    std::string describe() const { return describeValue(title) + (isPresented.get() ? ", presented" : ", closed"); }
+};
 struct NavigationTitle {
     static constexpr std::string_view name = "navigationTitle";
     std::string title = {};

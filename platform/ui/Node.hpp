@@ -30,7 +30,6 @@ enum class ChildRole : std::uint8_t {
     content,
     background,
     overlay,
-    popover,
     toolbar,
     accessibilityRepresentation,
     label,
@@ -94,6 +93,8 @@ public:
     ChildRole role() const { return role_; }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
+    // The host that made the node; only while it is attached.
+    ViewHost* host() const { return attached_ ? host_ : nullptr; }
 
     // What the node's content sees, after the node's own modifiers.
     const EnvironmentValues& environment() const { return contentEnvironment_; }
@@ -199,6 +200,9 @@ private:
     bool needsPlacement_ = true;
     // Has a popover or toolbar content, laid out apart from the modifiers' chain.
     bool hasFloatingChildren_ = false;
+    // For a node that presents: its frame at each depth of its layout modifiers, innermost first;
+    // a presentation is anchored to the frame inside the modifiers applied before it.
+    std::vector<Rect> layerFrames_;
     bool isSpacer_ = false;
     bool opensUp_ = false;
     double layoutPriority_ = 0;
@@ -210,7 +214,6 @@ private:
     std::vector<rx::AnyCancellable> receptions_;
     // By place among the node's popover (onChange) modifiers: the content built when it opened
     // (the value last seen).
-    std::map<std::size_t, View> popoverContents_;
     std::map<std::size_t, AnyEquatable> changeValues_;
     std::shared_ptr<const void> resolved_;
     std::type_index resolvedType_ = typeid(void);

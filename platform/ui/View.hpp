@@ -328,6 +328,15 @@ View Modifiable<Self>::popover(Binding<bool> isPresented, const PopoverOptions& 
     return modifier(Popover{std::move(isPresented), options, std::move(content)});
 }
 template <class Self>
+View Modifiable<Self>::sheet(Binding<bool> isPresented, std::function<View()> content) const {
+    return modifier(Sheet{std::move(isPresented), std::move(content)});
+}
+template <class Self>
+View Modifiable<Self>::alert(std::string title, Binding<bool> isPresented, std::function<View()> actions,
+                             std::function<View()> message) const {
+    return modifier(Alert{std::move(title), std::move(isPresented), std::move(actions), std::move(message)});
+}
+template <class Self>
 View Modifiable<Self>::navigationTitle(std::string title) const { return modifier(NavigationTitle{std::move(title)}); }
 template <class Self>
 View Modifiable<Self>::toolbar(std::vector<ToolbarItem> items) const { return modifier(Toolbar{std::move(items)}); }

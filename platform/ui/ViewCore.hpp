@@ -282,6 +282,10 @@ public:
     // Presentation. The content builder is called once each time the popover opens.
     View popover(Binding<bool> isPresented, std::function<View()> content) const;
     View popover(Binding<bool> isPresented, const PopoverOptions& options, std::function<View()> content) const;
+    // A sheet's and an alert's builders are called once each time they open, as a popover's.
+    View sheet(Binding<bool> isPresented, std::function<View()> content) const;
+    View alert(std::string title, Binding<bool> isPresented, std::function<View()> actions,
+               std::function<View()> message = {}) const;
     View navigationTitle(std::string title) const;
     View toolbar(std::vector<ToolbarItem> items) const;
 

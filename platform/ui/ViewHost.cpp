@@ -73,7 +73,7 @@ public:
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
         const auto ordinals = ordinalsByType(modifiers);
-        std::vector<std::size_t> openPopovers;
+        std::vector<PresentationRequest> requests;
         node.layoutModifiers_.clear();
         for (std::size_t index = 0; index < modifiers.size(); ++index) {
             if (modifiers[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
@@ -97,16 +97,19 @@ public:
                     attach("toolbar@" + place + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                if (attachPopover(node, ordinals[index], index, *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
+                requests.push_back({PresentationKind::popover, "popover@" + place, popover->isPresented, popover->content, environment,
+                                    popover->options.arrowEdge, layersInside(node, index)});
+            } else if (const auto* sheet = modifier.as<Sheet>()) {
+                requests.push_back({PresentationKind::sheet, "sheet@" + place, sheet->isPresented, sheet->content, environment, {},
+                                    layersInside(node, index)});
+            } else if (const auto* alert = modifier.as<Alert>()) {
+                requests.push_back({PresentationKind::alert, "alert@" + place, alert->isPresented, alertContent(*alert), environment, {},
+                                    layersInside(node, index)});
             }
             modifier.applyEnvironment(environment);
         }
         node.hasFloatingChildren_ = std::any_of(attached.begin(), attached.end(), [](const ChildSpec& spec) {
-            return spec.role == ChildRole::popover || spec.role == ChildRole::toolbar;
-        });
-        // Content built for a popover that is closed or gone is not kept.
-        std::erase_if(node.popoverContents_, [&openPopovers](const auto& entry) {
-            return std::find(openPopovers.begin(), openPopovers.end(), entry.first) == openPopovers.end();
+            return spec.role == ChildRole::toolbar;
         });
         node.contentEnvironment_ = environment;
 
@@ -128,6 +131,7 @@ public:
         auto specs = std::move(expansion.specs());
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
         reconcile(node, specs);
+        present(node, requests);
         queueChanges(node);
     }
 
@@ -140,7 +144,6 @@ public:
         host_.nodeDetached(node);
         for (auto& child : node.children_) detach(*child);
         node.children_.clear();
-        node.popoverContents_.clear();
         node.parent_ = nullptr;
     }
 
@@ -216,23 +219,73 @@ private:
     }
 
     // Returns whether the popover is open.
-    bool attachPopover(Node& node, std::size_t index, std::size_t modifierIndex, const Popover& popover,
-                       const EnvironmentValues& environment, std::vector<ChildSpec>& attached) {
-        if (!popover.isPresented.get()) return false;
-        // Built once per presentation; later passes re-resolve the same content.
-        auto found = node.popoverContents_.find(index);
-        if (found == node.popoverContents_.end()) {
-            found = node.popoverContents_.emplace(index, popover.content ? popover.content() : View()).first;
+    // A presentation the node's modifiers ask for, with the environment its content sees.
+    struct PresentationRequest {
+        PresentationKind kind;
+        std::string slot;
+        Binding<bool> isPresented;
+        std::function<View()> build;
+        EnvironmentValues environment;
+        std::optional<Edges> preferredEdge;
+        std::size_t anchorDepth = 0;
+    };
+
+    static std::function<View()> alertContent(const Alert& alert) {
+        return [title = alert.title, actions = alert.actions, message = alert.message] { return alertBody(title, actions, message); };
+    }
+
+    static std::size_t layersInside(const Node& node, std::size_t modifierIndex) {
+        return static_cast<std::size_t>(std::count_if(node.layoutModifiers_.begin(), node.layoutModifiers_.end(),
+                                                      [modifierIndex](std::uint16_t layer) { return layer < modifierIndex; }));
+    }
+
+    // Closes the node's presentations that are no longer asked for, opens the new ones on top of
+    // the stack and resolves the content of each open one.
+    void present(Node& node, const std::vector<PresentationRequest>& requests) {
+        if (requests.empty()) {
+            node.layerFrames_.clear();
+        } else if (node.layerFrames_.size() != node.layoutModifiers_.size() + 1) {
+            node.layerFrames_.assign(node.layoutModifiers_.size() + 1, Rect{});
         }
-        auto isPresented = popover.isPresented;
-        std::weak_ptr<Node> weakNode = node.weak_from_this();
-        auto contentEnvironment = environment.with<DismissKey>(DismissAction([isPresented, weakNode] {
-            isPresented.set(false);
-            if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
-        }));
-        attached.push_back({"popover@" + std::to_string(index), ChildRole::popover, found->second, std::move(contentEnvironment),
-                            std::nullopt, modifierIndex});
-        return true;
+        auto& stack = host_.presentations_;
+        for (std::size_t index = stack.size(); index-- > 0;) {
+            if (index >= stack.size() || stack[index].anchor.get() != &node) continue;
+            const auto& slot = stack[index].slot;
+            const bool asked = std::any_of(requests.begin(), requests.end(), [&slot](const PresentationRequest& request) {
+                return request.slot == slot && request.isPresented.get();
+            });
+            if (!asked) host_.closePresentations(index);
+        }
+        for (const auto& request : requests) {
+            if (!request.isPresented.get()) continue;
+            auto found = std::find_if(stack.begin(), stack.end(), [&node, &request](const Presentation& presentation) {
+                return presentation.anchor.get() == &node && presentation.slot == request.slot;
+            });
+            NodePtr content;
+            if (found == stack.end()) {
+                // Built once per presentation; later passes re-resolve the same content.
+                View view = request.build ? request.build() : View();
+                content = std::make_shared<Node>(&host_, nullptr, request.slot, ChildRole::content, view);
+                content->depth_ = node.depth_ + 1;
+                content->identity_ = identityOf(view);
+                stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorDepth, request.slot,
+                                             request.isPresented, request.preferredEdge});
+                if (hidden_ == 0) appear(content, view);
+            } else {
+                found->isPresented = request.isPresented;
+                found->preferredEdge = request.preferredEdge;
+                found->anchorDepth = request.anchorDepth;
+                content = found->content;
+            }
+            auto isPresented = request.isPresented;
+            std::weak_ptr<Node> weakNode = node.weak_from_this();
+            auto environment = request.environment.with<DismissKey>(DismissAction([isPresented, weakNode] {
+                isPresented.set(false);
+                if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
+            }));
+            const View view = content->view_;
+            resolve(*content, view, environment);
+        }
     }
 
     void reconcile(Node& node, std::vector<ChildSpec>& specs) {
@@ -524,15 +577,34 @@ void ViewHost::layOut() {
     if (std::exchange(layoutAll_, false)) {
         relayout_.clear();
         layout_.layoutWindow(*root_, windowSize_);
-        return;
+    } else {
+        auto changed = std::move(relayout_);
+        relayout_.clear();
+        for (auto& weak : changed) {
+            // A node that left the tree, or whose ancestor's layout already covered it, needs nothing.
+            auto node = weak.lock();
+            if (!node || !node->attached_ || !node->needsPlacement_) continue;
+            layout_.relayout(*node, windowSize_);
+        }
     }
-    auto changed = std::move(relayout_);
-    relayout_.clear();
-    for (auto& weak : changed) {
-        // A node that left the tree, or whose ancestor's layout already covered it, needs nothing.
-        auto node = weak.lock();
-        if (!node || !node->attached_ || !node->needsPlacement_) continue;
-        layout_.relayout(*node, windowSize_);
+    // After the tree: they go by their anchors' frames.
+    layOutPresentations();
+}
+
+// Top first, so that what was opened from inside a presentation closes before it.
+void ViewHost::closePresentations(std::size_t from) {
+    while (presentations_.size() > from) {
+        auto closing = std::move(presentations_.back());
+        presentations_.pop_back();
+        // An anchor that leaves the tree, or sits in a presentation closing with this one, is left alone.
+        const auto holder = closing.anchor->attached_ ? presentationOf(*closing.anchor) : std::nullopt;
+        const bool anchorStays = closing.anchor->attached_ && (!holder || *holder < from);
+        if (anchorStays && closing.isPresented.get()) {
+            closing.isPresented.set(false);
+            closing.anchor->setNeedsUpdate();
+        }
+        detail::Resolver resolver(*this);
+        resolver.detach(*closing.content);
     }
 }
 
@@ -627,6 +699,13 @@ void ViewHost::endDrag(DragID drag, Point location) {
 }
 
 void ViewHost::nodeDetached(Node& node) {
+    // Its presentations go with it, and those above them.
+    for (std::size_t index = 0; index < presentations_.size(); ++index) {
+        if (presentations_[index].anchor.get() == &node) {
+            closePresentations(index);
+            break;
+        }
+    }
     for (auto it = drags_.begin(); it != drags_.end();) {
         if (it->second.node.get() != &node) {
             ++it;

@@ -14,6 +14,11 @@
 // onChange and onReceive deliveries run the same way, after the pass that caused them; an
 // onReceive delivery runs the action of its node's latest resolution.
 // A drag whose node leaves the tree gets its end at once; so does one open when the host goes.
+//
+// Presentations (Presentation.hpp) are kept in a stack above the window's content, bottom first.
+// Each opens while its flag reads true, its content built once per presentation, and closes when
+// the flag reads false, when its anchor leaves the tree (then nothing else runs) or when one below
+// it closes (then its flag is written false, unless its anchor goes with the one below).
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +30,7 @@
 #include "ui/Environment.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
+#include "ui/Presentation.hpp"
 #include "ui/View.hpp"
 
 namespace ui {
@@ -74,6 +80,21 @@ public:
     // How many views were measured (not served from their caches) since the host was made.
     std::uint64_t measureCount() const { return layout_.measureCount(); }
 
+    // ---- Presentations, bottom first; what a pointer dispatcher asks before hit testing the tree.
+    const std::vector<Presentation>& presentations() const { return presentations_; }
+    // The topmost presentation whose frame holds the point (window coordinates).
+    std::optional<std::size_t> presentationAt(Point point) const;
+    // The presentation whose content holds the node; none for a node of the window's content.
+    std::optional<std::size_t> presentationOf(const Node& node) const;
+    // Writes false to the flags of the presentation at `from` and of those above it, as their
+    // dismiss actions do; they close on the update that follows.
+    void dismissPresentations(std::size_t from);
+    // A press at `point` outside the topmost presentation dismisses it, and so on down while the
+    // point lies outside the next one; a sheet or an alert stops this and keeps the press. Returns
+    // whether the press was taken (a dismissal or a modal presentation's), so that it goes nowhere
+    // else; false when it lies in the topmost presentation or there is none.
+    bool handleOutsidePress(Point point);
+
     // Scrolls a ScrollView node: its content moves up and left by `offset`, kept within the
     // content's overhang.
     void setContentOffset(const NodePtr& scrollView, Point offset);
@@ -105,6 +126,8 @@ private:
     void layOut();
     void resolveDuringLayout(Node& node);
     void setShown(Node& node, bool shown);
+    void closePresentations(std::size_t from);
+    void layOutPresentations();
 
     // Host changes made during a pass, applied before the next one.
     struct Staged {
@@ -123,6 +146,7 @@ private:
     // Re-resolved since the last layout, outermost first; the whole tree when `layoutAll_`.
     std::vector<std::weak_ptr<Node>> relayout_;
     bool layoutAll_ = true;
+    std::vector<Presentation> presentations_;
     std::vector<PendingAction> pending_;
     std::map<DragID, ActiveDrag> drags_;
     DragID nextDrag_ = 1;

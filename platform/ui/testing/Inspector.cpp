@@ -8,6 +8,17 @@ namespace ui::testing {
 
 namespace {
 
+// The presentations the node anchors, bottom first: the inspector meets their content below it.
+std::vector<const Presentation*> presentedBy(const Node& node) {
+    std::vector<const Presentation*> found;
+    if (const auto* host = node.host()) {
+        for (const auto& presentation : host->presentations()) {
+            if (presentation.anchor.get() == &node) found.push_back(&presentation);
+        }
+    }
+    return found;
+}
+
 void walk(const NodePtr& node, const Predicate& predicate, std::vector<NodePtr>& found, bool firstOnly) {
     if (!node || (firstOnly && !found.empty())) return;
     if (predicate(*node)) {
@@ -18,6 +29,7 @@ void walk(const NodePtr& node, const Predicate& predicate, std::vector<NodePtr>&
         // A candidate a view that fits does not show is not there for the user.
         if (child->isShown()) walk(child, predicate, found, firstOnly);
     }
+    for (const auto* presentation : presentedBy(*node)) walk(presentation->content, predicate, found, firstOnly);
 }
 
 template <class V>
@@ -110,7 +122,13 @@ NodePtr child(const NodePtr& node, ChildRole role) {
     return nullptr;
 }
 
-NodePtr popoverContent(const NodePtr& node) { return child(node, ChildRole::popover); }
+NodePtr popoverContent(const NodePtr& node) {
+    if (!node) return nullptr;
+    for (const auto* presentation : presentedBy(*node)) {
+        if (presentation->kind == PresentationKind::popover) return presentation->content;
+    }
+    return nullptr;
+}
 
 std::optional<AccessibilityElement> accessibilityElement(const ViewHost& host, const NodePtr& node) {
     if (!node) return std::nullopt;
@@ -198,9 +216,13 @@ bool drag(ViewHost& host, const NodePtr& node, Point from, Point to) {
 
 namespace {
 
-void dumpNode(const Node& node, int depth, std::ostringstream& out) {
+void dumpNode(const Node& node, int depth, std::ostringstream& out, const Presentation* presented = nullptr) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    if (node.role() != ChildRole::content) out << "[" << nameOf(node.role()) << "] ";
+    if (presented) {
+        out << "[" << nameOf(presented->kind) << "] ";
+    } else if (node.role() != ChildRole::content) {
+        out << "[" << nameOf(node.role()) << "] ";
+    }
     out << node.typeName();
     const auto attributes = node.view().impl().attributes();
     if (!attributes.empty()) out << " " << attributes;
@@ -213,6 +235,7 @@ void dumpNode(const Node& node, int depth, std::ostringstream& out) {
     for (const auto& child : node.children()) {
         if (child->isShown()) dumpNode(*child, depth + 1, out);
     }
+    for (const auto* presentation : presentedBy(node)) dumpNode(*presentation->content, depth + 1, out, presentation);
 }
 
 // What the role says already is not repeated.
@@ -276,6 +299,10 @@ std::string dumpAccessibilityTree(const NodePtr& root) {
     for (const auto& element : accessibilityTree(root)) dumpElement(element, 0, out);
     return out.str();
 }
-std::string dumpAccessibilityTree(const ViewHost& host) { return dumpAccessibilityTree(host.root()); }
+std::string dumpAccessibilityTree(const ViewHost& host) {
+    std::ostringstream out;
+    for (const auto& element : buildAccessibilityTree(host)) dumpElement(element, 0, out);
+    return out.str();
+}
 
 } // namespace ui::testing

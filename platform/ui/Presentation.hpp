@@ -1,0 +1,56 @@
+#pragma once
+// Presentations: popovers, menus, sheets and alerts the host shows above the window's content.
+// Each has its anchor (the node that presents it), its own content tree (not a child of the
+// anchor) and a frame placed against the window. The host keeps them in a stack: one opened
+// from inside another sits above it.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/Binding.hpp"
+#include "ui/Geometry.hpp"
+#include "ui/Node.hpp"
+#include "ui/View.hpp"
+
+namespace ui {
+
+enum class PresentationKind : std::uint8_t { popover, menu, sheet, alert };
+std::string_view nameOf(PresentationKind kind);
+
+// Sheets and alerts take every point: one outside them is swallowed rather than dismissing them.
+constexpr bool isModal(PresentationKind kind) { return kind == PresentationKind::sheet || kind == PresentationKind::alert; }
+
+struct Presentation {
+    PresentationKind kind = PresentationKind::popover;
+    NodePtr anchor;
+    NodePtr content;
+    // Window coordinates, after the last layout: the content's, and the anchor's inside the
+    // modifiers applied before the presentation's (a padding outside it does not move it).
+    Rect frame = {};
+    Rect anchorFrame = {};
+    // How many of the anchor's layout modifiers lie inside the presentation's.
+    std::size_t anchorDepth = 0;
+    // Which of the anchor's presentations this is ("popover@0", "menu", ...).
+    std::string slot;
+    // Open while it reads true; dismissing the presentation writes false.
+    Binding<bool> isPresented = Binding<bool>::constant(false);
+    // The side of the anchor a popover prefers; none: below.
+    std::optional<Edges> preferredEdge = {};
+};
+
+// Where content of `size` shows for an anchor at `anchor`: a popover on its preferred side of the
+// anchor (else the opposite side when that one does not fit), a menu below its trigger's leading
+// edge (else above), both shifted to stay inside the window; sheets and alerts centred. An
+// unbounded window dimension bounds nothing.
+Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size window, std::optional<Edges> preferredEdge = std::nullopt);
+
+bool contains(const Rect& rect, Point point);
+
+// What an alert shows: its title, its message and its actions in a row, built when it opens.
+View alertBody(const std::string& title, const std::function<View()>& actions, const std::function<View()>& message);
+
+} // namespace ui

@@ -1,0 +1,300 @@
+#include "ui/Presentation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/testing/Inspector.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+namespace t = ui::testing;
+
+// A flag kept outside the views, with every write logged.
+struct Flag {
+    std::shared_ptr<bool> value = std::make_shared<bool>(false);
+    std::shared_ptr<std::vector<bool>> writes = std::make_shared<std::vector<bool>>();
+    explicit Flag(bool initial = false) { *value = initial; }
+    ui::Binding<bool> binding() const {
+        return ui::Binding<bool>([value = value] { return *value; },
+                                 [value = value, writes = writes](bool next) {
+                                     *value = next;
+                                     writes->push_back(next);
+                                 });
+    }
+};
+
+ui::View box(double width, double height) { return ui::Rectangle().frame(width, height); }
+
+// A 20 by 10 anchor at `where` in the window.
+ui::View anchored(ui::Alignment where, ui::View anchor) {
+    return anchor.frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = where});
+}
+
+ui::Rect rect(double x, double y, double width, double height) { return {{x, y}, {width, height}}; }
+
+void expectRect(const ui::Rect& actual, const ui::Rect& expected) {
+    EXPECT_DOUBLE_EQ(actual.origin.x, expected.origin.x);
+    EXPECT_DOUBLE_EQ(actual.origin.y, expected.origin.y);
+    EXPECT_DOUBLE_EQ(actual.size.width, expected.size.width);
+    EXPECT_DOUBLE_EQ(actual.size.height, expected.size.height);
+}
+
+// ---- Anchoring
+
+TEST(PresentationAnchoring, APopoverSitsOnItsPreferredSideKeptInsideTheWindow) {
+    struct Case {
+        const char* name;
+        ui::Alignment where;
+        std::optional<ui::Edges> edge;
+        ui::Size content;
+        ui::Rect expected;
+    };
+    // Window 200 by 100; the anchor is 20 by 10.
+    const std::vector<Case> cases = {
+        {"top edge: below", ui::Alignment::top(), std::nullopt, {60, 30}, rect(70, 10, 60, 30)},
+        {"bottom edge: above, below does not fit", ui::Alignment::bottom(), std::nullopt, {60, 30}, rect(70, 60, 60, 30)},
+        {"left edge: below, shifted right", ui::Alignment::leading(), std::nullopt, {60, 30}, rect(0, 55, 60, 30)},
+        {"right edge: below, shifted left", ui::Alignment::trailing(), std::nullopt, {60, 30}, rect(140, 55, 60, 30)},
+        {"preferred above", ui::Alignment::center(), ui::Edges::top, {60, 30}, rect(70, 15, 60, 30)},
+        {"preferred above at the top edge: below", ui::Alignment::top(), ui::Edges::top, {60, 30}, rect(70, 10, 60, 30)},
+        {"preferred leading", ui::Alignment::center(), ui::Edges::leading, {60, 30}, rect(30, 35, 60, 30)},
+        {"preferred trailing at the right edge: leading", ui::Alignment::trailing(), ui::Edges::trailing, {60, 30},
+         rect(120, 35, 60, 30)},
+        {"fitting neither side: kept inside", ui::Alignment::center(), std::nullopt, {60, 80}, rect(70, 20, 60, 80)},
+        {"wider than the window: bounded by it", ui::Alignment::topLeading(), std::nullopt, {300, 30}, rect(0, 10, 200, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto content = c.content;
+        ui::PopoverOptions options;
+        options.arrowEdge = c.edge;
+        ui::ViewHost host(anchored(c.where, box(20, 10).popover(ui::Binding<bool>::constant(true), options,
+                                                                [content] { return box(content.width, content.height); })),
+                          {200, 100});
+        ASSERT_EQ(host.presentations().size(), 1u);
+        expectRect(host.presentations()[0].frame, c.expected);
+        expectRect(host.presentations()[0].content->frame(), c.expected);
+    }
+}
+
+TEST(PresentationAnchoring, MenusOpenBelowTheirTriggerAndSheetsAndAlertsCentre) {
+    ui::ViewHost sheet(anchored(ui::Alignment::topLeading(), box(20, 10).sheet(ui::Binding<bool>::constant(true), [] { return box(60, 30); })),
+                       {200, 100});
+    ASSERT_EQ(sheet.presentations().size(), 1u);
+    EXPECT_EQ(sheet.presentations()[0].kind, ui::PresentationKind::sheet);
+    expectRect(sheet.presentations()[0].frame, rect(70, 35, 60, 30));
+
+    ui::ViewHost alert(anchored(ui::Alignment::bottomTrailing(),
+                                box(20, 10).alert("Delete?", ui::Binding<bool>::constant(true), [] { return ui::View(ui::Button("OK", {})); })),
+                       {300, 200});
+    ASSERT_EQ(alert.presentations().size(), 1u);
+    const auto frame = alert.presentations()[0].frame;
+    EXPECT_DOUBLE_EQ(frame.origin.x, (300 - frame.size.width) / 2);
+    EXPECT_DOUBLE_EQ(frame.origin.y, (200 - frame.size.height) / 2);
+    EXPECT_TRUE(t::findByText(alert, "Delete?"));
+
+    // Menus by the placement rule itself: leading edges line up, above when below does not fit.
+    expectRect(ui::placePresentation(ui::PresentationKind::menu, rect(150, 20, 40, 10), {60, 30}, {200, 100}), rect(140, 30, 60, 30));
+    expectRect(ui::placePresentation(ui::PresentationKind::menu, rect(10, 80, 40, 10), {60, 30}, {200, 100}), rect(10, 50, 60, 30));
+}
+
+TEST(PresentationAnchoring, APopoverFollowsItsAnchorWhenTheWindowChanges) {
+    ui::ViewHost host(anchored(ui::Alignment::trailing(), box(20, 10).popover(ui::Binding<bool>::constant(true), [] { return box(60, 30); })),
+                      {200, 100});
+    host.setWindowSize({400, 100});
+    expectRect(host.presentations()[0].frame, rect(340, 55, 60, 30));
+}
+
+// ---- Stacking and dismissal
+
+// A button that opens a popover whose content has a button that opens another.
+struct Nested {
+    std::shared_ptr<int> builds;
+    ui::View body(ui::Context& ctx) const {
+        auto outer = ctx.state<bool>("outer", false);
+        auto count = builds;
+        return ui::Button([outer] { outer.set(true); }, box(20, 10))
+            .popover(outer,
+                     [count] {
+                         ++*count;
+                         return ui::View(InnerOpener{});
+                     })
+            .accessibilityIdentifier("outer");
+    }
+    struct InnerOpener {
+        ui::View body(ui::Context& ctx) const {
+            auto inner = ctx.state<bool>("inner", false);
+            return ui::VStack({ui::Button([inner] { inner.set(true); }, box(40, 20))
+                                   .popover(inner, [] { return ui::View(ui::Text("deepest")); })
+                                   .accessibilityIdentifier("inner"),
+                               box(40, 40)});
+        }
+    };
+};
+
+TEST(PresentationStack, OneOpenedFromInsideAnotherSitsAboveIt) {
+    auto builds = std::make_shared<int>(0);
+    ui::ViewHost host(anchored(ui::Alignment::topLeading(), Nested{builds}), {300, 300});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "outer")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "inner")));
+    const auto& stack = host.presentations();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_EQ(host.presentationOf(*stack[1].anchor), 0u) << "the inner anchor lies in the outer popover";
+    EXPECT_FALSE(host.presentationOf(*stack[0].anchor)) << "the outer anchor lies in the window's content";
+    EXPECT_FALSE(stack[0].anchor->parent() == nullptr);
+    EXPECT_EQ(stack[0].content->parent(), nullptr) << "content is not a child of its anchor";
+    // The inner popover goes below its anchor, itself inside the outer one.
+    EXPECT_DOUBLE_EQ(stack[1].frame.origin.y, stack[1].anchor->frame().origin.y + stack[1].anchor->frame().size.height);
+    const ui::Point inBoth{stack[1].frame.origin.x + 1, stack[1].frame.origin.y + 1};
+    ASSERT_TRUE(ui::contains(stack[0].frame, inBoth));
+    EXPECT_EQ(host.presentationAt(inBoth), 1u) << "the topmost one takes the point";
+    EXPECT_FALSE(host.presentationAt({299, 299}));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"deepest"})) << "the inspector finds content by its anchor";
+
+    host.setWindowSize({320, 300});
+    EXPECT_EQ(*builds, 1) << "built once per presentation";
+    host.dismissPresentations(0);
+    EXPECT_TRUE(host.presentations().empty()) << "dismissing one dismisses those above it";
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "outer")));
+    EXPECT_EQ(*builds, 2);
+    EXPECT_EQ(host.presentations().size(), 1u) << "the inner popover's state went with the content";
+}
+
+TEST(PresentationStack, APressOutsideDismissesPopoversDownToTheOneItFallsIn) {
+    auto builds = std::make_shared<int>(0);
+    ui::ViewHost host(anchored(ui::Alignment::topLeading(), Nested{builds}), {300, 300});
+    t::tap(host, t::findByIdentifier(host, "outer"));
+    t::tap(host, t::findByIdentifier(host, "inner"));
+    const auto outerFrame = host.presentations()[0].frame;
+    const ui::Point inOuterOnly{outerFrame.origin.x + 1, outerFrame.origin.y + outerFrame.size.height - 1};
+    ASSERT_FALSE(ui::contains(host.presentations()[1].frame, inOuterOnly));
+
+    EXPECT_TRUE(host.handleOutsidePress(inOuterOnly));
+    ASSERT_EQ(host.presentations().size(), 1u);
+    EXPECT_FALSE(t::findByText(host, "deepest"));
+    EXPECT_FALSE(host.handleOutsidePress(inOuterOnly)) << "a press inside the topmost one is its own";
+    EXPECT_EQ(host.presentations().size(), 1u);
+    EXPECT_TRUE(host.handleOutsidePress({299, 299}));
+    EXPECT_TRUE(host.presentations().empty());
+    EXPECT_FALSE(host.handleOutsidePress({299, 299})) << "nothing to dismiss, nothing taken";
+}
+
+TEST(PresentationStack, SheetsAndAlertsSwallowPressesOutsideThem) {
+    struct Case {
+        const char* name;
+        std::function<ui::View(ui::Binding<bool>)> present;
+    };
+    const std::vector<Case> cases = {
+        {"sheet", [](ui::Binding<bool> flag) { return box(20, 10).sheet(flag, [] { return box(60, 30); }); }},
+        {"alert", [](ui::Binding<bool> flag) { return box(20, 10).alert("Sure?", flag, [] { return ui::View(ui::Button("OK", {})); }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Flag flag(true);
+        ui::ViewHost host(anchored(ui::Alignment::topLeading(), c.present(flag.binding())), {200, 100});
+        ASSERT_EQ(host.presentations().size(), 1u);
+        EXPECT_TRUE(host.handleOutsidePress({1, 1}));
+        EXPECT_EQ(host.presentations().size(), 1u);
+        EXPECT_TRUE(flag.writes->empty());
+    }
+}
+
+TEST(PresentationStack, ChoosingAnAlertsActionRunsItOnceAndClosesIt) {
+    Flag flag(true);
+    int deleted = 0;
+    ui::ViewHost host(box(20, 10).alert("Delete?", flag.binding(),
+                                        [&deleted] {
+                                            return ui::View(ui::Group({ui::Button("Cancel", {}, ui::ButtonRole::cancel),
+                                                                       ui::Button("Delete", [&deleted] { ++deleted; })}));
+                                        },
+                                        [] { return ui::View(ui::Text("It cannot be undone.")); }),
+                      {300, 200});
+    EXPECT_TRUE(t::findByText(host, "It cannot be undone."));
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "Delete")));
+    EXPECT_EQ(deleted, 1);
+    EXPECT_FALSE(*flag.value);
+    EXPECT_TRUE(host.presentations().empty());
+    EXPECT_FALSE(t::findByText(host, "Delete"));
+}
+
+TEST(PresentationStack, AFlagTurningFalseClosesItAndThoseAboveIt) {
+    Flag first(true);
+    Flag second(true);
+    ui::ViewHost host(ui::VStack({box(20, 10).popover(first.binding(), [] { return ui::View(ui::Text("first")); }),
+                                  box(20, 10).popover(second.binding(), [] { return ui::View(ui::Text("second")); })}),
+                      {200, 200});
+    ASSERT_EQ(host.presentations().size(), 2u);
+    *first.value = false;
+    host.presentations()[0].anchor->setNeedsUpdate();
+    host.update();
+    EXPECT_TRUE(host.presentations().empty());
+    EXPECT_EQ(*second.writes, (std::vector<bool>{false})) << "the one above is told it closed";
+    EXPECT_TRUE(first.writes->empty());
+}
+
+TEST(PresentationStack, AnAnchorLeavingTheTreeTakesItsPresentationsWithoutRunningAnything) {
+    Flag flag(true);
+    int dismissals = 0;
+    auto presenter = box(20, 10).popover(flag.binding(), [] { return ui::View(Nested::InnerOpener{}); }).onDisappear([&dismissals] {
+        ++dismissals;
+    });
+    ui::ViewHost host(ui::If(true, presenter), {200, 200});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "inner")));
+    ASSERT_EQ(host.presentations().size(), 2u);
+    std::weak_ptr<ui::Node> content = host.presentations()[0].content;
+
+    host.setRoot(ui::If(false, presenter));
+    EXPECT_TRUE(host.presentations().empty());
+    EXPECT_TRUE(content.expired());
+    EXPECT_TRUE(flag.writes->empty()) << "the flag of a presenter that went is not written";
+    EXPECT_EQ(dismissals, 1) << "only the presenter's own disappearance";
+}
+
+TEST(PresentationStack, ContentIsBuiltOncePerPresentationOfEachKind) {
+    using Present = std::function<ui::View(ui::View, ui::Binding<bool>, std::function<ui::View()>)>;
+    const std::vector<std::pair<const char*, Present>> kinds = {
+        {"popover", [](ui::View v, ui::Binding<bool> f, std::function<ui::View()> c) { return v.popover(f, c); }},
+        {"sheet", [](ui::View v, ui::Binding<bool> f, std::function<ui::View()> c) { return v.sheet(f, c); }},
+        {"alert", [](ui::View v, ui::Binding<bool> f, std::function<ui::View()> c) { return v.alert("A", f, c); }},
+    };
+    for (const auto& [name, present] : kinds) {
+        SCOPED_TRACE(name);
+        Flag flag(true);
+        auto builds = std::make_shared<int>(0);
+        ui::ViewHost host(present(box(20, 10), flag.binding(),
+                                  [builds] {
+                                      ++*builds;
+                                      return ui::View(ui::Text("content"));
+                                  }),
+                          {200, 200});
+        host.root()->setNeedsUpdate();
+        host.update();
+        host.setWindowSize({300, 200});
+        EXPECT_EQ(*builds, 1);
+        host.dismissPresentations(0);
+        EXPECT_TRUE(host.presentations().empty());
+        *flag.value = true;
+        host.root()->setNeedsUpdate();
+        host.update();
+        EXPECT_EQ(*builds, 2);
+    }
+}
+
+TEST(PresentationAccessibility, PresentationsFollowTheWindowAndAModalOneStandsAlone) {
+    Flag popover(true);
+    Flag sheet(false);
+    ui::ViewHost host(ui::VStack({ui::Text("main"), ui::Text("anchor").popover(popover.binding(), [] { return ui::View(ui::Text("in popover")); }),
+                                  ui::Text("sheet anchor").sheet(sheet.binding(), [] { return ui::View(ui::Button("Done", {})); })}),
+                      {300, 300});
+    EXPECT_EQ(t::dumpAccessibilityTree(host), "text \"main\"\ntext \"anchor\"\ntext \"sheet anchor\"\ntext \"in popover\"\n");
+    *sheet.value = true;
+    host.root()->setNeedsUpdate();
+    host.update();
+    EXPECT_EQ(t::dumpAccessibilityTree(host), "button \"Done\"\n");
+}
+
+} // namespace
