@@ -65,7 +65,8 @@ struct Slider : Modifiable<Slider> {
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
-// Rows are the content's views that carry a `.tag(value)` of the selection's type.
+// Rows are the content's views that carry a `.tag(value)` of the selection's type. In the menu
+// style the rows exist only while its menu is open; choosing one closes it.
 struct Picker : Modifiable<Picker> {
     static constexpr std::string_view name = "Picker";
     View label = {};
@@ -95,10 +96,12 @@ struct Picker : Modifiable<Picker> {
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
-// A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its content is kept in
-// the tree so tests can reach the entries.
+// A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its entries exist only
+// while it is open, as the content of a menu presentation; choosing a button closes it.
 struct Menu : Modifiable<Menu> {
     static constexpr std::string_view name = "Menu";
+    // The view state that holds the menu open (a menu-style Picker's too).
+    static constexpr std::string_view openStateName = "isOpen";
     View label = {};
     View content = {};
 

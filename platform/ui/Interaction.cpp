@@ -16,8 +16,27 @@ namespace {
 
 NodePtr self(const Node& node) { return std::const_pointer_cast<Node>(node.shared_from_this()); }
 
+// The picker whose open menu lists the node, or null.
+const Picker* pickerMenuOf(const Node& node) {
+    const auto* host = node.host();
+    const auto index = host ? host->presentationOf(node) : std::nullopt;
+    if (!index) return nullptr;
+    const auto& presentation = host->presentations()[*index];
+    return presentation.kind == PresentationKind::menu ? presentation.anchor->as<Picker>() : nullptr;
+}
+
 std::function<void()> tapHandler(const Node& node, int count) {
     if (const auto* button = node.as<Button>(); button && button->action && count == 1) return button->action;
+    if (count == 1 && presentsMenu(node)) {
+        auto isOpen = menuIsOpen(self(node));
+        return [isOpen] { isOpen.set(true); };
+    }
+    if (const auto* tag = node.modifier<Tag>(); tag && count == 1) {
+        // A row of an open picker menu picks itself.
+        if (const auto* picker = pickerMenuOf(node)) {
+            return [select = picker->select, value = tag->value] { select(value); };
+        }
+    }
     const auto& modifiers = node.modifiers();
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
         const auto* tap = it->as<TapGestureModifier>();
@@ -60,7 +79,7 @@ std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node
 // `target` has a tap handler of that count.
 bool runTap(ViewHost& host, const NodePtr& target, int count) {
     auto handler = tapHandler(*target, count);
-    if (count != 1 || !target->as<Button>()) {
+    if (count != 1 || !(target->as<Button>() || target->modifier<Tag>())) {
         host.perform(target, handler);
         return true;
     }
@@ -200,11 +219,21 @@ bool toggle(ViewHost& host, const NodePtr& node) {
 
 bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag) {
     if (!node || !node->as<Picker>() || !acceptsInput(*node)) return false;
-    // Only a row the picker offers can be chosen.
-    auto row = firstBelow(*node, [&tag](const Node& candidate) {
+    // Only a row the picker offers can be chosen: one of its own, or of its open menu.
+    auto tagged = [&tag](const Node& candidate) {
         const auto* rowTag = candidate.modifier<Tag>();
         return rowTag && rowTag->value == tag;
-    });
+    };
+    auto row = firstBelow(*node, tagged);
+    if (!row) {
+        for (const auto& presentation : host.presentations()) {
+            if (presentation.anchor != node || presentation.kind != PresentationKind::menu) continue;
+            row = tagged(*presentation.content) ? presentation.content : firstBelow(*presentation.content, tagged);
+            break;
+        }
+        // Chosen in the menu, as a pointer does: the row picks itself and closes it.
+        if (row) return acceptsInput(*row) && runTap(host, row, 1);
+    }
     if (!row) return false;
     auto select = node->as<Picker>()->select;
     // Shared: during a resolve pass the host runs the action later, after this returns.
@@ -250,6 +279,13 @@ bool hover(ViewHost& host, const NodePtr& node, bool inside) {
 }
 
 bool openPopover(ViewHost& host, const NodePtr& owner) { return setPresented(host, owner, true); }
+
+bool openMenu(ViewHost& host, const NodePtr& node) {
+    if (!node || !presentsMenu(*node) || !acceptsInput(*node)) return false;
+    auto isOpen = menuIsOpen(node);
+    host.perform(node, [isOpen] { isOpen.set(true); });
+    return true;
+}
 bool dismissPopover(ViewHost& host, const NodePtr& owner) { return setPresented(host, owner, false); }
 
 bool performAccessibilityAction(ViewHost& host, const NodePtr& node, std::string_view name) {

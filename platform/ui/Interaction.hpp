@@ -23,7 +23,9 @@ class ViewHost;
 bool acceptsInput(const Node& node);
 
 // The node a tap of `count` clicks on `node` runs: the node when it has a Button action (single
-// click) or a tap gesture of that count, else its nearest ancestor that has one; null when none.
+// click) or a tap gesture of that count, opens a menu (a click), or is a row of an open picker
+// menu (a click), else its nearest ancestor that does; null when none. A button or row chosen in
+// a menu closes it, and the menus it was opened from; one chosen in an alert closes the alert.
 NodePtr tapTarget(const Node& node, int count = 1);
 // What activating the element runs on: a toggle; for a button, text, image or group, its node
 // when it takes a tap, else (for a group without element children) the first view below it that
@@ -53,6 +55,9 @@ bool hover(ViewHost& host, const NodePtr& node, bool inside);
 // Writes the presented flag of the node's popover, as the platform does when it opens or closes it.
 bool openPopover(ViewHost& host, const NodePtr& owner);
 bool dismissPopover(ViewHost& host, const NodePtr& owner);
+// Opens a Menu, or a Picker in the menu style, as a press on it does; its entries then show as a
+// menu presentation.
+bool openMenu(ViewHost& host, const NodePtr& menu);
 
 // ---- Accessibility actions on a node
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "ui/Controls.hpp"
+#include "ui/EnvironmentKeys.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/Text.hpp"
 
@@ -78,6 +80,26 @@ Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size windo
     }
     }
     return {{keptInside(origin.x, size.width, window.width), keptInside(origin.y, size.height, window.height)}, size};
+}
+
+bool presentsMenu(const Node& node) {
+    return node.as<Menu>() || (node.as<Picker>() && node.environment().get<PickerStyleKey>() == PickerStyle::menu);
+}
+
+Binding<bool> menuIsOpen(const NodePtr& node) {
+    auto box = node->stateBox<bool>(Menu::openStateName, false);
+    std::weak_ptr<Node> weakNode = node;
+    return Binding<bool>([box] { return box->value; },
+                         [box, weakNode](bool open) {
+                             box->value = open;
+                             if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
+                         });
+}
+
+View menuBody(const Node& node) {
+    if (const auto* menu = node.as<Menu>()) return VStack(alignment::leading, 0, {menu->content});
+    if (const auto* picker = node.as<Picker>()) return VStack(alignment::leading, 0, {picker->content});
+    return View();
 }
 
 View alertBody(const std::string& title, const std::function<View()>& actions, const std::function<View()>& message) {

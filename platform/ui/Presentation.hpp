@@ -50,6 +50,13 @@ Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size windo
 
 bool contains(const Rect& rect, Point point);
 
+// A Menu, or a Picker in the menu style: its entries show in a menu presentation while it is open.
+bool presentsMenu(const Node& node);
+// The flag that holds the node's menu open (its view state).
+Binding<bool> menuIsOpen(const NodePtr& node);
+// What an open menu lists: the menu's content, or the picker's rows, top to bottom.
+View menuBody(const Node& node);
+
 // What an alert shows: its title, its message and its actions in a row, built when it opens.
 View alertBody(const std::string& title, const std::function<View()>& actions, const std::function<View()>& message);
 

@@ -120,15 +120,13 @@ std::string Slider::attributes() const {
 
 void Slider::expand(detail::Expansion& expansion) const { expansion.child(ChildRole::label, label); }
 
+// A menu's entries are its presentation's content, not its children.
 void Picker::expand(detail::Expansion& expansion) const {
     expansion.child(ChildRole::label, label);
-    expansion.child(content);
+    if (expansion.environment().get<PickerStyleKey>() != PickerStyle::menu) expansion.child(content);
 }
 
-void Menu::expand(detail::Expansion& expansion) const {
-    expansion.child(ChildRole::label, label);
-    expansion.child(content);
-}
+void Menu::expand(detail::Expansion& expansion) const { expansion.child(ChildRole::label, label); }
 
 std::string TextField::attributes() const { return describeValue(title) + ", text: " + describeValue(text.get()); }
 

@@ -112,6 +112,11 @@ public:
             return spec.role == ChildRole::toolbar;
         });
         node.contentEnvironment_ = environment;
+        if (presentsMenu(node)) {
+            // The entries see the menu's environment; they are built when it opens.
+            auto self = node.shared_from_this();
+            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); }, environment, {}, 0});
+        }
 
         Context context(node);
         Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_);

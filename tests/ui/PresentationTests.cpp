@@ -297,4 +297,83 @@ TEST(PresentationAccessibility, PresentationsFollowTheWindowAndAModalOneStandsAl
     EXPECT_EQ(t::dumpAccessibilityTree(host), "button \"Done\"\n");
 }
 
+// ---- Menus and pickers
+
+struct MenuFixture {
+    std::vector<std::string> log;
+    ui::View menu() {
+        auto record = [this](std::string name) { return [this, name] { log.push_back(name); }; };
+        return ui::Menu("More", ui::Group({ui::Button("Copy", record("copy")), ui::Divider(),
+                                           ui::Menu("Share", ui::Group({ui::Button("Mail", record("mail"))})),
+                                           ui::Button("Reset", record("reset"), ui::ButtonRole::destructive)}));
+    }
+};
+
+TEST(PresentationMenu, AClosedMenuHasNoEntriesInTheTreeOrTheAccessibilityTree) {
+    MenuFixture fixture;
+    ui::ViewHost host(ui::VStack({fixture.menu(), ui::Text("below")}), {300, 300});
+    auto menu = t::findByType<ui::Menu>(host);
+    EXPECT_TRUE(t::menuEntries(host, menu).empty());
+    EXPECT_FALSE(t::findByText(host, "Copy"));
+    EXPECT_EQ(t::dumpAccessibilityTree(host), "menu \"More\"\ntext \"below\"\n");
+
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "More"))) << "a press on the label opens the menu";
+    const auto entries = t::menuEntries(host, menu);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(t::text(entries[0]), "Copy");
+    EXPECT_TRUE(entries[1]->as<ui::Menu>());
+    EXPECT_EQ(t::text(entries[2]), "Reset");
+    EXPECT_EQ(t::dumpAccessibilityTree(host),
+              "menu \"More\"\ntext \"below\"\nbutton \"Copy\"\nmenu \"Share\"\nbutton \"Reset\"\n")
+        << "the open menu's entries follow the window's content";
+    // Below its trigger, its leading edge on the trigger's.
+    const auto& presentation = host.presentations()[0];
+    EXPECT_EQ(presentation.kind, ui::PresentationKind::menu);
+    EXPECT_DOUBLE_EQ(presentation.frame.origin.x, menu->frame().origin.x);
+    EXPECT_DOUBLE_EQ(presentation.frame.origin.y, menu->frame().origin.y + menu->frame().size.height);
+
+    EXPECT_TRUE(host.handleOutsidePress({299, 299}));
+    EXPECT_TRUE(t::menuEntries(host, menu).empty()) << "a press outside closes it";
+    EXPECT_TRUE(fixture.log.empty());
+}
+
+TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) {
+    MenuFixture fixture;
+    ui::ViewHost host(fixture.menu(), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "Copy")));
+    EXPECT_EQ(fixture.log, (std::vector<std::string>{"copy"}));
+    EXPECT_TRUE(host.presentations().empty());
+
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "Share")));
+    ASSERT_EQ(host.presentations().size(), 2u) << "the nested menu opens above the one it is in";
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "Mail")));
+    EXPECT_EQ(fixture.log, (std::vector<std::string>{"copy", "mail"}));
+    EXPECT_TRUE(host.presentations().empty()) << "a choice in a nested menu closes the menus it came from";
+}
+
+TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {
+    auto selection = std::make_shared<int>(1);
+    ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });
+    ui::ViewHost host(ui::Picker("Type", binding, ui::Group({ui::Text("One").tag(1), ui::Text("Two").tag(2)})).pickerStyle(ui::PickerStyle::menu),
+                      {300, 300});
+    auto picker = t::findByType<ui::Picker>(host);
+    EXPECT_FALSE(t::findByText(host, "Two"));
+    EXPECT_EQ(t::dumpAccessibilityTree(host), "picker \"Type\" value=\"1\"\n");
+    EXPECT_FALSE(ui::pick(host, picker, 2)) << "a closed menu offers no row";
+
+    EXPECT_TRUE(t::pick(host, picker, 2));
+    EXPECT_EQ(*selection, 2);
+    EXPECT_TRUE(host.presentations().empty());
+
+    ASSERT_TRUE(t::openMenu(host, picker));
+    ASSERT_EQ(t::menuEntries(host, picker).size(), 2u);
+    ASSERT_TRUE(t::tap(host, t::findByText(host, "One"))) << "a row of the open menu takes a press";
+    EXPECT_EQ(*selection, 1);
+    EXPECT_TRUE(t::menuEntries(host, picker).empty());
+    EXPECT_FALSE(t::pick(host, picker, 3)) << "no such row";
+    EXPECT_EQ(*selection, 1);
+}
+
 } // namespace

@@ -153,7 +153,11 @@ bool tap(ViewHost& host, const NodePtr& node, int count) {
 
 bool toggle(ViewHost& host, const NodePtr& node) { return ui::toggle(host, atOrInside<Toggle>(node)); }
 
-bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag) { return ui::pick(host, atOrInside<Picker>(node), tag); }
+bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag) {
+    auto picker = atOrInside<Picker>(node);
+    if (picker && presentsMenu(*picker) && menuEntries(host, picker).empty() && !ui::openMenu(host, picker)) return false;
+    return ui::pick(host, picker, tag);
+}
 
 bool slide(ViewHost& host, const NodePtr& node, double value) { return setSliderValue(host, atOrInside<Slider>(node), value); }
 
@@ -172,6 +176,35 @@ bool openPopover(ViewHost& host, const NodePtr& node) { return ui::openPopover(h
 
 bool dismissPopover(ViewHost& host, const NodePtr& node) {
     return ui::dismissPopover(host, withModifierAtOrInside<Popover>(node));
+}
+
+bool openMenu(ViewHost& host, const NodePtr& node) {
+    return ui::openMenu(host, find(node, [](const Node& candidate) { return presentsMenu(candidate); }));
+}
+
+namespace {
+void collectEntries(const NodePtr& node, bool rows, std::vector<NodePtr>& out) {
+    const bool entry = rows ? node->modifier<Tag>() != nullptr : (node->as<Button>() || node->as<Toggle>() || node->as<Menu>());
+    if (entry) {
+        out.push_back(node);
+        return;
+    }
+    for (const auto& child : node->children()) {
+        if (child->isShown()) collectEntries(child, rows, out);
+    }
+}
+} // namespace
+
+std::vector<NodePtr> menuEntries(const ViewHost& host, const NodePtr& node) {
+    std::vector<NodePtr> entries;
+    auto owner = node ? find(node, [](const Node& candidate) { return presentsMenu(candidate); }) : nullptr;
+    if (!owner) return entries;
+    for (const auto& presentation : host.presentations()) {
+        if (presentation.anchor == owner && presentation.kind == PresentationKind::menu) {
+            collectEntries(presentation.content, owner->as<Picker>() != nullptr, entries);
+        }
+    }
+    return entries;
 }
 
 bool hover(ViewHost& host, const NodePtr& node, bool inside) { return ui::hover(host, withModifierAtOrInside<OnHover>(node), inside); }

@@ -89,7 +89,8 @@ NodePtr popoverContent(const NodePtr& node);
 bool tap(ViewHost& host, const NodePtr& node, int count = 1);
 // Flips the Toggle at or inside the node.
 bool toggle(ViewHost& host, const NodePtr& node);
-// Chooses the row tagged `tag` of the Picker at or inside the node.
+// Chooses the row tagged `tag` of the Picker at or inside the node; a menu-style picker's menu is
+// opened first and closes with the choice.
 bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag);
 // Sets the Slider at or inside the node as one edit: editing true, the value, editing false.
 bool slide(ViewHost& host, const NodePtr& node, double value);
@@ -104,6 +105,12 @@ bool decrement(ViewHost& host, const NodePtr& node);
 // Writes the popover's presented flag, as the platform does when it opens or closes one.
 bool openPopover(ViewHost& host, const NodePtr& node);
 bool dismissPopover(ViewHost& host, const NodePtr& node);
+// Opens the Menu (or menu-style Picker) at or inside the node, as a press on it does.
+bool openMenu(ViewHost& host, const NodePtr& node);
+// What the open menu of the Menu or menu-style Picker at or inside the node lists, top to bottom:
+// its buttons, toggles and nested menus (outside any of them), or the picker's rows; none while
+// it is closed.
+std::vector<NodePtr> menuEntries(const ViewHost& host, const NodePtr& node);
 bool hover(ViewHost& host, const NodePtr& node, bool inside);
 // Holds the Button at or inside the node down (true) or lets it go (false) without activating it.
 bool press(ViewHost& host, const NodePtr& node, bool pressed);
