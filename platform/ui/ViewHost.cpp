@@ -615,7 +615,7 @@ void ViewHost::closePresentations(std::size_t from) {
 
 void ViewHost::resolveDuringLayout(Node& node) {
     detail::Resolver resolver(*this);
-    resolver.startHidden(detail::Resolver::hiddenAbove(node));
+    resolver.startHidden(detail::Resolver::hiddenAbove(node) - (node.shown_ ? 0 : 1));
     resolver.resolveForLayout(node);
 }
 
