@@ -40,6 +40,7 @@ bool tap(ViewHost& host, const NodePtr& node, int count = 1);
 // Flips a Toggle.
 bool toggle(ViewHost& host, const NodePtr& toggle);
 // Chooses the row tagged `tag` of a Picker; only a row the picker offers, of the selection's type.
+// A menu-style picker offers rows only while its menu is open; choosing one closes it.
 bool pick(ViewHost& host, const NodePtr& picker, const AnyEquatable& tag);
 // Sets a Slider as one edit (editing true, the value clamped to its range, editing false).
 bool setSliderValue(ViewHost& host, const NodePtr& slider, double value);

@@ -223,7 +223,6 @@ private:
         for (Node* above = node.parent_; above && !above->needsPlacement_; above = above->parent_) above->needsPlacement_ = true;
     }
 
-    // Returns whether the popover is open.
     // A presentation the node's modifiers ask for, with the environment its content sees.
     struct PresentationRequest {
         PresentationKind kind;
