@@ -1,0 +1,100 @@
+#include "render/DecodedImage.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace render {
+namespace {
+
+constexpr unsigned char pngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+struct ByteReader {
+    std::string_view bytes;
+    std::size_t offset = 0;
+};
+
+cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length) {
+    auto* reader = static_cast<ByteReader*>(closure);
+    if (reader->bytes.size() - reader->offset < length) return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(data, reader->bytes.data() + reader->offset, length);
+    reader->offset += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool isDrawable(double width, double height) {
+    return std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0;
+}
+
+// The document's own size: its width and height, else its viewBox.
+std::optional<ui::Size> svgSize(RsvgHandle* handle) {
+    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+    RsvgLength width{}, height{};
+    RsvgRectangle viewBox{};
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox, &viewBox);
+    if (hasWidth && hasHeight && width.unit == RSVG_UNIT_PX && height.unit == RSVG_UNIT_PX && isDrawable(width.length, height.length)) {
+        return ui::Size{width.length, height.length};
+    }
+    if (hasViewBox && isDrawable(viewBox.width, viewBox.height)) return ui::Size{viewBox.width, viewBox.height};
+    return std::nullopt;
+}
+
+} // namespace
+
+DecodedImage::~DecodedImage() {
+    if (svg) g_object_unref(svg);
+    if (raster) cairo_surface_destroy(raster);
+}
+
+bool isPlainImageName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+    });
+}
+
+std::shared_ptr<const ResolvedImage> decodeImage(std::string name, std::string_view bytes) {
+    auto decoded = std::make_shared<DecodedImage>();
+    ui::Size size;
+    if (bytes.size() >= sizeof pngSignature && std::memcmp(bytes.data(), pngSignature, sizeof pngSignature) == 0) {
+        ByteReader reader{bytes};
+        cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(readBytes, &reader);
+        decoded->raster = surface;
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return nullptr;
+        size = {static_cast<double>(cairo_image_surface_get_width(surface)), static_cast<double>(cairo_image_surface_get_height(surface))};
+        if (!isDrawable(size.width, size.height)) return nullptr;
+    } else {
+        GError* error = nullptr;
+        decoded->svg = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error);
+        if (error) g_error_free(error);
+        if (!decoded->svg) return nullptr;
+        const auto documentSize = svgSize(decoded->svg);
+        if (!documentSize) return nullptr;
+        size = *documentSize;
+    }
+    return std::make_shared<const ResolvedImage>(ResolvedImage{std::move(name), size, std::move(decoded)});
+}
+
+void drawDecodedImage(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame) {
+    if (!isDrawable(frame.size.width, frame.size.height)) return;
+    const double scale = std::min(frame.size.width / image.size.width, frame.size.height / image.size.height);
+    const double width = image.size.width * scale, height = image.size.height * scale;
+    const double x = frame.origin.x + (frame.size.width - width) / 2, y = frame.origin.y + (frame.size.height - height) / 2;
+    const DecodedImage& decoded = *image.decoded;
+    if (decoded.svg) {
+        const RsvgRectangle viewport{x, y, width, height};
+        rsvg_handle_render_document(decoded.svg, cairo, &viewport, nullptr);
+        return;
+    }
+    cairo_save(cairo);
+    cairo_translate(cairo, x, y);
+    cairo_scale(cairo, scale, scale);
+    cairo_set_source_surface(cairo, decoded.raster, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+    cairo_rectangle(cairo, 0, 0, image.size.width, image.size.height);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+} // namespace render

@@ -1,0 +1,39 @@
+#pragma once
+// Draws display-list items into a Cairo context whose user space is the picture's points.
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "render/DisplayList.hpp"
+#include "render/Renderer.hpp"
+
+namespace render {
+
+class Painter {
+public:
+    Painter(cairo_t* cairo, const RenderOptions& options) : cairo_(cairo), options_(options) {}
+
+    void draw(const std::vector<Item>& items);
+
+private:
+    void draw(const FillItem& item);
+    void draw(const StrokeItem& item);
+    void draw(const TextItem& item);
+    void draw(const ImageItem& item);
+    void draw(const Group& group);
+
+    // False when the paint has nothing to show.
+    bool setSource(const ui::Paint& paint, ui::Rect box);
+    bool setSource(const ui::Color& color);
+    void appendPath(cairo_t* cairo, const Outline& outline) const;
+    // A blurred copy of what `coverage` draws, offset and tinted: beneath it (drop), or inside the
+    // current clip from its edges (inner).
+    template <class Coverage>
+    void castShadow(Coverage&& coverage, const ui::Color& color, double radius, double dx, double dy, bool inner);
+
+    cairo_t* cairo_;
+    const RenderOptions& options_;
+};
+
+} // namespace render
