@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "binding/TonewrightUIDatasource.hpp"
+#include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace sample_host {
 

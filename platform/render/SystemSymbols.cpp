@@ -1,7 +1,6 @@
 #include "render/SystemSymbols.hpp"
 
 #include <algorithm>
-#include <system_error>
 
 #include "base/Bundle.hpp"
 
@@ -13,7 +12,8 @@ struct Anchor {
 };
 const char Anchor::here = 0;
 
-constexpr std::string_view resourceFolderName = "TonewrightPlatform.resources";
+// The resources staged beside the built libraries, as installed.
+constexpr std::string_view resourceFolderName = "ZRTonewrightUI.resources";
 
 std::optional<std::string_view> numberOf(std::string_view name, bool& filled) {
     constexpr std::string_view circle = ".circle", fill = ".circle.fill";
@@ -60,18 +60,13 @@ std::optional<std::string> numberedCircleDocument(std::string_view name) {
     return document;
 }
 
-SystemSymbols::SystemSymbols(const std::filesystem::path& resourceDirectory)
-    : table_(ImageTable::load(resourceDirectory, "symbols.tsv")) {}
+SystemSymbols::SystemSymbols(const std::filesystem::path& directory)
+    : table_(ImageTable::load(directory, "symbols.tsv")) {}
 
 const SystemSymbols& SystemSymbols::standard() {
-    static const SystemSymbols symbols = [] {
-        std::error_code error;
-        if (const auto module = base::Bundle::moduleDirectory(&Anchor::here)) {
-            const auto beside = *module / resourceFolderName;
-            if (std::filesystem::is_directory(beside, error)) return SystemSymbols(beside);
-        }
-        return SystemSymbols(std::filesystem::path(TW_RENDER_SOURCE_RESOURCES_DIR));
-    }();
+    // Nothing else is searched: without the folder there are only the numbered circles.
+    static const SystemSymbols symbols(base::Bundle::moduleDirectory(&Anchor::here).value_or(std::filesystem::path()) /
+                                       resourceFolderName / "symbols");
     return symbols;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The platform's system symbols, drawn by us: SVG documents on a 24 by 24 grid with one line
-// style, listed in the table "symbols.tsv" of the platform's resource folder, plus the numbered
+// style, listed in the table "symbols.tsv" of their folder, plus the numbered
 // circles "N.circle" and "N.circle.fill" for N from 0 to 999, made from the number. All are
 // template images: only their coverage counts, the foreground colour fills it.
 
@@ -18,9 +18,9 @@ namespace render {
 
 class SystemSymbols {
 public:
-    explicit SystemSymbols(const std::filesystem::path& resourceDirectory);
+    explicit SystemSymbols(const std::filesystem::path& directory);
 
-    // The symbols found beside the program, else in the source tree; loaded once.
+    // The symbols of the resources beside the built libraries; loaded once.
     static const SystemSymbols& standard();
 
     // None for an unknown or unsafe name.
