@@ -83,8 +83,28 @@ void drawDecodedImage(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame
     const double x = frame.origin.x + (frame.size.width - width) / 2, y = frame.origin.y + (frame.size.height - height) / 2;
     const DecodedImage& decoded = *image.decoded;
     if (decoded.svg) {
+        // librsvg draws into a context of its own, uniformly scaled to the target's resolution:
+        // under a mirrored transform it leaves the target's groups unbalanced, and drawing into
+        // a recording keeps the picture vector for SVG output.
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo, &matrix);
+        const double resolution = std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
+        if (!(resolution > 0) || !std::isfinite(resolution)) return;
+        cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+        cairo_t* recorder = cairo_create(recording);
+        cairo_scale(recorder, resolution, resolution);
         const RsvgRectangle viewport{x, y, width, height};
-        rsvg_handle_render_document(decoded.svg, cairo, &viewport, nullptr);
+        const bool drawn = rsvg_handle_render_document(decoded.svg, recorder, &viewport, nullptr) &&
+                           cairo_status(recorder) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(recorder);
+        if (drawn) {
+            cairo_save(cairo);
+            cairo_scale(cairo, 1 / resolution, 1 / resolution);
+            cairo_set_source_surface(cairo, recording, 0, 0);
+            cairo_paint(cairo);
+            cairo_restore(cairo);
+        }
+        cairo_surface_destroy(recording);
         return;
     }
     cairo_save(cairo);

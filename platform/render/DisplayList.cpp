@@ -97,20 +97,26 @@ std::string describe(const StrokeItem& item) {
 }
 
 std::string describe(const TextItem& item) {
-    std::string text = "text ";
+    const auto& request = item.request;
     std::string joined;
-    for (const auto& run : item.runs) joined += run.text;
-    text += ui::describeValue(joined) + " at " + point(item.origin) + " font " + item.font.description() + " color " +
-            item.color.description();
-    if (item.maxWidth != ui::infinity) text += " width " + number(item.maxWidth);
-    if (item.lineLimit) text += " lines " + std::to_string(*item.lineLimit);
-    if (item.truncation != ui::TruncationMode::tail) text += " truncation " + std::string(nameOf(item.truncation));
-    if (item.alignment != ui::TextAlignment::leading) text += " align " + std::string(nameOf(item.alignment));
-    for (const auto& run : item.runs) {
+    for (const auto& run : request.runs) joined += run.text;
+    std::string text = "text " + ui::describeValue(joined) + " at " + point(item.origin) + " size " + number(item.layout.size.width) +
+                       " " + number(item.layout.size.height) + " font " + request.font.description() + " color " +
+                       item.color.description();
+    if (request.maxWidth != ui::infinity) text += " width " + number(request.maxWidth);
+    if (request.lineLimit) text += " limit " + std::to_string(*request.lineLimit);
+    if (request.truncation != ui::TruncationMode::tail) text += " truncation " + std::string(nameOf(request.truncation));
+    if (request.alignment != ui::TextAlignment::leading) text += " align " + std::string(nameOf(request.alignment));
+    for (const auto& run : request.runs) {
         if (!run.font && !run.color) continue;
         text += " run " + ui::describeValue(run.text);
         if (run.font) text += " font " + run.font->description();
         if (run.color) text += " color " + run.color->description();
+    }
+    // The lines show when they are not simply the text: wrapped, shortened or broken.
+    if (item.layout.lines.size() != 1 || item.layout.lines.front().text != joined) {
+        text += " lines";
+        for (const auto& line : item.layout.lines) text += " " + ui::describeValue(line.text);
     }
     return text;
 }
@@ -190,7 +196,10 @@ void DisplayListBuilder::stroke(Outline outline, ui::Paint paint, ui::StrokeStyl
     current().push_back({StrokeItem{std::move(outline), std::move(paint), std::move(style), paintBox}});
 }
 
-void DisplayListBuilder::text(TextItem item) { current().push_back({std::move(item)}); }
+void DisplayListBuilder::text(ui::Point origin, ui::TextLayoutRequest request, ui::Color color) {
+    ui::TextLayoutResult layout = ui::layoutText(request);
+    current().push_back({TextItem{origin, std::move(request), std::move(color), std::move(layout)}});
+}
 
 void DisplayListBuilder::image(ui::Rect frame, std::shared_ptr<const ResolvedImage> image, bool isTemplate, ui::Color tint) {
     if (!image) return;

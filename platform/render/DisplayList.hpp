@@ -15,6 +15,7 @@
 #include "ui/Font.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/Text.hpp"
+#include "ui/TextLayout.hpp"
 
 namespace render {
 
@@ -34,17 +35,13 @@ struct StrokeItem {
     ui::Rect paintBox = {};
 };
 
-// A text laid out in a box whose top-left corner is `origin`, as the text measurement laid it out.
+// A text laid out in a box whose top-left corner is `origin`; drawn from the same shaping that
+// measured it, so it shows exactly the lines `layout` holds.
 struct TextItem {
     ui::Point origin;
-    std::vector<ui::TextRun> runs; // a run's font and colour win over the item's
-    ui::Font font = ui::Font::body();
-    ui::DynamicTypeSize typeSize = ui::DynamicTypeSize::large;
-    std::optional<int> lineLimit = std::nullopt;
-    ui::TruncationMode truncation = ui::TruncationMode::tail;
-    ui::TextAlignment alignment = ui::TextAlignment::leading;
-    double maxWidth = ui::infinity;
+    ui::TextLayoutRequest request;  // a run's font and colour win over the item's
     ui::Color color = ui::Color::black();
+    ui::TextLayoutResult layout = {};
 };
 
 // An image scaled to fit `frame`, centred; a template image draws its shape in `tint`.
@@ -124,7 +121,8 @@ public:
     // The paint box defaults to the outline's bounds.
     void fill(Outline outline, ui::Paint paint, ui::FillStyle style = {}, std::optional<ui::Rect> paintBox = {});
     void stroke(Outline outline, ui::Paint paint, ui::StrokeStyle style = {}, std::optional<ui::Rect> paintBox = {});
-    void text(TextItem item);
+    // Lays the text out as measurement does.
+    void text(ui::Point origin, ui::TextLayoutRequest request, ui::Color color);
     // Nothing is drawn for no image.
     void image(ui::Rect frame, std::shared_ptr<const ResolvedImage> image, bool isTemplate, ui::Color tint);
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <mutex>
+
+#include <pango/pangocairo.h>
 
 #include "render/Blur.hpp"
 #include "render/DecodedImage.hpp"
+#include "ui/PangoText.hpp"
 
 namespace render {
 namespace {
@@ -226,8 +231,40 @@ void Painter::draw(const StrokeItem& item) {
     cairo_restore(cairo_);
 }
 
-void Painter::draw(const TextItem&) {
-    // Text is drawn from the shaped lines of the text measurement, which this layer does not have yet.
+void Painter::draw(const TextItem& item) {
+    const auto& runs = item.request.runs;
+    const bool oneColour = std::none_of(runs.begin(), runs.end(), [](const ui::TextRun& run) { return run.color.has_value(); });
+    if (!finite(item.origin.x) || !finite(item.origin.y)) return;
+    std::lock_guard guard(ui::pango::lock());
+    const ui::pango::ShapedText shaped = ui::pango::shapeText(item.request);
+    cairo_save(cairo_);
+    cairo_new_path(cairo_);
+    for (const auto& line : shaped.lines) {
+        double x = item.origin.x + line.origin.x;
+        const double y = item.origin.y + line.origin.y;
+        if (oneColour) {
+            if (!setSource(item.color)) break;
+            cairo_move_to(cairo_, x, y);
+            pango_cairo_show_layout_line(cairo_, line.line);
+            continue;
+        }
+        // Runs of their own colour: each shaped piece in the colour of the run it came from.
+        const char* layoutText = pango_layout_get_text(line.line->layout);
+        for (GSList* node = line.line->runs; node; node = node->next) {
+            auto* piece = static_cast<PangoGlyphItem*>(node->data);
+            const auto offset = static_cast<std::size_t>(piece->item->offset);
+            auto start = std::upper_bound(line.runStarts.begin(), line.runStarts.end(), offset,
+                                          [](std::size_t byte, const ui::pango::RunStart& run) { return byte < run.byte; });
+            const std::size_t run = start == line.runStarts.begin() ? 0 : std::prev(start)->run;
+            const ui::Color& color = run < runs.size() && runs[run].color ? *runs[run].color : item.color;
+            if (setSource(color)) {
+                cairo_move_to(cairo_, x, y);
+                pango_cairo_show_glyph_item(cairo_, layoutText, piece);
+            }
+            x += static_cast<double>(pango_glyph_string_get_width(piece->glyphs)) / PANGO_SCALE;
+        }
+    }
+    cairo_restore(cairo_);
 }
 
 void Painter::draw(const ImageItem& item) {

@@ -82,21 +82,30 @@ TEST(DisplayList, DumpTable) {
          "      fill rect 0 0 40 20 #FFFFFF\n"},
         {"text runs and images",
          [](DisplayListBuilder& b) {
-             render::TextItem label;
-             label.origin = {4, 6};
+             ui::TextLayoutRequest label;
              label.runs = {{"Swing ", std::nullopt, std::nullopt}, {"72%", ui::Font::caption().bold(), ui::Color::yellow()}};
              label.font = ui::Font::system(13, ui::FontWeight::medium);
-             label.color = ui::Color::named("Label", "Lib");
-             label.maxWidth = 60;
+             label.maxWidth = 200;
              label.lineLimit = 1;
              label.alignment = ui::TextAlignment::center;
-             b.text(label);
+             b.text({4, 6}, label, ui::Color::named("Label", "Lib"));
              b.image({{0, 0}, {24, 24}}, render::SystemSymbols::standard().symbol("checkmark"), true, ui::Color::primary());
              b.image({{0, 0}, {24, 24}}, nullptr, true, ui::Color::primary());
          },
-         "text \"Swing 72%\" at 4 6 font system 13 medium color named(\"Label\") width 60 lines 1 align center"
+         "text \"Swing 72%\" at 4 6 size 63 16 font system 13 medium color named(\"Label\") width 200 limit 1 align center"
          " run \"72%\" font caption bold color yellow\n"
          "image \"checkmark\" in 0 0 24 24 template primary\n"},
+        {"wrapped and shortened text shows its lines",
+         [](DisplayListBuilder& b) {
+             ui::TextLayoutRequest request;
+             request.runs = {{"Chord Rhythm Follow", std::nullopt, std::nullopt}};
+             request.font = ui::Font::system(13);
+             request.maxWidth = 60;
+             request.lineLimit = 2;
+             b.text({0, 0}, request, ui::Color::white());
+         },
+         "text \"Chord Rhythm Follow\" at 0 0 size 60 32 font system 13 regular color #FFFFFF width 60 limit 2"
+         " lines \"Chord\" \"Rhythm\u2026\"\n"},
         {"a canvas path keeps its elements",
          [](DisplayListBuilder& b) {
              ui::Path path;

@@ -90,3 +90,29 @@ TEST(SystemSymbols, TheLibraryImagesAreDrawnToo) {
 }
 
 } // namespace
+
+namespace {
+
+// Symbols cut with masks once broke the picture when drawn mirrored.
+TEST(SystemSymbols, MirroredSymbolsDrawAsTheMirrorImage) {
+    const auto& symbols = render::SystemSymbols::standard();
+    for (const std::string_view name : {"hand.raised.fill", "4.circle.fill", "pencil.circle.fill", "checkmark"}) {
+        const auto symbol = symbols.symbol(name);
+        render::DisplayListBuilder plain({24, 24}), mirrored({24, 24});
+        plain.image({{0, 0}, {24, 24}}, symbol, true, ui::Color::white());
+        mirrored.pushTransform(render::Transform::flip(true, false, {{0, 0}, {24, 24}}));
+        mirrored.image({{0, 0}, {24, 24}}, symbol, true, ui::Color::white());
+        const auto a = draw(plain.finish(), 2), b = draw(mirrored.finish(), 2);
+        double difference = 0, ink = 0;
+        for (int y = 0; y < 48; ++y) {
+            for (int x = 0; x < 48; ++x) {
+                difference += std::abs(a.pixel(x, y).alpha - b.pixel(47 - x, y).alpha);
+                ink += a.pixel(x, y).alpha;
+            }
+        }
+        EXPECT_GT(ink, 100) << name;
+        EXPECT_LT(difference, ink * 0.02) << name;
+    }
+}
+
+} // namespace
