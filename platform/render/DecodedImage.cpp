@@ -45,6 +45,7 @@ std::optional<ui::Size> svgSize(RsvgHandle* handle) {
 DecodedImage::~DecodedImage() {
     if (svg) g_object_unref(svg);
     if (raster) cairo_surface_destroy(raster);
+    for (const auto& [size, recording] : recordings) cairo_surface_destroy(recording);
 }
 
 bool isPlainImageName(std::string_view name) {
@@ -76,45 +77,57 @@ std::shared_ptr<const ResolvedImage> decodeImage(std::string name, std::string_v
     return std::make_shared<const ResolvedImage>(ResolvedImage{std::move(name), size, std::move(decoded)});
 }
 
-void drawDecodedImage(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame) {
-    if (!isDrawable(frame.size.width, frame.size.height)) return;
+cairo_pattern_t* imagePattern(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame) {
+    if (!isDrawable(frame.size.width, frame.size.height) || !std::isfinite(frame.origin.x) || !std::isfinite(frame.origin.y)) {
+        return nullptr;
+    }
     const double scale = std::min(frame.size.width / image.size.width, frame.size.height / image.size.height);
     const double width = image.size.width * scale, height = image.size.height * scale;
     const double x = frame.origin.x + (frame.size.width - width) / 2, y = frame.origin.y + (frame.size.height - height) / 2;
     const DecodedImage& decoded = *image.decoded;
-    if (decoded.svg) {
-        // librsvg draws into a context of its own, uniformly scaled to the target's resolution:
-        // under a mirrored transform it leaves the target's groups unbalanced, and drawing into
-        // a recording keeps the picture vector for SVG output.
-        cairo_matrix_t matrix;
-        cairo_get_matrix(cairo, &matrix);
-        const double resolution = std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
-        if (!(resolution > 0) || !std::isfinite(resolution)) return;
-        cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_matrix_t matrix;
+    if (decoded.raster) {
+        cairo_pattern_t* pattern = cairo_pattern_create_for_surface(decoded.raster);
+        cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        // The pattern's matrix maps user space to the picture's pixels.
+        cairo_matrix_init_scale(&matrix, 1 / scale, 1 / scale);
+        cairo_matrix_translate(&matrix, -x, -y);
+        cairo_pattern_set_matrix(pattern, &matrix);
+        return pattern;
+    }
+    // librsvg draws into a recording of its own, uniformly scaled to the target's resolution:
+    // under a mirrored transform it leaves the target's groups unbalanced, and a recording keeps
+    // the picture vector for SVG output.
+    cairo_get_matrix(cairo, &matrix);
+    const double resolution = std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
+    if (!(resolution > 0) || !std::isfinite(resolution)) return nullptr;
+    // Recorded at the origin, so one recording serves every place the size is drawn at.
+    const auto key = std::make_tuple(width, height, resolution);
+    auto found = decoded.recordings.find(key);
+    if (found == decoded.recordings.end()) {
+        const cairo_rectangle_t extents{0, 0, width * resolution, height * resolution};
+        cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
         cairo_t* recorder = cairo_create(recording);
         cairo_scale(recorder, resolution, resolution);
-        const RsvgRectangle viewport{x, y, width, height};
-        const bool drawn = rsvg_handle_render_document(decoded.svg, recorder, &viewport, nullptr) &&
-                           cairo_status(recorder) == CAIRO_STATUS_SUCCESS;
+        const RsvgRectangle viewport{0, 0, width, height};
+        const bool drawn =
+            rsvg_handle_render_document(decoded.svg, recorder, &viewport, nullptr) && cairo_status(recorder) == CAIRO_STATUS_SUCCESS;
         cairo_destroy(recorder);
-        if (drawn) {
-            cairo_save(cairo);
-            cairo_scale(cairo, 1 / resolution, 1 / resolution);
-            cairo_set_source_surface(cairo, recording, 0, 0);
-            cairo_paint(cairo);
-            cairo_restore(cairo);
+        if (!drawn) {
+            cairo_surface_destroy(recording);
+            recording = nullptr;
         }
-        cairo_surface_destroy(recording);
-        return;
+        found = decoded.recordings.emplace(key, recording).first;
     }
-    cairo_save(cairo);
-    cairo_translate(cairo, x, y);
-    cairo_scale(cairo, scale, scale);
-    cairo_set_source_surface(cairo, decoded.raster, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-    cairo_rectangle(cairo, 0, 0, image.size.width, image.size.height);
-    cairo_fill(cairo);
-    cairo_restore(cairo);
+    cairo_surface_t* recording = found->second;
+    const bool drawn = recording != nullptr;
+    cairo_pattern_t* pattern = drawn ? cairo_pattern_create_for_surface(recording) : nullptr;
+    if (pattern) {
+        cairo_matrix_init_scale(&matrix, resolution, resolution);
+        cairo_matrix_translate(&matrix, -x, -y);
+        cairo_pattern_set_matrix(pattern, &matrix);
+    }
+    return pattern;
 }
 
 } // namespace render

@@ -121,41 +121,66 @@ bool Painter::setSource(const ui::Paint& paint, ui::Rect box) {
 }
 
 template <class Coverage>
-void Painter::castShadow(Coverage&& coverage, const ui::Color& color, double radius, double dx, double dy, bool inner) {
-    const auto components = resolve(color, options_.namedColors);
-    if (!components || !(components->alpha > 0) || !finite(radius) || !finite(dx) || !finite(dy)) return;
+void Painter::castShadow(Coverage&& coverage, const Shadow& shadow, std::optional<ui::Rect> bounds) {
+    const auto components = resolve(shadow.color, options_.namedColors);
+    if (!components || !(components->alpha > 0) || !finite(shadow.radius) || !finite(shadow.x) || !finite(shadow.y)) return;
 
-    // Record the coverage in device space to learn where it lies, then blur just that region.
+    // Work in device pixels: find where the coverage lies (from its bounds, else from a
+    // recording of it), and blur just that region.
     cairo_matrix_t matrix;
     cairo_get_matrix(cairo_, &matrix);
-    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
-    cairo_t* recorder = cairo_create(recording);
-    cairo_set_matrix(recorder, &matrix);
-    coverage(recorder);
-    cairo_destroy(recorder);
     double x0 = 0, y0 = 0, inkWidth = 0, inkHeight = 0;
-    cairo_recording_surface_ink_extents(recording, &x0, &y0, &inkWidth, &inkHeight);
+    cairo_surface_t* recording = nullptr;
+    if (bounds) {
+        double left = ui::infinity, top = ui::infinity, right = -ui::infinity, bottom = -ui::infinity;
+        for (const auto& corner : {bounds->origin, ui::Point{bounds->origin.x + bounds->size.width, bounds->origin.y},
+                                   ui::Point{bounds->origin.x, bounds->origin.y + bounds->size.height},
+                                   ui::Point{bounds->origin.x + bounds->size.width, bounds->origin.y + bounds->size.height}}) {
+            double x = corner.x, y = corner.y;
+            cairo_matrix_transform_point(&matrix, &x, &y);
+            left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+        // A pixel of room for antialiasing.
+        x0 = left - 1, y0 = top - 1, inkWidth = right - left + 2, inkHeight = bottom - top + 2;
+    } else {
+        recording = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+        cairo_t* recorder = cairo_create(recording);
+        cairo_set_matrix(recorder, &matrix);
+        coverage(recorder);
+        cairo_destroy(recorder);
+        cairo_recording_surface_ink_extents(recording, &x0, &y0, &inkWidth, &inkHeight);
+    }
 
-    double offsetX = dx, offsetY = dy;
+    double offsetX = shadow.x, offsetY = shadow.y;
     cairo_user_to_device_distance(cairo_, &offsetX, &offsetY);
     // A shadow's radius is about two standard deviations of its blur.
     const double deviceScale = std::sqrt(std::abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx));
-    const double sigma = std::max(0.0, radius) * deviceScale / 2;
-    const double margin = std::ceil(3 * sigma) + 2 + (inner ? std::ceil(std::max(std::abs(offsetX), std::abs(offsetY))) : 0);
+    const double sigma = std::max(0.0, shadow.radius) * deviceScale / 2;
+    const double margin =
+        std::ceil(3 * sigma) + 2 + (shadow.inner ? std::ceil(std::max(std::abs(offsetX), std::abs(offsetY))) : 0);
     constexpr double largest = 8192;
-    if (inkWidth > 0 && inkHeight > 0 && inkWidth + 2 * margin < largest && inkHeight + 2 * margin < largest) {
+    if (finite(x0) && finite(y0) && inkWidth > 0 && inkHeight > 0 && inkWidth + 2 * margin < largest &&
+        inkHeight + 2 * margin < largest) {
         const double left = std::floor(x0 - margin), top = std::floor(y0 - margin);
         const int width = static_cast<int>(std::ceil(x0 + inkWidth + margin) - left);
         const int height = static_cast<int>(std::ceil(y0 + inkHeight + margin) - top);
         cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
         cairo_t* maskContext = cairo_create(mask);
-        if (inner) {
+        if (shadow.inner) {
             // Everything but the shape casts the shadow that falls inside it.
             cairo_paint(maskContext);
             cairo_set_operator(maskContext, CAIRO_OPERATOR_DEST_OUT);
         }
-        cairo_set_source_surface(maskContext, recording, -left, -top);
-        cairo_paint(maskContext);
+        if (recording) {
+            cairo_set_source_surface(maskContext, recording, -left, -top);
+            cairo_paint(maskContext);
+        } else {
+            cairo_matrix_t shifted = matrix;
+            shifted.x0 -= left;
+            shifted.y0 -= top;
+            cairo_set_matrix(maskContext, &shifted);
+            coverage(maskContext);
+        }
         cairo_destroy(maskContext);
         blurCoverage(mask, sigma);
 
@@ -166,7 +191,7 @@ void Painter::castShadow(Coverage&& coverage, const ui::Color& color, double rad
         cairo_restore(cairo_);
         cairo_surface_destroy(mask);
     }
-    cairo_surface_destroy(recording);
+    if (recording) cairo_surface_destroy(recording);
 }
 
 void Painter::draw(const std::vector<Item>& items) {
@@ -182,14 +207,16 @@ void Painter::draw(const FillItem& item) {
     };
     const auto& shadow = item.paint.shadow;
     if (shadow && !shadow->inner) {
-        castShadow([&](cairo_t* cairo) { fillShape(cairo), cairo_fill(cairo); }, shadow->color, shadow->radius, shadow->x, shadow->y, false);
+        castShadow([&](cairo_t* cairo) { fillShape(cairo), cairo_fill(cairo); }, {shadow->color, shadow->radius, shadow->x, shadow->y, false},
+                   item.outline.bounds());
     }
     cairo_save(cairo_);
     fillShape(cairo_);
     if (setSource(item.paint, item.paintBox)) cairo_fill_preserve(cairo_);
     if (shadow && shadow->inner) {
         cairo_clip(cairo_);
-        castShadow([&](cairo_t* cairo) { fillShape(cairo), cairo_fill(cairo); }, shadow->color, shadow->radius, shadow->x, shadow->y, true);
+        castShadow([&](cairo_t* cairo) { fillShape(cairo), cairo_fill(cairo); }, {shadow->color, shadow->radius, shadow->x, shadow->y, true},
+                   item.outline.bounds());
     }
     cairo_new_path(cairo_);
     cairo_restore(cairo_);
@@ -211,8 +238,8 @@ void Painter::draw(const StrokeItem& item) {
     };
     const auto& shadow = item.paint.shadow;
     if (shadow && !shadow->inner) {
-        castShadow([&](cairo_t* cairo) { strokeShape(cairo), cairo_stroke(cairo); }, shadow->color, shadow->radius, shadow->x, shadow->y,
-                   false);
+        castShadow([&](cairo_t* cairo) { strokeShape(cairo), cairo_stroke(cairo); }, {shadow->color, shadow->radius, shadow->x, shadow->y, false},
+                   std::nullopt);
     }
     cairo_save(cairo_);
     strokeShape(cairo_);
@@ -221,8 +248,8 @@ void Painter::draw(const StrokeItem& item) {
         // The shadow is drawn whole into a group, then stroked with it, so it shows only on the line.
         cairo_new_path(cairo_);
         cairo_push_group(cairo_);
-        castShadow([&](cairo_t* cairo) { strokeShape(cairo), cairo_stroke(cairo); }, shadow->color, shadow->radius, shadow->x, shadow->y,
-                   true);
+        castShadow([&](cairo_t* cairo) { strokeShape(cairo), cairo_stroke(cairo); }, {shadow->color, shadow->radius, shadow->x, shadow->y, true},
+                   std::nullopt);
         cairo_pop_group_to_source(cairo_);
         strokeShape(cairo_);
         cairo_stroke_preserve(cairo_);
@@ -269,15 +296,15 @@ void Painter::draw(const TextItem& item) {
 
 void Painter::draw(const ImageItem& item) {
     if (!item.image) return;
+    cairo_pattern_t* pattern = imagePattern(cairo_, *item.image, item.frame);
+    if (!pattern) return;
     if (!item.isTemplate) {
-        drawDecodedImage(cairo_, *item.image, item.frame);
-        return;
+        cairo_set_source(cairo_, pattern);
+        cairo_paint(cairo_);
+    } else if (setSource(item.tint)) {
+        cairo_mask(cairo_, pattern);
     }
-    cairo_push_group_with_content(cairo_, CAIRO_CONTENT_ALPHA);
-    drawDecodedImage(cairo_, *item.image, item.frame);
-    cairo_pattern_t* coverage = cairo_pop_group(cairo_);
-    if (setSource(item.tint)) cairo_mask(cairo_, coverage);
-    cairo_pattern_destroy(coverage);
+    cairo_pattern_destroy(pattern);
 }
 
 void Painter::draw(const Group& group) {
@@ -348,7 +375,7 @@ void Painter::draw(const Group& group) {
                     Painter coverage(cairo, painter.options_);
                     coverage.draw(group.items);
                 },
-                shadow.color, shadow.radius, shadow.x, shadow.y, false);
+                {shadow.color, shadow.radius, shadow.x, shadow.y, false}, std::nullopt);
             painter.draw(group.items);
         }
     };

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <optional>
 #include <vector>
 
 #include "render/DisplayList.hpp"
@@ -27,10 +28,15 @@ private:
     bool setSource(const ui::Paint& paint, ui::Rect box);
     bool setSource(const ui::Color& color);
     void appendPath(cairo_t* cairo, const Outline& outline) const;
+    struct Shadow {
+        ui::Color color;
+        double radius, x, y;
+        bool inner;
+    };
     // A blurred copy of what `coverage` draws, offset and tinted: beneath it (drop), or inside the
-    // current clip from its edges (inner).
+    // current clip from its edges (inner). `bounds` (user space) holds the coverage when known.
     template <class Coverage>
-    void castShadow(Coverage&& coverage, const ui::Color& color, double radius, double dx, double dy, bool inner);
+    void castShadow(Coverage&& coverage, const Shadow& shadow, std::optional<ui::Rect> bounds);
 
     cairo_t* cairo_;
     const RenderOptions& options_;

@@ -98,15 +98,12 @@ std::optional<Bitmap> renderBitmap(const DisplayList& list, const RenderOptions&
     const auto size = pixelSize(list, options);
     if (!size) return std::nullopt;
     const int width = static_cast<int>(size->width), height = static_cast<int>(size->height);
-    SurfacePointer surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || !paint(surface.get(), list, options)) return std::nullopt;
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    // Drawn straight into the bitmap's pixels: 32-bit pixels need no row padding.
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), data + static_cast<std::ptrdiff_t>(y) * stride,
-                    static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    }
+    SurfacePointer surface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
+                                                               width, height, width * 4));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS || !paint(surface.get(), list, options)) return std::nullopt;
+    surface.reset();
     return Bitmap(width, height, std::move(pixels));
 }
 
