@@ -77,18 +77,22 @@ std::shared_ptr<const ResolvedImage> decodeImage(std::string name, std::string_v
     return std::make_shared<const ResolvedImage>(ResolvedImage{std::move(name), size, std::move(decoded)});
 }
 
-cairo_pattern_t* imagePattern(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame) {
+cairo_pattern_t* imagePattern(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame, ui::Rect& fitted) {
     if (!isDrawable(frame.size.width, frame.size.height) || !std::isfinite(frame.origin.x) || !std::isfinite(frame.origin.y)) {
         return nullptr;
     }
     const double scale = std::min(frame.size.width / image.size.width, frame.size.height / image.size.height);
     const double width = image.size.width * scale, height = image.size.height * scale;
     const double x = frame.origin.x + (frame.size.width - width) / 2, y = frame.origin.y + (frame.size.height - height) / 2;
+    fitted = {{x, y}, {width, height}};
     const DecodedImage& decoded = *image.decoded;
     cairo_matrix_t matrix;
     if (decoded.raster) {
         cairo_pattern_t* pattern = cairo_pattern_create_for_surface(decoded.raster);
         cairo_pattern_set_filter(pattern, CAIRO_FILTER_GOOD);
+        // Scaled up, edge pixels would fade into nothing; they keep their colour to the edge,
+        // where the caller clips.
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
         // The pattern's matrix maps user space to the picture's pixels.
         cairo_matrix_init_scale(&matrix, 1 / scale, 1 / scale);
         cairo_matrix_translate(&matrix, -x, -y);

@@ -25,7 +25,8 @@ struct DecodedImage {
 };
 
 // The image as a pattern in the context's user space, scaled to fit `frame` keeping its aspect
-// ratio, centred; none when it cannot be drawn there. The caller destroys it.
-cairo_pattern_t* imagePattern(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame);
+// ratio, centred in `fitted`, outside which it is not to be drawn; none when it cannot be drawn
+// there. The caller destroys it.
+cairo_pattern_t* imagePattern(cairo_t* cairo, const ResolvedImage& image, ui::Rect frame, ui::Rect& fitted);
 
 } // namespace render

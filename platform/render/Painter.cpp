@@ -296,14 +296,20 @@ void Painter::draw(const TextItem& item) {
 
 void Painter::draw(const ImageItem& item) {
     if (!item.image) return;
-    cairo_pattern_t* pattern = imagePattern(cairo_, *item.image, item.frame);
+    ui::Rect fitted;
+    cairo_pattern_t* pattern = imagePattern(cairo_, *item.image, item.frame, fitted);
     if (!pattern) return;
+    cairo_save(cairo_);
+    cairo_new_path(cairo_);
+    cairo_rectangle(cairo_, fitted.origin.x, fitted.origin.y, fitted.size.width, fitted.size.height);
+    cairo_clip(cairo_);
     if (!item.isTemplate) {
         cairo_set_source(cairo_, pattern);
         cairo_paint(cairo_);
     } else if (setSource(item.tint)) {
         cairo_mask(cairo_, pattern);
     }
+    cairo_restore(cairo_);
     cairo_pattern_destroy(pattern);
 }
 

@@ -89,6 +89,27 @@ TEST(ImageNames, PlainNamesOnly) {
     for (const auto& testCase : cases) EXPECT_EQ(render::isPlainImageName(testCase.name), testCase.plain) << testCase.name;
 }
 
+TEST(ImageDecoding, PngPicturesDrawAtTheirPixelSize) {
+    render::DisplayListBuilder picture({4, 2});
+    picture.fill(render::Outline::rectangle({{0, 0}, {2, 2}}), ui::Color::rgb(1, 0, 0));
+    picture.fill(render::Outline::rectangle({{2, 0}, {2, 2}}), ui::Color::rgb(0, 0, 1));
+    const auto file = std::filesystem::path(::testing::TempDir()) / "tw-picture.png";
+    ASSERT_TRUE(render::writePng(picture.finish(), {1}, file));
+    const auto bytes = render::readFile(file);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(bytes);
+    const auto image = render::decodeImage("picture", *bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size, (ui::Size{4, 2}));
+
+    render::DisplayListBuilder builder({40, 40});
+    builder.image({{0, 10}, {40, 40}}, image, false, ui::Color::black()); // fitted: 40 by 20, centred
+    const auto bitmap = draw(builder.finish());
+    EXPECT_TRUE(near(bitmap.pixel(5, 25), red));
+    EXPECT_TRUE(near(bitmap.pixel(35, 25), blue));
+    EXPECT_TRUE(near(bitmap.pixel(20, 12), clear));
+}
+
 TEST(ImageDecoding, OnlySvgAndPngWithADrawableSize) {
     EXPECT_TRUE(render::decodeImage("square", square));
     EXPECT_FALSE(render::decodeImage("empty", ""));

@@ -246,3 +246,45 @@ TEST(Renderer, WritesPngAndSvgFilesAndReportsWhenItCannot) {
 }
 
 } // namespace
+
+namespace {
+
+// Numbers no layout should produce still must not break the picture: the item shows nothing
+// and everything else draws.
+TEST(Renderer, UnboundedNumbersDrawNothingAndBreakNothing) {
+    struct Case {
+        const char* name;
+        void (*build)(DisplayListBuilder&);
+    };
+    const Case cases[] = {
+        {"path with NaN", [](DisplayListBuilder& b) { ui::Path p; p.move({0, 0}); p.addLine({std::nan(""), 5}); b.fill(Outline::of(p), rgb(red)); }},
+        {"rect with NaN", [](DisplayListBuilder& b) { b.fill(Outline::rectangle({{std::nan(""), 0}, {5, 5}}), rgb(red)); }},
+        {"infinite corner", [](DisplayListBuilder& b) { b.fill(Outline::roundedRectangle({{0, 0}, {0, 5}}, {ui::infinity, 1}), rgb(red)); }},
+        {"infinite line", [](DisplayListBuilder& b) { b.stroke(Outline::rectangle({{0, 0}, {5, 5}}), rgb(red), ui::StrokeStyle{ui::infinity}); }},
+        {"NaN opacity", [](DisplayListBuilder& b) { b.pushOpacity(std::nan("")); b.fill(Outline::rectangle({{0, 0}, {5, 5}}), rgb(red)); }},
+        {"NaN offset", [](DisplayListBuilder& b) { b.pushTransform(render::Transform::offset(std::nan(""), 0)); b.fill(Outline::rectangle({{0, 0}, {5, 5}}), rgb(red)); }},
+        {"infinite rotation", [](DisplayListBuilder& b) { b.pushTransform(render::Transform::rotation(ui::Angle{ui::infinity})); b.fill(Outline::rectangle({{0, 0}, {5, 5}}), rgb(red)); }},
+        {"huge shadow", [](DisplayListBuilder& b) { b.fill(Outline::rectangle({{0, 0}, {5, 5}}), ui::Paint(ui::Color::clear()).dropShadow(rgb(red), 1e9, 0, 0)); }},
+        {"NaN shadow offset", [](DisplayListBuilder& b) { b.pushShadow({rgb(red), 2, std::nan(""), 0}); b.pop(); }},
+        {"NaN gradient", [](DisplayListBuilder& b) {
+             b.fill(Outline::rectangle({{0, 0}, {5, 5}}), ui::LinearGradient({{rgb(red), std::nan("")}}, {std::nan(""), 0}, {1, 1}));
+         }},
+        {"NaN text origin", [](DisplayListBuilder& b) {
+             ui::TextLayoutRequest request;
+             request.runs = {{"x", std::nullopt, std::nullopt}};
+             b.text({std::nan(""), 0}, request, rgb(red));
+         }},
+    };
+    for (const auto& testCase : cases) {
+        DisplayListBuilder builder({20, 10});
+        testCase.build(builder);
+        while (builder.depth() > 0) builder.pop();
+        builder.fill(Outline::rectangle({{10, 0}, {10, 10}}), rgb(blue));
+        const auto bitmap = renderBitmap(builder.finish());
+        ASSERT_TRUE(bitmap) << testCase.name;
+        EXPECT_TRUE(near(bitmap->pixel(15, 5), blue)) << testCase.name;
+        EXPECT_EQ(bitmap->inkBounds(), (render::PixelBounds{10, 0, 10, 10})) << testCase.name;
+    }
+}
+
+} // namespace
