@@ -275,20 +275,20 @@ void Painter::draw(const TextItem& item) {
             pango_cairo_show_layout_line(cairo_, line.line);
             continue;
         }
-        // Runs of their own colour: each shaped piece in the colour of the run it came from.
+        // Runs of their own colour: each shaped item in the colour of the run it came from.
         const char* layoutText = pango_layout_get_text(line.line->layout);
         for (GSList* node = line.line->runs; node; node = node->next) {
-            auto* piece = static_cast<PangoGlyphItem*>(node->data);
-            const auto offset = static_cast<std::size_t>(piece->item->offset);
+            auto* glyphItem = static_cast<PangoGlyphItem*>(node->data);
+            const auto offset = static_cast<std::size_t>(glyphItem->item->offset);
             auto start = std::upper_bound(line.runStarts.begin(), line.runStarts.end(), offset,
                                           [](std::size_t byte, const ui::pango::RunStart& run) { return byte < run.byte; });
             const std::size_t run = start == line.runStarts.begin() ? 0 : std::prev(start)->run;
             const ui::Color& color = run < runs.size() && runs[run].color ? *runs[run].color : item.color;
             if (setSource(color)) {
                 cairo_move_to(cairo_, x, y);
-                pango_cairo_show_glyph_item(cairo_, layoutText, piece);
+                pango_cairo_show_glyph_item(cairo_, layoutText, glyphItem);
             }
-            x += static_cast<double>(pango_glyph_string_get_width(piece->glyphs)) / PANGO_SCALE;
+            x += static_cast<double>(pango_glyph_string_get_width(glyphItem->glyphs)) / PANGO_SCALE;
         }
     }
     cairo_restore(cairo_);
