@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "RenderTesting.hpp"
+#include "render/ImageCatalog.hpp"
 
 namespace {
 
@@ -116,6 +117,42 @@ TEST(ImageDecoding, OnlySvgAndPngWithADrawableSize) {
     EXPECT_FALSE(render::decodeImage("text", "not an image"));
     EXPECT_FALSE(render::decodeImage("sizeless", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>"));
     EXPECT_FALSE(render::decodeImage("cut", std::string_view("\x89PNG\r\n\x1A\n\0\0", 10)));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ImageFolder, TheCatalogFindsSymbolsAndEachBundlesOwnImages) {
+    render::ImageCatalog catalog;
+    catalog.addBundle("Lib", render::ImageTable::load(root_ / "bundle"));
+    struct Case {
+        ui::Image image;
+        const char* found; // the resolved name, or nullptr for none
+        bool isTemplate;
+    };
+    const Case cases[] = {
+        {ui::Image::system("lock.fill"), "lock.fill", true},
+        {ui::Image::system("3.circle"), "3.circle", true},
+        {ui::Image::system("square"), nullptr, true},         // a bundle image is no symbol
+        {ui::Image::named("square", "Lib"), "square", false},
+        {ui::Image::named("square", "Lib").renderingMode(ui::ImageRenderingMode::template_), "square", true},
+        {ui::Image::named("square"), nullptr, false},         // the application registered no images
+        {ui::Image::named("square", "Other"), nullptr, false},
+        {ui::Image::named("lock.fill", "Lib"), nullptr, false}, // nor is a symbol a bundle image
+        {ui::Image::named("../outside.svg", "Lib"), nullptr, false},
+        {ui::Image::system("../symbols/lock.fill"), nullptr, true},
+    };
+    for (const auto& testCase : cases) {
+        const auto image = catalog.image(testCase.image);
+        if (testCase.found) {
+            ASSERT_TRUE(image) << testCase.found;
+            EXPECT_EQ(image->name, testCase.found);
+        } else {
+            EXPECT_FALSE(image) << testCase.image.attributes();
+        }
+        EXPECT_EQ(render::ImageCatalog::drawsAsTemplate(testCase.image), testCase.isTemplate) << testCase.image.attributes();
+    }
 }
 
 } // namespace
