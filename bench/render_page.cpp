@@ -1,6 +1,6 @@
-// An editor-sized page (1000 by 620 points, at 2x) as a display list: panels, knobs with arcs and
-// labels, segmented controls, symbols and shadows. Building the list (texts laid out), and
-// drawing it into pixels.
+// An editor-sized page (1000 by 620 points) as a display list: panels, knobs with arcs and
+// labels, segmented controls, symbols and shadows. Building the list (texts laid out, the
+// labels twice, as layout measures them before placing them), and drawing it into pixels at 1x and 2x.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,7 +18,6 @@ ui::TextLayoutRequest text(std::string content, ui::Font font, double maxWidth =
     request.font = font;
     request.maxWidth = maxWidth;
     request.lineLimit = 1;
-    request.alignment = ui::TextAlignment::center;
     return request;
 }
 
@@ -32,9 +31,14 @@ void knob(render::DisplayListBuilder& builder, ui::Point centre, double value, i
     builder.stroke(Outline::of(fill), ui::Color::rgb(0.95, 0.76, 0.19), line);
     builder.fill(Outline::circle({{centre.x - 17, centre.y - 17}, {34, 34}}),
                  ui::Paint(ui::Color::rgb(0.23, 0.24, 0.27)).dropShadow(ui::Color::black().opacity(0.5), 3, 0, 2));
-    builder.text({centre.x - 40, centre.y + 32}, text("Control " + std::to_string(index), ui::Font::caption(), 80), ui::Color::gray(0.7));
-    builder.text({centre.x - 40, centre.y - 7}, text(std::to_string(static_cast<int>(value * 100)) + "%", ui::Font::system(11, ui::FontWeight::semibold), 80),
-                 ui::Color::gray(0.9));
+    // Centred as layout would centre them: by their measured size.
+    const auto centred = [&](ui::TextLayoutRequest request, double y, ui::Color color) {
+        const ui::Size size = ui::layoutText(request).size;
+        builder.text({centre.x - size.width / 2, y - size.height / 2}, std::move(request), std::move(color));
+    };
+    centred(text("Control " + std::to_string(index), ui::Font::caption(), 80), centre.y + 38, ui::Color::gray(0.7));
+    centred(text(std::to_string(static_cast<int>(value * 100)) + "%", ui::Font::system(11, ui::FontWeight::semibold), 80), centre.y,
+            ui::Color::gray(0.9));
 }
 
 render::DisplayList page() {
@@ -72,10 +76,11 @@ void BM_BuildPageDisplayList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPageDisplayList)->Unit(benchmark::kMillisecond);
 
-void BM_RenderPageAt2x(benchmark::State& state) {
+void BM_RenderPage(benchmark::State& state) {
     const auto list = page();
-    for (auto _ : state) benchmark::DoNotOptimize(render::renderBitmap(list, {2}));
+    const double scale = static_cast<double>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(render::renderBitmap(list, {scale}));
 }
-BENCHMARK(BM_RenderPageAt2x)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderPage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
