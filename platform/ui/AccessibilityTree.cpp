@@ -15,7 +15,6 @@ namespace ui {
 
 namespace {
 
-constexpr std::string_view representationRole = "accessibilityRepresentation";
 
 // Parameters set on the ancestors of an identified node, up to the next identified one, describe
 // it. The one place this rule lives: the tree and the node reading both come here.
@@ -96,13 +95,15 @@ void gatherLabels(const std::vector<AccessibilityElement>& elements, std::vector
     }
 }
 
-// Where an element's frame comes from: its node's placed frame, in window coordinates. Nodes carry
-// no frame until layout places them, so there is none to give yet.
-std::optional<Rect> placedFrame(const Node&) { return std::nullopt; }
+// Where an element's frame comes from: its node's placed frame, in window coordinates.
+std::optional<Rect> placedFrame(const Node& node) {
+    if (!node.isPlaced()) return std::nullopt;
+    return node.frame();
+}
 
 NodePtr representationOf(const Node& node) {
     for (const auto& child : node.children()) {
-        if (child->role() == representationRole) return child;
+        if (child->role() == ChildRole::accessibilityRepresentation) return child;
     }
     return nullptr;
 }
@@ -164,7 +165,8 @@ private:
 
     void collectChildren(const Node& node, std::vector<AccessibilityElement>& out) {
         for (const auto& child : node.children()) {
-            if (child->role() == representationRole) continue;
+            // A candidate a view that fits does not show is not there.
+            if (child->role() == ChildRole::accessibilityRepresentation || !child->isShown()) continue;
             collect(child, out);
         }
     }

@@ -12,8 +12,7 @@
 
 namespace ui {
 
-// What an alignment's default is computed from. Layout fills in real values; until then tests
-// evaluate guides against dimensions of their choosing.
+// What an alignment's default is computed from: the view's size as laid out, and its text baselines.
 struct ViewDimensions {
     double width = 0;
     double height = 0;
@@ -39,6 +38,7 @@ public:
     std::string_view name() const { return descriptor_->name; }
     bool isCustom() const { return !descriptor_->builtIn; }
     double defaultValue(const ViewDimensions& dimensions) const { return descriptor_->defaultValue(dimensions); }
+    const detail::AlignmentDescriptor* descriptor() const { return descriptor_; }
 
     template <class ID>
     static AxisAlignment custom() {

@@ -1,7 +1,7 @@
 #pragma once
 // A canvas draws with a renderer closure into a graphics context. The runtime runs the renderer
-// for the offered size when it resolves the canvas and keeps what it drew, so tests can read the
-// recorded paths and strokes: node->resolved<ui::CanvasRecording>().
+// for the size layout gives the canvas and keeps what it drew, so tests can read the recorded
+// paths and strokes: node->resolved<ui::CanvasRecording>().
 
 #include <cstdint>
 #include <functional>
@@ -69,6 +69,9 @@ struct Canvas : Modifiable<Canvas> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    // Takes what it is offered; draws during layout, again whenever its size changes.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 } // namespace ui

@@ -57,6 +57,8 @@ public:
     std::string description() const;
     std::string attributes() const { return description(); }
     void expand(detail::Expansion&) const {}
+    // Fills what it is offered; 10 by 10 where nothing is.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 
     friend bool operator==(const Color& a, const Color& b);
 
@@ -92,6 +94,8 @@ struct LinearGradient : Modifiable<LinearGradient> {
     std::string description() const;
     std::string attributes() const { return description(); }
     void expand(detail::Expansion&) const {}
+    // Fills what it is offered; 10 by 10 where nothing is.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     friend bool operator==(const LinearGradient& a, const LinearGradient& b) {
         return a.stops == b.stops && a.start == b.start && a.end == b.end;
     }

@@ -30,6 +30,9 @@ struct Section : Modifiable<Section> {
     Section(std::string headerText, View sectionContent);
 
     void expand(detail::Expansion& expansion) const;
+    // Header, content and footer one above the other, leading-aligned.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct NavigationStack : Modifiable<NavigationStack> {
@@ -52,20 +55,28 @@ struct ScrollView : Modifiable<ScrollView> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    // Takes what it is offered and offers its content no bound along the axes it scrolls; the
+    // content lies at its top leading corner, moved by the content offset (the node's state of
+    // this name, set through ViewHost::setContentOffset), centred across an axis it does not scroll.
+    static constexpr std::string_view contentOffsetState = "contentOffset";
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct GeometryProxy {
     Size size = {};
 };
 
-// Hands its content the size its ancestors offer. Until layout exists, that size is the window's,
-// narrowed by the fixed frames and paddings above it.
+// Takes the whole size offered (10 by 10 where none is) and builds its content for that size
+// during layout, again whenever the size changes; the content lies at its top leading corner.
 struct GeometryReader : Modifiable<GeometryReader> {
     static constexpr std::string_view name = "GeometryReader";
     std::function<View(const GeometryProxy&)> content = {};
 
     explicit GeometryReader(std::function<View(const GeometryProxy&)> builder) : content(std::move(builder)) {}
     void expand(detail::Expansion& expansion) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 } // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 // What a composite's body gets from the runtime: the environment, view state and objects kept per
-// view identity, observation of objects, and the size its ancestors offer.
+// view identity, and observation of objects.
 
 #include <concepts>
 #include <memory>
@@ -52,7 +52,6 @@ public:
     // Re-resolves this view on the next update after `object` announces a change.
     void observe(const std::shared_ptr<rx::ObservableObject>& object);
 
-    Size proposedSize() const { return node_.contentProposal(); }
     const Node& node() const { return node_; }
 
 private:

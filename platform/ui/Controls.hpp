@@ -61,6 +61,8 @@ struct Slider : Modifiable<Slider> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    // As wide as offered (ideal 100), 20 high; its label is for assistive technologies.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // Rows are the content's views that carry a `.tag(value)` of the selection's type.
@@ -88,6 +90,9 @@ struct Picker : Modifiable<Picker> {
 
     std::string attributes() const { return "selection: " + selection().description(); }
     void expand(detail::Expansion& expansion) const;
+    // Its label shows; the rows only while it is open.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its content is kept in
@@ -101,6 +106,9 @@ struct Menu : Modifiable<Menu> {
     Menu(View entries, View menuLabel) : label(std::move(menuLabel)), content(std::move(entries)) {}
 
     void expand(detail::Expansion& expansion) const;
+    // Its label shows; the entries only while it is open.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // Writes every change of the text to its binding.
@@ -115,6 +123,8 @@ struct TextField : Modifiable<TextField> {
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
+    // As wide as offered (ideal 100), one line of its font high.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct LabeledContent : Modifiable<LabeledContent> {

@@ -10,6 +10,7 @@
 #include "ui/Color.hpp"
 #include "ui/Font.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/Node.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/View.hpp"
 
@@ -109,6 +110,21 @@ std::string_view nameOf(AccessibilityChildBehavior behavior) {
     case AccessibilityChildBehavior::combine: return "combine";
     }
     return "?";
+}
+
+std::string_view nameOf(ChildRole role) {
+    switch (role) {
+    case ChildRole::content: return "content";
+    case ChildRole::background: return "background";
+    case ChildRole::overlay: return "overlay";
+    case ChildRole::popover: return "popover";
+    case ChildRole::toolbar: return "toolbar";
+    case ChildRole::accessibilityRepresentation: return "accessibilityRepresentation";
+    case ChildRole::label: return "label";
+    case ChildRole::header: return "header";
+    case ChildRole::footer: return "footer";
+    }
+    return "content";
 }
 
 std::string_view nameOf(TextStyle style) {

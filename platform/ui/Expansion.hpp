@@ -18,30 +18,32 @@ namespace ui::detail {
 
 struct ChildSpec {
     std::string slot = {};
-    std::string role;
+    ChildRole role = ChildRole::content;
     View view = {};
     EnvironmentValues environment;
-    Size offer = {};
     // A keyed row's id: part of its identity, as its slot name alone may read alike for other ids.
     std::optional<AnyEquatable> key = {};
+    // The place of the modifier that attaches the child, among the parent's modifiers.
+    std::size_t attachingModifier = static_cast<std::size_t>(-1);
+    // Not shown, nor appeared, until layout shows it (a view that fits' candidates).
+    bool shownByLayout = false;
 };
 
 class Expansion {
 public:
-    Expansion(Context& context, const EnvironmentValues& environment, Size offer)
-        : context_(context), environment_(environment), offer_(offer) {}
+    Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize)
+        : context_(context), environment_(environment), layoutSize_(layoutSize) {}
 
     Context& context() { return context_; }
     const EnvironmentValues& environment() const { return environment_; }
-    Size offer() const { return offer_; }
+    // The size layout gave the view, for views whose body depends on it (geometry readers,
+    // canvases); none before the first layout.
+    std::optional<Size> layoutSize() const { return layoutSize_; }
 
     // The next positional child ("0", "1", ...).
-    void child(View view) { add(std::to_string(position_++), "content", std::move(view), environment_, offer_); }
-    // A child in a named slot, which is also its role ("label", "header", ...).
-    void child(std::string_view role, View view) { add(std::string(role), std::string(role), std::move(view), environment_, offer_); }
-    void child(std::string_view role, View view, EnvironmentValues environment, Size offer) {
-        add(std::string(role), std::string(role), std::move(view), std::move(environment), offer);
-    }
+    void child(View view) { add(std::to_string(position_++), ChildRole::content, std::move(view), environment_); }
+    // A child in a named slot, which is also its role (label, header, ...).
+    void child(ChildRole role, View view) { add(std::string(nameOf(role)), role, std::move(view), environment_); }
     // A child whose identity is `identity` rather than its position (ForEach).
     void keyed(const AnyEquatable& identity, View view) {
         std::string slot(1, '#');
@@ -52,7 +54,7 @@ public:
             slot.push_back('~');
             slot.append(std::to_string(++it->second));
         }
-        add(std::move(slot), "content", std::move(view), environment_, offer_);
+        add(std::move(slot), ChildRole::content, std::move(view), environment_);
         specs_.back().key = identity;
     }
 
@@ -67,14 +69,14 @@ public:
     std::type_index resolvedType() const { return resolvedType_; }
 
     // Used by the runtime for children attached through modifiers.
-    void add(std::string slot, std::string role, View view, EnvironmentValues environment, Size offer) {
-        specs_.push_back(ChildSpec{std::move(slot), std::move(role), std::move(view), std::move(environment), offer});
+    void add(std::string slot, ChildRole role, View view, EnvironmentValues environment) {
+        specs_.push_back(ChildSpec{std::move(slot), role, std::move(view), std::move(environment)});
     }
 
 private:
     Context& context_;
     const EnvironmentValues& environment_;
-    Size offer_ = {};
+    std::optional<Size> layoutSize_;
     std::size_t position_ = 0;
     std::vector<ChildSpec> specs_ = {};
     std::unordered_map<std::string, int> seen_;

@@ -33,10 +33,13 @@ std::string Canvas::attributes() const {
     return text;
 }
 
+// It draws once layout has given it a size.
 void Canvas::expand(detail::Expansion& expansion) const {
-    GraphicsContext context(expansion.offer(), expansion.environment().get<DisplayScaleKey>());
-    if (renderer) renderer(context, expansion.offer());
-    expansion.setResolved(CanvasRecording{expansion.offer(), context.displayScale(), context.commands()});
+    const auto size = expansion.layoutSize();
+    if (!size) return;
+    GraphicsContext context(*size, expansion.environment().get<DisplayScaleKey>());
+    if (renderer) renderer(context, *size);
+    expansion.setResolved(CanvasRecording{*size, context.displayScale(), context.commands()});
 }
 
 } // namespace ui

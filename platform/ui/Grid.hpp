@@ -1,6 +1,11 @@
 #pragma once
 // Grids: rows of cells in shared columns. A view placed directly in a grid (not in a GridRow)
-// spans all columns.
+// spans all columns. Columns are as wide as their widest cell, rows as tall as their tallest
+// (cells measured at their ideal width, then at their columns' width); a cell spanning columns
+// widens the last of them when it needs more; a cell's unsized axes take no part in sizing and
+// take the cell's length. Cells lie in their cell by the column's alignment (gridColumnAlignment
+// on any of its cells), else the grid's, and the row's vertical alignment, else the grid's.
+// Spacing 8 unless given.
 
 #include <optional>
 #include <vector>
@@ -35,6 +40,8 @@ struct Grid : Modifiable<Grid> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 } // namespace ui

@@ -39,6 +39,8 @@ public:
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
+    // Its natural size; a resizable image fills what it is offered.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 
 private:
     Image(Source source, std::string imageName, std::string bundle)

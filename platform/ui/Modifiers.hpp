@@ -33,15 +33,19 @@ struct Padding {
     std::optional<double> length = {}; // none: the default amount
     EdgeInsets insets() const;
     std::string describe() const;
-    Size contentProposal(Size offer) const;
-    IdealSize idealSize(IdealSize content) const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct PaddingInsets {
     static constexpr std::string_view name = "padding";
     EdgeInsets insets = {};
     std::string describe() const;
-    Size contentProposal(Size offer) const;
-    IdealSize idealSize(IdealSize content) const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct FixedFrame {
     static constexpr std::string_view name = "frame";
@@ -49,8 +53,10 @@ struct FixedFrame {
     std::optional<double> height = {};
     Alignment alignment = {};
     std::string describe() const;
-    Size contentProposal(Size offer) const;
-    IdealSize idealSize(IdealSize content) const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct FlexibleFrame {
     static constexpr std::string_view name = "frame";
@@ -62,14 +68,19 @@ struct FlexibleFrame {
     std::optional<double> maxHeight = {};
     Alignment alignment = {};
     std::string describe() const;
-    Size contentProposal(Size offer) const;
-    IdealSize idealSize(IdealSize content) const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct Offset {
     static constexpr std::string_view name = "offset";
     double x = 0;
     double y = 0;
     std::string describe() const;
+    // Moves the placement, not the size.
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const { return content.content.sizeThatFits(proposal); }
 };
 struct LayoutPriority {
     static constexpr std::string_view name = "layoutPriority";
@@ -81,24 +92,33 @@ struct FixedSize {
     bool horizontal = true;
     bool vertical = true;
     std::string describe() const;
+    // Proposes the ideal size along its axes.
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
 };
 struct AspectRatio {
     static constexpr std::string_view name = "aspectRatio";
     std::optional<double> ratio = {};
     ContentMode mode = ContentMode::fit;
     std::string describe() const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
 };
 struct HorizontalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     HorizontalAlignment guide;
     std::function<double(const ViewDimensions&)> value = {};
     std::string describe() const { return std::string(guide.name()); }
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct VerticalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     VerticalAlignment guide;
     std::function<double(const ViewDimensions&)> value = {};
     std::string describe() const { return std::string(guide.name()); }
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const;
 };
 struct GridCellColumns {
     static constexpr std::string_view name = "gridCellColumns";
@@ -147,12 +167,17 @@ struct Background {
     Alignment alignment = {};
     Edges ignoresSafeAreaEdges = Edges::none;
     std::string describe() const;
+    // Sized by the content; the background gets the content's size.
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
 };
 struct Overlay {
     static constexpr std::string_view name = "overlay";
     View view = {};
     Alignment alignment = {};
     std::string describe() const;
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
 };
 struct Opacity {
     static constexpr std::string_view name = "opacity";
@@ -486,6 +511,9 @@ struct AccessibilityAdjustableAction {
 struct AccessibilityRepresentation {
     static constexpr std::string_view name = "accessibilityRepresentation";
     View view = {};
+    // In the content's place, at its size.
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
 };
 struct AccessibilityActivationPoint {
     static constexpr std::string_view name = "accessibilityActivationPoint";

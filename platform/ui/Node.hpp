@@ -4,6 +4,7 @@
 // its content sees, its view state and its children. Tests read nodes through ui::testing.
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,8 +25,23 @@ class ViewHost;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
 
+// Why a node is its parent's child: content, or attached by a modifier or a control.
+enum class ChildRole : std::uint8_t {
+    content,
+    background,
+    overlay,
+    popover,
+    toolbar,
+    accessibilityRepresentation,
+    label,
+    header,
+    footer,
+};
+std::string_view nameOf(ChildRole role);
+
 namespace detail {
 class Resolver;
+class LayoutEngine;
 struct StateBoxBase {
     virtual ~StateBoxBase() = default;
     virtual std::type_index type() const = 0;
@@ -75,8 +91,7 @@ public:
     // Null for the root and for a node that was removed from the tree.
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
-    // "content" for ordinary children; otherwise the slot's role, e.g. "background", "popover", "label".
-    const std::string& role() const { return role_; }
+    ChildRole role() const { return role_; }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
 
@@ -84,9 +99,14 @@ public:
     const EnvironmentValues& environment() const { return contentEnvironment_; }
     // What the parent handed to the node.
     const EnvironmentValues& inheritedEnvironment() const { return inheritedEnvironment_; }
-    // The size offered to the node, and to its content inside its frames and paddings.
-    Size proposedSize() const { return offer_; }
-    Size contentProposal() const { return contentOffer_; }
+    // Window coordinates after the last layout: the view with its modifiers, and the view itself
+    // inside them (inside its paddings and frames, for instance).
+    Rect frame() const { return frame_; }
+    Rect contentFrame() const { return contentFrame_; }
+    // False until layout has placed the node (views not shown, such as a closed menu's entries).
+    bool isPlaced() const { return placed_; }
+    // False for a candidate that a view that fits does not show; it keeps its identity and state.
+    bool isShown() const { return shown_; }
 
     // The node's accessibility properties from its own modifiers, in order.
     AccessibilityProperties accessibility() const;
@@ -119,10 +139,13 @@ public:
     }
 
     // Creates a node owned by `host`; the runtime alone does this.
-    Node(ViewHost* host, Node* parent, std::string slot, std::string role, View view);
+    Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view);
 
 private:
     friend class detail::Resolver;
+    friend class detail::LayoutEngine;
+    friend class LayoutSubview;
+    friend class LayoutContent;
     friend class ViewHost;
     friend class Context;
 
@@ -136,18 +159,51 @@ private:
     Node* parent_;
     std::size_t depth_ = 0;
     std::string slot_;
-    std::string role_;
+    ChildRole role_;
     View view_;
     std::vector<AnyEquatable> identity_;
     std::optional<AnyEquatable> key_;
     bool attached_ = true;
     bool dirty_ = false;
+    bool appeared_ = false;
 
     EnvironmentValues inheritedEnvironment_;
     EnvironmentValues contentEnvironment_;
-    Size offer_;
-    Size contentOffer_;
     std::vector<NodePtr> children_;
+
+    // Layout. The place among the modifiers of the one that attached this node (none: npos), the
+    // places of the modifiers that take part in layout, innermost first, and the sizes measured
+    // since the node was last resolved.
+    struct Measurement {
+        ProposedSize proposal;
+        Size size;
+    };
+    struct Flattened {
+        bool valid = false;
+        std::optional<Axis> axis;
+        std::vector<LayoutSubview> units;
+        std::vector<Node*> through; // opened up on the way, outermost first
+    };
+    std::size_t attachingModifier_ = static_cast<std::size_t>(-1);
+    std::vector<std::uint16_t> layoutModifiers_;
+    std::vector<Measurement> measurements_;
+    std::vector<Measurement> previousMeasurements_;
+    Flattened flattened_;
+    Rect frame_;
+    Rect contentFrame_;
+    ProposedSize placedProposal_;
+    std::optional<Axis> placedAxis_;
+    bool placed_ = false;
+    bool shown_ = true;
+    // Set when the node or a node below it was resolved since it was last placed.
+    bool needsPlacement_ = true;
+    // Has a popover or toolbar content, laid out apart from the modifiers' chain.
+    bool hasFloatingChildren_ = false;
+    bool isSpacer_ = false;
+    bool opensUp_ = false;
+    double layoutPriority_ = 0;
+    // The size a view whose body depends on its size was last resolved for.
+    std::optional<Size> resolvedSize_;
 
     std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state_;
     std::vector<Observation> observations_;

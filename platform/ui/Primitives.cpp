@@ -87,8 +87,8 @@ void Group::expand(detail::Expansion& expansion) const { expandAll(children, exp
 std::string Spacer::attributes() const { return minLength ? "minLength: " + describe(*minLength) : std::string(); }
 
 void ConditionalContent::expand(detail::Expansion& expansion) const {
-    expansion.add(condition ? "true" : "false", "content", condition ? trueContent : falseContent,
-                  expansion.environment(), expansion.offer());
+    expansion.add(condition ? "true" : "false", ChildRole::content, condition ? trueContent : falseContent,
+                  expansion.environment());
 }
 
 void ForEachView::expand(detail::Expansion& expansion) const {
@@ -118,15 +118,15 @@ std::string Slider::attributes() const {
     return text;
 }
 
-void Slider::expand(detail::Expansion& expansion) const { expansion.child("label", label); }
+void Slider::expand(detail::Expansion& expansion) const { expansion.child(ChildRole::label, label); }
 
 void Picker::expand(detail::Expansion& expansion) const {
-    expansion.child("label", label);
+    expansion.child(ChildRole::label, label);
     expansion.child(content);
 }
 
 void Menu::expand(detail::Expansion& expansion) const {
-    expansion.child("label", label);
+    expansion.child(ChildRole::label, label);
     expansion.child(content);
 }
 
@@ -151,9 +151,9 @@ Section::Section(std::string headerText, View sectionContent)
     : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
 
 void Section::expand(detail::Expansion& expansion) const {
-    if (header) expansion.child("header", *header);
+    if (header) expansion.child(ChildRole::header, *header);
     expansion.child(content);
-    if (footer) expansion.child("footer", *footer);
+    if (footer) expansion.child(ChildRole::footer, *footer);
 }
 
 void NavigationStack::expand(detail::Expansion& expansion) const { expansion.child(root); }
@@ -166,8 +166,9 @@ std::string ScrollView::attributes() const {
 
 void ScrollView::expand(detail::Expansion& expansion) const { expansion.child(content); }
 
+// Its content exists once layout has given it a size.
 void GeometryReader::expand(detail::Expansion& expansion) const {
-    expansion.child(content ? content(GeometryProxy{expansion.offer()}) : View());
+    if (content && expansion.layoutSize()) expansion.child(content(GeometryProxy{*expansion.layoutSize()}));
 }
 
 } // namespace ui

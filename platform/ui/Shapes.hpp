@@ -96,6 +96,8 @@ public:
     std::string description() const;
     std::string attributes() const { return description(); }
     void expand(detail::Expansion&) const {}
+    // Fills what it is offered; 10 by 10 where nothing is.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     friend bool operator==(const Shape& a, const Shape& b) {
         return a.kind_ == b.kind_ && a.cornerSize_ == b.cornerSize_ && a.style_ == b.style_ && a.inset_ == b.inset_ &&
                a.path_ == b.path_;
@@ -132,6 +134,7 @@ struct ShapeView : Modifiable<ShapeView> {
     ShapeView(Shape s) : shape(std::move(s)) {} // NOLINT
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
 } // namespace ui

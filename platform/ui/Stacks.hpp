@@ -22,7 +22,8 @@ struct VStack : Modifiable<VStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct HStack : Modifiable<HStack> {
@@ -37,7 +38,8 @@ struct HStack : Modifiable<HStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // Layers, first at the back.
@@ -51,7 +53,8 @@ struct ZStack : Modifiable<ZStack> {
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // Siblings without a stack of their own: they are laid out by the enclosing stack.
@@ -73,11 +76,15 @@ struct Spacer : Modifiable<Spacer> {
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
+    // Along its stack at least its minimum, and as long as offered; nothing across it.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
+// A line 1 point thick across its stack's axis (across a vertical one outside stacks), as long as offered.
 struct Divider : Modifiable<Divider> {
     static constexpr std::string_view name = "Divider";
     void expand(detail::Expansion&) const {}
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };
 
 // One of two views; the branches have separate identities, so their state never mixes.
@@ -89,7 +96,6 @@ struct ConditionalContent : Modifiable<ConditionalContent> {
 
     std::string attributes() const { return condition ? "true" : "false"; }
     void expand(detail::Expansion& expansion) const;
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
 };
 
 inline ConditionalContent If(bool condition, View then, View otherwise = View()) {

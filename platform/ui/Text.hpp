@@ -32,7 +32,10 @@ public:
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
+    // Its ideal width up to the width proposed, wrapped and shortened within it (TextLayout.hpp).
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 
 private:
     explicit Text(std::vector<TextRun> runs) : runs_(std::move(runs)) {}

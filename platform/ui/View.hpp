@@ -37,11 +37,26 @@ public:
         }
     }
     std::string attributes() const override { return attributesOf(value_); }
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const override {
-        if constexpr (requires { { value_.idealSize(environment, proposal) } -> std::convertible_to<IdealSize>; }) {
-            return value_.idealSize(environment, proposal);
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const override {
+        if constexpr (requires { { value_.sizeThatFits(proposal, content) } -> std::convertible_to<Size>; }) {
+            return value_.sizeThatFits(proposal, content);
         } else {
-            return {};
+            return layeredSize(proposal, content);
+        }
+    }
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const override {
+        if constexpr (requires { value_.placeContent(bounds, proposal, content); }) {
+            value_.placeContent(bounds, proposal, content);
+        } else {
+            placeLayered(bounds, proposal, content);
+        }
+    }
+    std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const override {
+        if constexpr (requires { { value_.explicitAlignment(axis, guide, size, content) } -> std::convertible_to<std::optional<double>>; }) {
+            return value_.explicitAlignment(axis, guide, size, content);
+        } else {
+            return std::nullopt;
         }
     }
 
@@ -63,8 +78,13 @@ public:
         expansion.child(View(modifier_.body(content_, expansion.context())));
     }
     std::string attributes() const override { return attributesOf(modifier_); }
-    // Its body is known only while resolving.
-    IdealSize idealSize(const EnvironmentValues&, Size) const override { return {}; }
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const override { return layeredSize(proposal, content); }
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const override {
+        placeLayered(bounds, proposal, content);
+    }
+    std::optional<double> explicitAlignment(Axis, const AlignmentDescriptor*, Size, const LayoutContent&) const override {
+        return std::nullopt;
+    }
 
 private:
     View content_;
@@ -74,7 +94,7 @@ private:
 struct EmptyViewValue {
     static constexpr std::string_view name = "EmptyView";
     void expand(Expansion&) const {}
-    IdealSize idealSize(const EnvironmentValues&, Size) const { return {0, 0}; }
+    Size sizeThatFits(ProposedSize, const LayoutContent&) const { return {}; }
 };
 
 } // namespace detail
@@ -100,18 +120,35 @@ struct Modifier::Model final : Modifier::Impl {
             record.applyAccessibility(properties);
         }
     }
-    Size contentProposal(Size offer) const override {
-        if constexpr (requires { { this->record.contentProposal(offer) } -> std::convertible_to<Size>; }) {
-            return record.contentProposal(offer);
+    static constexpr bool measures = requires(const R& r, ProposedSize p, const ModifierContent& c) {
+        { r.sizeThatFits(p, c) } -> std::convertible_to<Size>;
+    };
+    static constexpr bool aligns = requires(const R& r, Axis a, const detail::AlignmentDescriptor* g, Size s,
+                                            const ModifierContent& c) {
+        { r.explicitAlignment(a, g, s, c) } -> std::convertible_to<std::optional<double>>;
+    };
+    bool affectsLayout() const override { return measures || aligns; }
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const override {
+        if constexpr (measures) {
+            return record.sizeThatFits(proposal, content);
         } else {
-            return offer;
+            return content.content.sizeThatFits(proposal);
         }
     }
-    IdealSize idealSize(IdealSize content) const override {
-        if constexpr (requires { { this->record.idealSize(content) } -> std::convertible_to<IdealSize>; }) {
-            return record.idealSize(content);
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const override {
+        if constexpr (requires { record.placeContent(bounds, proposal, content); }) {
+            record.placeContent(bounds, proposal, content);
         } else {
-            return content;
+            content.content.place(bounds, proposal);
+        }
+    }
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const override {
+        if constexpr (aligns) {
+            return record.explicitAlignment(axis, guide, size, content);
+        } else {
+            return axis == Axis::horizontal ? content.content.explicitValue(HorizontalAlignment(guide), size)
+                                            : content.content.explicitValue(VerticalAlignment(guide), size);
         }
     }
     R record;

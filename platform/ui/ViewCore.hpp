@@ -21,7 +21,7 @@
 #include "ui/AnyEquatable.hpp"
 #include "ui/Binding.hpp"
 #include "ui/Geometry.hpp"
-#include "ui/IdealSize.hpp"
+#include "ui/Layout.hpp"
 
 namespace ui {
 
@@ -104,8 +104,11 @@ public:
     virtual void expand(Expansion& expansion) const = 0;
     // Properties for the tree dump, e.g. `"Hello"` or `alignment: leading, spacing: 8`.
     virtual std::string attributes() const = 0;
-    // What the view itself needs, inside its modifiers (see IdealSize.hpp).
-    virtual IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const = 0;
+    // Layout of the view itself, inside its modifiers (see Layout.hpp).
+    virtual Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const = 0;
+    virtual void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const = 0;
+    virtual std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
+                                                    const LayoutContent& content) const = 0;
 };
 
 template <class T>
@@ -154,8 +157,10 @@ concept ViewModifier = requires(const M& modifier, const View& content, Context&
 //   std::string describe() const;                               its arguments in dumps
 //   void applyEnvironment(EnvironmentValues&) const;            what it writes for the content below it
 //   void applyAccessibility(AccessibilityProperties&) const;    what it says to assistive technologies
-//   Size contentProposal(Size offer) const;                     what it offers its content (frames, paddings)
-//   IdealSize idealSize(IdealSize content) const;               what it needs around what its content needs
+//   Size sizeThatFits(ProposedSize, const ModifierContent&) const;          its layout (Layout.hpp):
+//   void placeContent(Rect, ProposedSize, const ModifierContent&) const;   measure, then place
+//   std::optional<double> explicitAlignment(Axis, const detail::AlignmentDescriptor*, Size,
+//                                           const ModifierContent&) const; alignment guides it sets or moves
 // so a higher layer attaches its own data with `view.modifier(Record{...})` and reads it back by type.
 class Modifier {
 public:
@@ -168,8 +173,16 @@ public:
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
     void applyAccessibility(AccessibilityProperties& properties) const { impl_->applyAccessibility(properties); }
-    Size contentProposal(Size offer) const { return impl_->contentProposal(offer); }
-    IdealSize idealSize(IdealSize content) const { return impl_->idealSize(content); }
+    // Whether it takes part in layout; the others pass their content's layout through.
+    bool affectsLayout() const { return impl_->affectsLayout(); }
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const { return impl_->sizeThatFits(proposal, content); }
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
+        impl_->placeContent(bounds, proposal, content);
+    }
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const {
+        return impl_->explicitAlignment(axis, guide, size, content);
+    }
 
     template <class R>
     const R* as() const {
@@ -186,8 +199,11 @@ private:
         virtual const void* recordPointer() const = 0;
         virtual void applyEnvironment(EnvironmentValues&) const = 0;
         virtual void applyAccessibility(AccessibilityProperties&) const = 0;
-        virtual Size contentProposal(Size offer) const = 0;
-        virtual IdealSize idealSize(IdealSize content) const = 0;
+        virtual bool affectsLayout() const = 0;
+        virtual Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const = 0;
+        virtual void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const = 0;
+        virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                        const ModifierContent& content) const = 0;
     };
     template <class R>
     struct Model;

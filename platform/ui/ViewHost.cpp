@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "ui/LayoutEngine.hpp"
+#include "ui/Containers.hpp"
 #include "ui/Modifiers.hpp"
 
 namespace ui {
@@ -45,51 +47,71 @@ class Resolver {
 public:
     explicit Resolver(ViewHost& host) : host_(host) {}
 
-    void resolve(Node& node, const View& view, const EnvironmentValues& inherited, Size offer) {
+    // A node that layout resolves again for its size: it stays in its container's list, and its
+    // ancestors are being placed already.
+    void resolveForLayout(Node& node) {
+        layoutRoot_ = &node;
+        resolve(node, node.view_, node.inheritedEnvironment_);
+        layoutRoot_ = nullptr;
+    }
+
+    void resolve(Node& node, const View& view, const EnvironmentValues& inherited) {
+        const bool hides = !node.shown_;
+        hidden_ += hides ? 1 : 0;
+        struct Leave {
+            int& hidden;
+            bool hides;
+            ~Leave() { hidden -= hides ? 1 : 0; }
+        } leave{hidden_, hides};
         ++host_.resolveCount_;
         node.view_ = view;
         node.inheritedEnvironment_ = inherited;
-        node.offer_ = offer;
         node.dirty_ = false;
+        invalidateLayout(node);
 
         EnvironmentValues environment = inherited;
-        Size contentOffer = offer;
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
         const auto ordinals = ordinalsByType(modifiers);
         std::vector<std::size_t> openPopovers;
+        node.layoutModifiers_.clear();
+        for (std::size_t index = 0; index < modifiers.size(); ++index) {
+            if (modifiers[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
+        }
+        LayoutEngine::classify(node);
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
             const auto place = std::to_string(ordinals[index]);
-            // Frames and paddings narrow what is offered inside them, attached views included.
-            contentOffer = modifier.contentProposal(contentOffer);
+            auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
+                attached.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
+            };
             if (const auto* background = modifier.as<Background>()) {
-                attached.push_back({"background@" + place, "background", background->view, environment, contentOffer});
+                attach("background@" + place, ChildRole::background, background->view);
             } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attached.push_back({"overlay@" + place, "overlay", overlay->view, environment, contentOffer});
+                attach("overlay@" + place, ChildRole::overlay, overlay->view);
             } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attached.push_back({"accessibilityRepresentation@" + place, "accessibilityRepresentation", representation->view,
-                                    environment, contentOffer});
+                attach("accessibilityRepresentation@" + place, ChildRole::accessibilityRepresentation, representation->view);
             } else if (const auto* toolbar = modifier.as<Toolbar>()) {
                 for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attached.push_back({"toolbar@" + place + "." + std::to_string(item), "toolbar", toolbar->items[item].content,
-                                        environment, contentOffer});
+                    attach("toolbar@" + place + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                if (attachPopover(node, ordinals[index], *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
+                if (attachPopover(node, ordinals[index], index, *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
             }
             modifier.applyEnvironment(environment);
         }
+        node.hasFloatingChildren_ = std::any_of(attached.begin(), attached.end(), [](const ChildSpec& spec) {
+            return spec.role == ChildRole::popover || spec.role == ChildRole::toolbar;
+        });
         // Content built for a popover that is closed or gone is not kept.
         std::erase_if(node.popoverContents_, [&openPopovers](const auto& entry) {
             return std::find(openPopovers.begin(), openPopovers.end(), entry.first) == openPopovers.end();
         });
         node.contentEnvironment_ = environment;
-        node.contentOffer_ = contentOffer;
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, contentOffer);
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_);
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -112,10 +134,7 @@ public:
     void detach(Node& node) {
         if (!node.attached_) return;
         node.attached_ = false;
-        auto self = node.shared_from_this();
-        for (const auto* disappear : node.modifiersOf<OnDisappear>()) {
-            if (disappear->action) host_.enqueue(self, disappear->action);
-        }
+        disappear(node);
         node.observations_.clear();
         node.receptions_.clear();
         host_.nodeDetached(node);
@@ -125,7 +144,39 @@ public:
         node.parent_ = nullptr;
     }
 
+    // A node that is not shown (a candidate a view that fits passes over) has not appeared.
+    void disappear(Node& node) {
+        if (!std::exchange(node.appeared_, false)) return;
+        auto self = node.shared_from_this();
+        for (const auto* disappearing : node.modifiersOf<OnDisappear>()) {
+            if (disappearing->action) host_.enqueue(self, disappearing->action);
+        }
+        node.receptions_.clear();
+    }
+
+    // Appearance follows a candidate being shown or passed over, for its whole subtree.
+    void setShown(Node& node, bool shown) {
+        if (node.shown_ == shown) return;
+        node.shown_ = shown;
+        if (!shown) {
+            forShownSubtree(node, [this](Node& each) { disappear(each); });
+        } else {
+            forShownSubtree(node, [this](Node& each) {
+                if (!each.appeared_) appear(each.shared_from_this(), each.view_);
+            });
+        }
+    }
+
+    // The number of ancestors of `node`, itself included, that are not shown.
+    static int hiddenAbove(const Node& node) {
+        int hidden = 0;
+        for (const Node* current = &node; current; current = current->parent_) hidden += current->shown_ ? 0 : 1;
+        return hidden;
+    }
+    void startHidden(int hidden) { hidden_ = hidden; }
+
     void appear(const NodePtr& node, const View& view) {
+        node->appeared_ = true;
         std::size_t receptions = 0;
         for (const auto& modifier : view.modifiers()) {
             if (const auto* appearAction = modifier.as<OnAppear>()) {
@@ -149,9 +200,24 @@ public:
     }
 
 private:
+    // The node's measurements no longer hold (they are kept to compare with), nor do the lists of
+    // the containers it was opened up into; it and its ancestors are to be placed again.
+    void invalidateLayout(Node& node) {
+        if (!node.measurements_.empty()) node.previousMeasurements_ = std::move(node.measurements_);
+        node.measurements_.clear();
+        node.flattened_.valid = false;
+        node.needsPlacement_ = true;
+        if (&node == layoutRoot_) return;
+        for (Node* above = node.parent_; above; above = above->parent_) {
+            above->flattened_.valid = false;
+            if (!LayoutEngine::opensUp(*above)) break;
+        }
+        for (Node* above = node.parent_; above && !above->needsPlacement_; above = above->parent_) above->needsPlacement_ = true;
+    }
+
     // Returns whether the popover is open.
-    bool attachPopover(Node& node, std::size_t index, const Popover& popover, const EnvironmentValues& environment,
-                       std::vector<ChildSpec>& attached) {
+    bool attachPopover(Node& node, std::size_t index, std::size_t modifierIndex, const Popover& popover,
+                       const EnvironmentValues& environment, std::vector<ChildSpec>& attached) {
         if (!popover.isPresented.get()) return false;
         // Built once per presentation; later passes re-resolve the same content.
         auto found = node.popoverContents_.find(index);
@@ -164,8 +230,8 @@ private:
             isPresented.set(false);
             if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
         }));
-        attached.push_back({"popover@" + std::to_string(index), "popover", found->second, std::move(contentEnvironment),
-                            host_.windowSize_});
+        attached.push_back({"popover@" + std::to_string(index), ChildRole::popover, found->second, std::move(contentEnvironment),
+                            std::nullopt, modifierIndex});
         return true;
     }
 
@@ -210,6 +276,7 @@ private:
             }
             if (!match) {
                 match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, spec.view);
+                match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
                 match->key_ = spec.key;
@@ -227,8 +294,10 @@ private:
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
-            if (created[i]) appear(child, specs[i].view);
-            resolve(*child, specs[i].view, specs[i].environment, specs[i].offer);
+            if (created[i] && specs[i].shownByLayout) child->shown_ = false;
+            if (created[i] && hidden_ == 0 && child->shown_) appear(child, specs[i].view);
+            child->attachingModifier_ = specs[i].attachingModifier;
+            resolve(*child, specs[i].view, specs[i].environment);
         }
     }
 
@@ -253,12 +322,23 @@ private:
         }
     }
 
+    template <class F>
+    static void forShownSubtree(Node& node, const F& action) {
+        action(node);
+        for (auto& child : node.children_) {
+            if (child->shown_) forShownSubtree(*child, action);
+        }
+    }
+
     ViewHost& host_;
+    Node* layoutRoot_ = nullptr;
+    // Ancestors of the node being resolved that are not shown: what appears below them waits.
+    int hidden_ = 0;
 };
 
 } // namespace detail
 
-Node::Node(ViewHost* host, Node* parent, std::string slot, std::string role, View view)
+Node::Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view)
     : host_(host), parent_(parent), slot_(std::move(slot)), role_(std::move(role)), view_(std::move(view)) {}
 
 void Node::setNeedsUpdate() {
@@ -288,7 +368,7 @@ void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
 
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
     : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)) {
-    root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
+    root_ = std::make_shared<Node>(this, nullptr, "root", ChildRole::content, rootView_);
     root_->identity_ = identityOf(rootView_);
     rootIsNew_ = true;
     rootDirty_ = true;
@@ -319,13 +399,14 @@ void ViewHost::setRoot(View root) {
     update();
 }
 
+// A new window size needs layout only; what depends on the size resolves during it.
 void ViewHost::setWindowSize(Size size) {
     if (resolving_) {
         staged_.windowSize = size;
     } else {
         windowSize_ = size;
     }
-    rootDirty_ = true;
+    layoutAll_ = true;
     update();
 }
 
@@ -351,7 +432,7 @@ void ViewHost::resolveRoot() {
     detail::Resolver resolver(*this);
     if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
         resolver.detach(*root_);
-        root_ = std::make_shared<Node>(this, nullptr, "root", "content", rootView_);
+        root_ = std::make_shared<Node>(this, nullptr, "root", ChildRole::content, rootView_);
         root_->identity_ = identityOf(rootView_);
         rootIsNew_ = true;
     }
@@ -363,7 +444,8 @@ void ViewHost::resolveRoot() {
         ~Reset() { flag = false; }
     } reset{resolving_};
     if (fresh) resolver.appear(root_, rootView_);
-    resolver.resolve(*root_, rootView_, environment_, windowSize_);
+    resolver.resolve(*root_, rootView_, environment_);
+    layoutAll_ = true;
 }
 
 void ViewHost::markDirty(Node& node) {
@@ -402,9 +484,10 @@ void ViewHost::update() {
         updateDue_ = false;
         if (rootDirty_) resolveRoot();
         resolveDirty();
+        layOut();
         runPending();
         ++passes;
-    } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_) && passes < maximumPasses);
+    } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_ || layoutAll_) && passes < maximumPasses);
     lastPassCount_ = passes;
 }
 
@@ -425,8 +508,51 @@ void ViewHost::resolveDirty() {
     detail::Resolver resolver(*this);
     for (const auto& node : marked) {
         if (!node->attached_ || !node->dirty_) continue;
-        resolver.resolve(*node, node->view_, node->inheritedEnvironment_, node->offer_);
+        resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
+        resolver.resolve(*node, node->view_, node->inheritedEnvironment_);
+        relayout_.push_back(node);
     }
+}
+
+void ViewHost::layOut() {
+    if (staged_.windowSize) windowSize_ = *std::exchange(staged_.windowSize, std::nullopt);
+    resolving_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{resolving_};
+    if (std::exchange(layoutAll_, false)) {
+        relayout_.clear();
+        layout_.layoutWindow(*root_, windowSize_);
+        return;
+    }
+    auto changed = std::move(relayout_);
+    relayout_.clear();
+    for (auto& weak : changed) {
+        // A node that left the tree, or whose ancestor's layout already covered it, needs nothing.
+        auto node = weak.lock();
+        if (!node || !node->attached_ || !node->needsPlacement_) continue;
+        layout_.relayout(*node, windowSize_);
+    }
+}
+
+void ViewHost::resolveDuringLayout(Node& node) {
+    detail::Resolver resolver(*this);
+    resolver.startHidden(detail::Resolver::hiddenAbove(node) - (node.shown_ ? 0 : 1));
+    resolver.resolveForLayout(node);
+}
+
+void ViewHost::setShown(Node& node, bool shown) {
+    detail::Resolver resolver(*this);
+    resolver.setShown(node, shown);
+}
+
+void ViewHost::setContentOffset(const NodePtr& scrollView, Point offset) {
+    if (!scrollView || !scrollView->attached_ || !scrollView->as<ScrollView>()) return;
+    scrollView->stateBox<Point>(ScrollView::contentOffsetState, Point{})->value = offset;
+    // Only what is inside moves: the scroll view keeps its place and size.
+    scrollView->needsPlacement_ = true;
+    if (!resolving_) layout_.placeAgain(*scrollView);
 }
 
 void ViewHost::runPending() {

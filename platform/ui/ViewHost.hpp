@@ -4,6 +4,10 @@
 // re-resolves the views that state changes or observed objects marked.
 //
 // Re-resolving a view re-evaluates every body below it; siblings and ancestors are untouched.
+// Every update ends with layout (Layout.hpp): frames on the nodes, in window coordinates. After a
+// change only the re-resolved views, and the ancestors whose size it changes, are measured again;
+// a new window size lays the tree out again without resolving it. Geometry readers and canvases
+// resolve during layout, and again only when the size they are given changes.
 //
 // Input goes through perform(): the handler runs with its node and a copy of itself kept alive;
 // the tree changes it causes are applied after it returns. onAppear and onDisappear actions,
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "ui/Environment.hpp"
+#include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
 #include "ui/View.hpp"
 
@@ -43,7 +48,7 @@ public:
     // Re-resolves marked views, then runs the actions that resolving queued, until nothing is left.
     // Inside an action it only notes that an update is due; the action's caller runs it.
     void update();
-    bool needsUpdate() const { return rootDirty_ || !dirty_.empty() || !pending_.empty(); }
+    bool needsUpdate() const { return rootDirty_ || !dirty_.empty() || !pending_.empty() || layoutAll_ || !relayout_.empty(); }
     // Called once when an update falls due outside an update or an action (an observed object
     // changed, a binding was set from elsewhere); the host then calls update(), now or on its next
     // turn. Not called again until that update has run.
@@ -66,10 +71,17 @@ public:
     int lastPassCount() const { return lastPassCount_; }
     // How many nodes were resolved since the host was made (to check that updates stay local).
     std::uint64_t resolveCount() const { return resolveCount_; }
+    // How many views were measured (not served from their caches) since the host was made.
+    std::uint64_t measureCount() const { return layout_.measureCount(); }
+
+    // Scrolls a ScrollView node: its content moves up and left by `offset`, kept within the
+    // content's overhang.
+    void setContentOffset(const NodePtr& scrollView, Point offset);
 
 private:
     friend class Node;
     friend class detail::Resolver;
+    friend class detail::LayoutEngine;
 
     struct PendingAction {
         NodePtr node;
@@ -90,6 +102,9 @@ private:
     void runPending();
     void runAction(const NodePtr& node, const std::function<void()>& handler);
     void nodeDetached(Node& node);
+    void layOut();
+    void resolveDuringLayout(Node& node);
+    void setShown(Node& node, bool shown);
 
     // Host changes made during a pass, applied before the next one.
     struct Staged {
@@ -104,6 +119,10 @@ private:
     EnvironmentValues environment_;
     NodePtr root_;
     std::vector<std::weak_ptr<Node>> dirty_;
+    detail::LayoutEngine layout_{*this};
+    // Re-resolved since the last layout, outermost first; the whole tree when `layoutAll_`.
+    std::vector<std::weak_ptr<Node>> relayout_;
+    bool layoutAll_ = true;
     std::vector<PendingAction> pending_;
     std::map<DragID, ActiveDrag> drags_;
     DragID nextDrag_ = 1;

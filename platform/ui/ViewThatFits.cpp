@@ -8,28 +8,26 @@ namespace ui {
 
 namespace {
 
-// Room for rounding in the sums that make up an estimate.
+// Room for rounding in the sums that make up a size.
 constexpr double tolerance = 1e-9;
 
-bool within(const std::optional<double>& needed, double offered) {
-    return !needed || !std::isfinite(offered) || *needed <= offered + tolerance;
+bool within(double needed, const std::optional<double>& offered) {
+    return !offered || !std::isfinite(*offered) || needed <= *offered + tolerance;
 }
 
 } // namespace
 
-std::size_t ViewThatFits::choice(const EnvironmentValues& environment, Size offer) const {
-    if (candidates.empty()) return 0;
+std::size_t ViewThatFits::choice(ProposedSize proposal, const LayoutSubviews& shown) const {
     const bool horizontal = contains(axes, Axes::horizontal);
     const bool vertical = contains(axes, Axes::vertical);
-    // Bounded along the axes that must fit, free along the others.
-    const Size proposal{horizontal ? offer.width : infinity, vertical ? offer.height : infinity};
-    for (std::size_t index = 0; index + 1 < candidates.size(); ++index) {
-        const auto needed = ui::idealSize(candidates[index], environment, proposal);
-        if ((!horizontal || within(needed.width, offer.width)) && (!vertical || within(needed.height, offer.height))) {
+    const ProposedSize ideal{horizontal ? std::nullopt : proposal.width, vertical ? std::nullopt : proposal.height};
+    for (std::size_t index = 0; index + 1 < shown.size(); ++index) {
+        const Size needed = shown[index].sizeThatFits(ideal);
+        if ((!horizontal || within(needed.width, proposal.width)) && (!vertical || within(needed.height, proposal.height))) {
             return index;
         }
     }
-    return candidates.size() - 1;
+    return shown.empty() ? 0 : shown.size() - 1;
 }
 
 std::string ViewThatFits::attributes() const {
@@ -37,15 +35,29 @@ std::string ViewThatFits::attributes() const {
 }
 
 void ViewThatFits::expand(detail::Expansion& expansion) const {
-    if (candidates.empty()) return;
-    const auto index = choice(expansion.environment(), expansion.offer());
-    // The candidate's index is its slot, so each candidate keeps an identity of its own.
-    expansion.add(std::to_string(index), "content", candidates[index], expansion.environment(), expansion.offer());
+    // Each candidate's index is its slot, so each keeps an identity of its own.
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        expansion.add(std::to_string(index), ChildRole::content, candidates[index], expansion.environment());
+        expansion.specs().back().shownByLayout = true;
+    }
 }
 
-IdealSize ViewThatFits::idealSize(const EnvironmentValues& environment, Size proposal) const {
-    if (candidates.empty()) return {0.0, 0.0};
-    return ui::idealSize(candidates[choice(environment, proposal)], environment, proposal);
+Size ViewThatFits::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const auto shown = content.children();
+    if (shown.empty()) return {};
+    return shown[choice(proposal, shown)].sizeThatFits(proposal);
+}
+
+void ViewThatFits::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    const auto shown = content.children();
+    if (shown.empty()) return;
+    const auto chosen = choice(proposal, shown);
+    // What goes away disappears before what comes appears.
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        if (index != chosen) content.setShown(shown[index], false);
+    }
+    content.setShown(shown[chosen], true);
+    placeAligned(shown[chosen], bounds, proposal, alignment::hCenter, alignment::vCenter);
 }
 
 } // namespace ui

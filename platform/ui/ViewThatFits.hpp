@@ -1,12 +1,12 @@
 #pragma once
-// The first of several candidates that fits the size its ancestors offer, along the given axes:
+// The first of several candidates that fits the size its container proposes, along the given axes:
 //
 //   ui::ViewThatFits(ui::Axes::horizontal, {ui::Text(title).lineLimit(1), ui::Text(shortTitle)})
 //
-// A candidate fits when its ideal size (IdealSize.hpp), proposed the offer along those axes and
-// left free along the others, is within the offer along those axes. An axis offered without
-// bound, and one along which the candidate's need is unknown, never rules it out. When none fits
-// the last shows. Each candidate has an identity of its own, so their state never mixes.
+// A candidate fits when its ideal size along those axes (the proposal kept along the others) is
+// within the proposal; an axis proposed without bound never rules it out. When none fits the
+// last shows. Every candidate stays resolved with an identity and state of its own; the ones not
+// shown are not placed, and the inspector and assistive technologies do not meet them.
 
 #include <cstddef>
 #include <string>
@@ -24,12 +24,13 @@ struct ViewThatFits : Modifiable<ViewThatFits> {
     ViewThatFits(std::vector<View> choices) : candidates(std::move(choices)) {} // NOLINT
     ViewThatFits(Axes fitAxes, std::vector<View> choices) : axes(fitAxes), candidates(std::move(choices)) {}
 
-    // The index of the candidate shown for `offer`; 0 when there are none.
-    std::size_t choice(const EnvironmentValues& environment, Size offer) const;
-
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
-    IdealSize idealSize(const EnvironmentValues& environment, Size proposal) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+
+private:
+    std::size_t choice(ProposedSize proposal, const LayoutSubviews& shown) const;
 };
 
 } // namespace ui

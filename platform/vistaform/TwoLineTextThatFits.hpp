@@ -1,6 +1,6 @@
 #pragma once
-// A text on up to two lines where that fits the space offered, else its short form (also on up
-// to two lines). Give both the same text when there is no short form.
+// A text where its ideal (one-line) size fits the space offered, else its short form; either
+// shows on up to two lines. Give both the same text when there is no short form.
 //
 //   TwoLineTextThatFits(item.title, item.shortTitle.value_or(item.title))
 //       .modifier(scaleableFont(ScaleableFont::system(13, ui::FontWeight::medium)))

@@ -50,7 +50,7 @@ TEST(Environment, AnAttachedViewSeesOnlyTheWritesOutsideIt) {
                           .background(LevelReader{})
                           .environment<LevelKey>(5),
                       {100, 100});
-    auto background = t::child(host.root(), "background");
+    auto background = t::child(host.root(), ui::ChildRole::background);
     EXPECT_EQ(t::text(background), "level 5");
     EXPECT_EQ(t::texts(host.root()).front(), "level 1");
 }

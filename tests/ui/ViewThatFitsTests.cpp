@@ -56,7 +56,7 @@ TEST(ViewThatFits, RecordsItsCandidatesAndFollowsTheWindow) {
     EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{longTitle}));
 }
 
-TEST(ViewThatFits, FramesAndPaddingsAboveNarrowTheOffer) {
+TEST(ViewThatFits, FramesAndPaddingsAboveNarrowTheProposal) {
     const ui::View wideOrNarrow =
         ui::ViewThatFits(ui::Axes::horizontal, {ui::Text("wide").frame(150, 20), ui::Text("narrow").frame(80, 20)});
     ui::ViewHost host(ui::VStack({wideOrNarrow.padding(ui::Edges::horizontal, 10).frame(160)}), {800, 600});
@@ -93,7 +93,7 @@ TEST(ViewThatFits, TheLastShowsWhenNoneFitsAndNothingWhenThereAreNone) {
     EXPECT_TRUE(host.root()->children().empty());
 }
 
-// A composite's size is not known before it is resolved, so it is taken to fit.
+// A composite is measured like any other view.
 struct Counter {
     std::string label;
     ui::View body(ui::Context& ctx) const {
@@ -102,9 +102,9 @@ struct Counter {
     }
 };
 
-TEST(ViewThatFits, AnUnknownSizeFitsAndEachCandidateKeepsItsOwnState) {
-    ui::ViewHost unknown(ui::ViewThatFits(ui::Axes::horizontal, {ui::View(Counter{"unknown"}), ui::Text("known")}), {1, 1});
-    EXPECT_EQ(t::text(unknown.root()), "unknown 0");
+TEST(ViewThatFits, MeasuresCompositesAndEachCandidateKeepsItsOwnState) {
+    ui::ViewHost tooSmall(ui::ViewThatFits(ui::Axes::horizontal, {ui::View(Counter{"unknown"}), ui::Text("known")}), {1, 1});
+    EXPECT_EQ(t::text(tooSmall.root()), "known");
 
     const ui::View choice =
         ui::ViewThatFits(ui::Axes::horizontal, {ui::View(Counter{"first"}).frame(200), ui::View(Counter{"second"})});
@@ -114,15 +114,27 @@ TEST(ViewThatFits, AnUnknownSizeFitsAndEachCandidateKeepsItsOwnState) {
 
     host.setWindowSize({100, 100});
     EXPECT_EQ(t::text(host.root()), "second 0") << "the other candidate does not share the first one's state";
+    ASSERT_TRUE(t::tap(host, host.root()));
     host.setWindowSize({300, 100});
-    EXPECT_EQ(t::text(host.root()), "first 0") << "a candidate that went away starts over";
+    EXPECT_EQ(t::text(host.root()), "first 1") << "a candidate not shown keeps its state";
+    host.setWindowSize({100, 100});
+    EXPECT_EQ(t::text(host.root()), "second 1");
 }
 
-TEST(ViewThatFits, ItsOwnIdealSizeIsTheChosenCandidates) {
+TEST(ViewThatFits, TakesTheSizeOfTheCandidateItShows) {
     const ui::View nested = ui::ViewThatFits(ui::Axes::horizontal, {ui::Color::red().frame(150, 20), ui::Color::red().frame(80, 10)});
-    EXPECT_EQ(ui::idealSize(nested, {}, {100, 100}), (ui::IdealSize{80, 10}));
-    EXPECT_EQ(ui::idealSize(nested, {}, {200, 100}), (ui::IdealSize{150, 20}));
-    EXPECT_EQ(ui::idealSize(ui::ViewThatFits({}), {}, {200, 100}), (ui::IdealSize{0, 0}));
+    const struct {
+        double width;
+        ui::Size size;
+    } cases[] = {{100, {80, 10}}, {200, {150, 20}}};
+    for (const auto& c : cases) {
+        ui::ViewHost host(ui::HStack({nested}).frame(c.width, 100, ui::Alignment::topLeading()), {c.width, 100});
+        const auto fitting = t::findByType<ui::ViewThatFits>(host);
+        ASSERT_TRUE(fitting);
+        EXPECT_EQ(fitting->frame(), (ui::Rect{{0, 0}, c.size})) << c.width;
+    }
+    ui::ViewHost empty(ui::ViewThatFits({}), {200, 100});
+    EXPECT_EQ(empty.root()->frame().size, (ui::Size{0, 0}));
 }
 
 } // namespace

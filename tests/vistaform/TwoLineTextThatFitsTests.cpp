@@ -13,7 +13,7 @@ namespace {
 using namespace ZRVistaformControls;
 namespace t = ui::testing;
 
-// 15 characters: about 83 points on one line at 10 points, lines 12 points high.
+// 15 characters: 83 points on one line at 10 points, lines 12 points high.
 ui::View humanize() { return TwoLineTextThatFits("Humanize Amount", "Human").font(ui::Font::system(10)); }
 
 struct FitCase {
@@ -31,8 +31,8 @@ TEST_P(TwoLineTextThatFitsChoice, ShowsTheTextOnUpToTwoLinesElseTheShortText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoLineTextThatFitsChoice,
                          ::testing::Values(FitCase{"oneLine", {400, 100}, "Humanize Amount"},
-                                           FitCase{"twoLines", {50, 100}, "Humanize Amount"},
-                                           FitCase{"wouldNeedThreeLines", {40, 100}, "Human"},
+                                           // A candidate fits by its ideal size: one line.
+                                           FitCase{"wouldNeedTwoLines", {80, 100}, "Human"},
                                            FitCase{"twoLinesTooHigh", {50, 20}, "Human"},
                                            FitCase{"oneLineInALowCell", {100, 20}, "Humanize Amount"},
                                            FitCase{"noOfferedSize", {ui::infinity, ui::infinity}, "Humanize Amount"}),
@@ -66,11 +66,11 @@ TEST(TwoLineTextThatFits, WithoutAShortFormTheTextShowsWhereverItIs) {
 }
 
 TEST(TwoLineTextThatFits, FollowsTheFontAndTextSizeAbove) {
-    const ui::Size offered{60, 100};
+    const ui::Size offered{100, 100};
     ui::ViewHost small(humanize(), offered);
     EXPECT_EQ(t::text(small.root()), "Humanize Amount");
 
-    // 13 points at the largest text size: about 145 points, three lines at 60.
+    // 13 points at the largest text size: about 145 points, more than the 100 offered.
     ui::ViewHost large(ui::VStack({TwoLineTextThatFits("Humanize Amount", "Human")})
                            .modifier(scaleableFont(ScaleableFont::system(13, ui::FontWeight::medium)))
                            .environment<ui::DynamicTypeSizeKey>(ui::DynamicTypeSize::xxxLarge),

@@ -14,7 +14,10 @@ void walk(const NodePtr& node, const Predicate& predicate, std::vector<NodePtr>&
         found.push_back(node);
         if (firstOnly) return;
     }
-    for (const auto& child : node->children()) walk(child, predicate, found, firstOnly);
+    for (const auto& child : node->children()) {
+        // A candidate a view that fits does not show is not there for the user.
+        if (child->isShown()) walk(child, predicate, found, firstOnly);
+    }
 }
 
 template <class V>
@@ -99,7 +102,7 @@ std::optional<std::string> identifierParameter(const NodePtr& node, std::string_
 
 bool isEnabled(const NodePtr& node) { return node && node->environment().get<IsEnabledKey>(); }
 
-NodePtr child(const NodePtr& node, std::string_view role) {
+NodePtr child(const NodePtr& node, ChildRole role) {
     if (!node) return nullptr;
     for (const auto& candidate : node->children()) {
         if (candidate->role() == role) return candidate;
@@ -107,7 +110,7 @@ NodePtr child(const NodePtr& node, std::string_view role) {
     return nullptr;
 }
 
-NodePtr popoverContent(const NodePtr& node) { return child(node, "popover"); }
+NodePtr popoverContent(const NodePtr& node) { return child(node, ChildRole::popover); }
 
 std::optional<AccessibilityElement> accessibilityElement(const ViewHost& host, const NodePtr& node) {
     if (!node) return std::nullopt;
@@ -197,7 +200,7 @@ namespace {
 
 void dumpNode(const Node& node, int depth, std::ostringstream& out) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
-    if (node.role() != "content") out << "[" << node.role() << "] ";
+    if (node.role() != ChildRole::content) out << "[" << nameOf(node.role()) << "] ";
     out << node.typeName();
     const auto attributes = node.view().impl().attributes();
     if (!attributes.empty()) out << " " << attributes;
@@ -207,7 +210,9 @@ void dumpNode(const Node& node, int depth, std::ostringstream& out) {
         if (!arguments.empty()) out << "(" << arguments << ")";
     }
     out << "\n";
-    for (const auto& child : node.children()) dumpNode(*child, depth + 1, out);
+    for (const auto& child : node.children()) {
+        if (child->isShown()) dumpNode(*child, depth + 1, out);
+    }
 }
 
 // What the role says already is not repeated.

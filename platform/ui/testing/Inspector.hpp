@@ -78,8 +78,8 @@ template <class R>
 const R* modifier(const NodePtr& node) {
     return node ? node->modifier<R>() : nullptr;
 }
-// The first child in the given role ("background", "popover", "label", ...).
-NodePtr child(const NodePtr& node, std::string_view role);
+// The first child in the given role (background, popover, label, ...).
+NodePtr child(const NodePtr& node, ChildRole role);
 NodePtr popoverContent(const NodePtr& node);
 
 // ---- Input

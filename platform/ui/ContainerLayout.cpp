@@ -1,0 +1,205 @@
+// Layout of the containers: scroll views, geometry readers, canvases, grids and custom layouts.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include "ui/Canvas.hpp"
+#include "ui/Containers.hpp"
+#include "ui/CustomLayout.hpp"
+#include "ui/Grid.hpp"
+#include "ui/LayoutEngine.hpp"
+#include "ui/Modifiers.hpp"
+
+namespace ui {
+
+namespace {
+
+constexpr double idealFillLength = 10;
+constexpr double defaultGridSpacing = 8;
+
+} // namespace
+
+// ---- Scroll views
+
+namespace {
+ProposedSize scrolledProposal(Axes axes, ProposedSize proposal) {
+    return {contains(axes, Axes::horizontal) ? std::nullopt : proposal.width,
+            contains(axes, Axes::vertical) ? std::nullopt : proposal.height};
+}
+} // namespace
+
+Size ScrollView::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    if (proposal.width && proposal.height) return {*proposal.width, *proposal.height};
+    return proposal.replacingUnspecified(detail::layeredSize(scrolledProposal(axes, proposal), content));
+}
+
+void ScrollView::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    const auto inner = scrolledProposal(axes, proposal);
+    const Point wanted = content.node().stateBox<Point>(contentOffsetState, Point{})->value;
+    for (const auto& scrolled : content.subviews()) {
+        const Size size = scrolled.sizeThatFits(inner);
+        const bool horizontal = contains(axes, Axes::horizontal);
+        const bool vertical = contains(axes, Axes::vertical);
+        // Never scrolled past the content's ends; an offset that is no number is none.
+        auto within = [](double offset, double overhang) {
+            return std::isfinite(offset) ? std::clamp(offset, 0.0, std::max(0.0, overhang)) : 0.0;
+        };
+        const double dx = horizontal ? within(wanted.x, size.width - bounds.size.width) : 0;
+        const double dy = vertical ? within(wanted.y, size.height - bounds.size.height) : 0;
+        const double x = horizontal ? bounds.origin.x - dx : bounds.origin.x + (bounds.size.width - size.width) / 2;
+        const double y = vertical ? bounds.origin.y - dy : bounds.origin.y + (bounds.size.height - size.height) / 2;
+        scrolled.place(Rect{{x, y}, size}, inner);
+    }
+}
+
+// ---- Geometry readers and canvases
+
+Size GeometryReader::sizeThatFits(ProposedSize proposal, const LayoutContent&) const {
+    return proposal.replacingUnspecified({idealFillLength, idealFillLength});
+}
+
+void GeometryReader::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
+    content.resolveFor(bounds.size);
+    for (const auto& child : content.subviews()) child.place(bounds.origin, ProposedSize(bounds.size));
+}
+
+Size Canvas::sizeThatFits(ProposedSize proposal, const LayoutContent&) const {
+    return proposal.replacingUnspecified({idealFillLength, idealFillLength});
+}
+
+void Canvas::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const { content.resolveFor(bounds.size); }
+
+// ---- Custom layouts
+
+void CustomLayout::expand(detail::Expansion& expansion) const {
+    for (const auto& child : children) expansion.child(child);
+}
+
+Size CustomLayout::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return layout ? layout->sizeThatFits(proposal, content.subviews()) : Size{};
+}
+
+void CustomLayout::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    if (layout) layout->placeSubviews(bounds, proposal, content.subviews());
+}
+
+// ---- Grids
+
+namespace {
+
+struct Cell {
+    LayoutSubview view;
+    std::size_t row;
+    std::size_t column;
+    std::size_t span;
+    bool sizesWidth;
+    bool sizesHeight;
+};
+
+struct GridPlan {
+    std::vector<Cell> cells;
+    std::vector<double> widths;
+    std::vector<double> heights;
+    std::vector<std::optional<VerticalAlignment>> rowAlignments;
+    std::vector<std::optional<HorizontalAlignment>> columnAlignments;
+    double horizontalSpacing = defaultGridSpacing;
+    double verticalSpacing = defaultGridSpacing;
+
+    double spanWidth(std::size_t column, std::size_t span) const {
+        double width = 0;
+        for (std::size_t index = column; index < column + span && index < widths.size(); ++index) width += widths[index];
+        return width + horizontalSpacing * static_cast<double>(span > 0 ? span - 1 : 0);
+    }
+    double columnX(std::size_t column) const { return column == 0 ? 0 : spanWidth(0, column) + horizontalSpacing; }
+    double rowY(std::size_t row) const {
+        double y = 0;
+        for (std::size_t index = 0; index < row; ++index) y += heights[index] + verticalSpacing;
+        return y;
+    }
+    Size size() const {
+        double height = 0;
+        for (double length : heights) height += length;
+        if (heights.size() > 1) height += verticalSpacing * static_cast<double>(heights.size() - 1);
+        return {widths.empty() ? 0 : spanWidth(0, widths.size()), height};
+    }
+};
+
+GridPlan planGrid(const Grid& grid, const LayoutContent& content) {
+    GridPlan plan;
+    plan.horizontalSpacing = grid.horizontalSpacing.value_or(defaultGridSpacing);
+    plan.verticalSpacing = grid.verticalSpacing.value_or(defaultGridSpacing);
+    std::size_t columns = 0;
+    std::vector<std::size_t> fullRows;
+    const auto& rows = content.subviews();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        Node& rowNode = rows[row].node();
+        const auto* gridRow = rowNode.as<GridRow>();
+        plan.rowAlignments.push_back(gridRow ? gridRow->alignment : std::nullopt);
+        if (!gridRow || rows[row].depth() != 0) {
+            fullRows.push_back(plan.cells.size());
+            plan.cells.push_back({rows[row], row, 0, 0, true, true});
+            continue;
+        }
+        LayoutContent rowContent(content.engine(), rowNode, std::nullopt);
+        std::size_t column = 0;
+        for (const auto& cellView : rowContent.subviews()) {
+            const Node& cellNode = cellView.node();
+            const auto* spanning = cellNode.modifier<GridCellColumns>();
+            const std::size_t span = spanning ? static_cast<std::size_t>(std::max(1, spanning->count)) : 1;
+            const auto* unsized = cellNode.modifier<GridCellUnsizedAxes>();
+            const Axes unsizedAxes = unsized ? unsized->axes : Axes::none;
+            plan.cells.push_back({cellView, row, column, span, !contains(unsizedAxes, Axes::horizontal),
+                                  !contains(unsizedAxes, Axes::vertical)});
+            if (const auto* aligned = cellNode.modifier<GridColumnAlignment>()) {
+                if (plan.columnAlignments.size() <= column) plan.columnAlignments.resize(column + 1);
+                plan.columnAlignments[column] = aligned->guide;
+            }
+            column += span;
+        }
+        columns = std::max(columns, column);
+    }
+    columns = std::max<std::size_t>(columns, fullRows.empty() ? 0 : 1);
+    for (std::size_t index : fullRows) plan.cells[index].span = columns;
+    plan.widths.assign(columns, 0);
+    plan.heights.assign(rows.size(), 0);
+    plan.columnAlignments.resize(columns);
+
+    // Columns: single cells first, then spanning cells widen the last column they cover.
+    for (const auto& cell : plan.cells) {
+        if (cell.span != 1 || !cell.sizesWidth) continue;
+        plan.widths[cell.column] = std::max(plan.widths[cell.column], cell.view.sizeThatFits(ProposedSize::unspecified()).width);
+    }
+    for (const auto& cell : plan.cells) {
+        if (cell.span <= 1 || !cell.sizesWidth || columns == 0) continue;
+        const double needed = cell.view.sizeThatFits(ProposedSize::unspecified()).width;
+        const double have = plan.spanWidth(cell.column, cell.span);
+        if (needed > have) plan.widths[std::min(columns, cell.column + cell.span) - 1] += needed - have;
+    }
+    for (const auto& cell : plan.cells) {
+        if (!cell.sizesHeight) continue;
+        const double width = plan.spanWidth(cell.column, cell.span);
+        const ProposedSize proposal{cell.sizesWidth ? std::optional<double>(width) : std::nullopt, std::nullopt};
+        plan.heights[cell.row] = std::max(plan.heights[cell.row], cell.view.sizeThatFits(proposal).height);
+    }
+    return plan;
+}
+
+} // namespace
+
+Size Grid::sizeThatFits(ProposedSize, const LayoutContent& content) const { return planGrid(*this, content).size(); }
+
+void Grid::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
+    const auto plan = planGrid(*this, content);
+    for (const auto& cell : plan.cells) {
+        const Rect area{{bounds.origin.x + plan.columnX(cell.column), bounds.origin.y + plan.rowY(cell.row)},
+                        {plan.spanWidth(cell.column, cell.span), plan.heights[cell.row]}};
+        const HorizontalAlignment horizontal =
+            cell.column < plan.columnAlignments.size() && plan.columnAlignments[cell.column] ? *plan.columnAlignments[cell.column]
+                                                                                             : alignment.horizontal;
+        const VerticalAlignment vertical = plan.rowAlignments[cell.row].value_or(alignment.vertical);
+        placeAligned(cell.view, area, ProposedSize(area.size), horizontal, vertical);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,407 @@
+#include "ui/LayoutEngine.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Modifiers.hpp"
+#include "ui/Stacks.hpp"
+#include "ui/TextLayout.hpp"
+#include "ui/ViewHost.hpp"
+
+namespace ui {
+
+namespace {
+
+// Sizes are never negative, and an undefined one is none.
+Size sanitized(Size size) {
+    auto clean = [](double length) { return std::isnan(length) || length < 0 ? 0.0 : length; };
+    return {clean(size.width), clean(size.height)};
+}
+
+// A measurement cache that outgrows this starts over; a node is rarely asked more than a few.
+constexpr std::size_t cachedMeasurements = 16;
+// And so does the host's cache of laid-out texts.
+constexpr std::size_t cachedTexts = 4096;
+
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendFont(std::string& key, const Font& font) {
+    appendBytes(key, font.style ? static_cast<int>(*font.style) : -1);
+    appendBytes(key, font.size);
+    appendBytes(key, font.weight ? static_cast<int>(*font.weight) : -1);
+    appendBytes(key, font.design);
+    appendBytes(key, font.monospacedDigits);
+}
+
+// Everything of a request that decides its layout; colours do not.
+std::string textKey(const TextLayoutRequest& request, double width) {
+    std::string key;
+    for (const auto& run : request.runs) {
+        appendBytes(key, run.text.size());
+        key += run.text;
+        appendBytes(key, run.font.has_value());
+        if (run.font) appendFont(key, *run.font);
+    }
+    appendFont(key, request.font);
+    appendBytes(key, request.typeSize);
+    appendBytes(key, request.lineLimit.value_or(-1));
+    appendBytes(key, request.truncation);
+    appendBytes(key, request.alignment);
+    appendBytes(key, width);
+    return key;
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const double left = std::min(a.origin.x, b.origin.x);
+    const double top = std::min(a.origin.y, b.origin.y);
+    const double right = std::max(a.origin.x + a.size.width, b.origin.x + b.size.width);
+    const double bottom = std::max(a.origin.y + a.size.height, b.origin.y + b.size.height);
+    return {{left, top}, {right - left, bottom - top}};
+}
+
+} // namespace
+
+namespace detail {
+
+bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
+
+void LayoutEngine::classify(Node& node) {
+    const auto type = node.type();
+    node.isSpacer_ = type == typeid(Spacer);
+    node.opensUp_ = node.layoutModifiers_.empty() &&
+                    (node.view_.isComposite() || type == typeid(Group) || type == typeid(ForEachView) ||
+                     type == typeid(ConditionalContent) || type == typeid(EmptyViewValue));
+    const auto* priority = node.modifier<LayoutPriority>();
+    node.layoutPriority_ = priority ? priority->value : 0;
+}
+
+void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {
+    for (const auto& child : node.children_) {
+        if (child->role_ != ChildRole::content) continue;
+        if (opensUp(*child)) {
+            out.through.push_back(child.get());
+            flattenInto(*child, axis, out);
+        } else {
+            out.units.emplace_back(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()), axis);
+        }
+    }
+}
+
+const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> axis) {
+    auto& cache = node.flattened_;
+    if (!cache.valid || cache.axis != axis) {
+        cache.units.clear();
+        cache.through.clear();
+        cache.axis = axis;
+        flattenInto(node, axis, cache);
+        cache.valid = true;
+    }
+    return cache.units;
+}
+
+Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
+    const bool whole = depth == node.layoutModifiers_.size();
+    if (whole) {
+        for (const auto& known : node.measurements_) {
+            if (known.proposal == proposal) return known.size;
+        }
+    }
+    Size size;
+    if (depth == 0) {
+        ++measureCount_;
+        LayoutContent content(*this, node, axis);
+        size = node.view_.impl().sizeThatFits(proposal, content);
+    } else {
+        const auto index = node.layoutModifiers_[depth - 1];
+        std::optional<LayoutSubview> attached;
+        if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
+                                            [index](const NodePtr& child) { return child->attachingModifier_ == index; });
+            found != node.children_.rend()) {
+            attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
+        }
+        ModifierContent content{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), axis), attached ? &*attached : nullptr};
+        size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
+    }
+    size = sanitized(size);
+    if (whole) {
+        if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+        node.measurements_.push_back({proposal, size});
+    }
+    return size;
+}
+
+void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis) {
+    const bool whole = depth == node.layoutModifiers_.size();
+    if (whole) {
+        // Unchanged below and given the same place: every frame inside still holds.
+        if (!node.needsPlacement_ && node.placed_ && node.frame_ == bounds && node.placedProposal_ == proposal) return;
+        node.frame_ = bounds;
+        node.placedProposal_ = proposal;
+        node.placedAxis_ = axis;
+        node.placed_ = true;
+    }
+    if (depth == 0) {
+        node.contentFrame_ = bounds;
+        LayoutContent content(*this, node, axis);
+        node.view_.impl().placeContent(bounds, proposal, content);
+        // Views opened up into this one's list cover what their children cover.
+        if (node.flattened_.valid) {
+            for (auto it = node.flattened_.through.rbegin(); it != node.flattened_.through.rend(); ++it) {
+                Node& through = **it;
+                std::optional<Rect> covered;
+                for (const auto& child : through.children_) {
+                    if (child->role_ != ChildRole::content || !child->placed_ || !child->shown_) continue;
+                    covered = covered ? unionOf(*covered, child->frame_) : child->frame_;
+                }
+                through.frame_ = through.contentFrame_ = covered.value_or(Rect{bounds.origin, {}});
+                through.placed_ = true;
+                through.needsPlacement_ = false;
+            }
+        }
+    } else {
+        const auto index = node.layoutModifiers_[depth - 1];
+        std::optional<LayoutSubview> attached;
+        if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
+                                            [index](const NodePtr& child) { return child->attachingModifier_ == index; });
+            found != node.children_.rend()) {
+            attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
+        }
+        ModifierContent content{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), axis), attached ? &*attached : nullptr};
+        node.view_.modifiers()[index].placeContent(bounds, proposal, content);
+    }
+    if (whole) {
+        if (node.hasFloatingChildren_) placeAttachedOutsideLayout(node);
+        node.needsPlacement_ = false;
+    }
+}
+
+// Popover and toolbar contents take their ideal size at the node's corner; where they show is
+// the presentation's business.
+void LayoutEngine::placeAttachedOutsideLayout(Node& node) {
+    for (const auto& child : node.children_) {
+        if (child->role_ != ChildRole::popover && child->role_ != ChildRole::toolbar) continue;
+        LayoutSubview floating(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
+        floating.place(node.frame_.origin, ProposedSize::unspecified());
+    }
+}
+
+std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t depth, Axis axis, const AlignmentDescriptor* guide,
+                                                  Size size, std::optional<Axis> stackAxis) {
+    if (depth == 0) {
+        LayoutContent content(*this, node, stackAxis);
+        return node.view_.impl().explicitAlignment(axis, guide, size, content);
+    }
+    const auto index = node.layoutModifiers_[depth - 1];
+    ModifierContent content{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), stackAxis), nullptr};
+    return node.view_.modifiers()[index].explicitAlignment(axis, guide, size, content);
+}
+
+void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
+
+TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
+    auto laidOut = [this, &request](double width) {
+        auto key = textKey(request, width);
+        if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+        TextLayoutRequest sized = request;
+        sized.maxWidth = width;
+        const auto result = layoutText(sized);
+        if (texts_.size() >= cachedTexts) texts_.clear();
+        const TextMetrics metrics{result.size, result.firstBaseline, result.lastBaseline};
+        texts_.emplace(std::move(key), metrics);
+        return metrics;
+    };
+    const auto natural = laidOut(infinity);
+    if (!std::isfinite(request.maxWidth) || natural.size.width <= request.maxWidth) return natural;
+    return laidOut(std::max(0.0, request.maxWidth));
+}
+
+void LayoutEngine::placeAgain(Node& node) {
+    if (!node.placed_) return;
+    place(node, static_cast<std::uint16_t>(node.layoutModifiers_.size()), node.frame_, node.placedProposal_, node.placedAxis_);
+}
+
+void LayoutEngine::resolveFor(Node& node, Size size) {
+    if (node.resolvedSize_ && *node.resolvedSize_ == size) return;
+    node.resolvedSize_ = size;
+    host_.resolveDuringLayout(node);
+}
+
+void LayoutEngine::layoutWindow(Node& root, Size window) {
+    // An unbounded window dimension leaves the root its ideal length.
+    const ProposedSize proposal{std::isfinite(window.width) ? std::optional<double>(window.width) : std::nullopt,
+                                std::isfinite(window.height) ? std::optional<double>(window.height) : std::nullopt};
+    const auto depth = static_cast<std::uint16_t>(root.layoutModifiers_.size());
+    const Size size = measure(root, depth, proposal, std::nullopt);
+    // The root is centred in the window, as a window centres its content.
+    const Point origin{proposal.width ? (*proposal.width - size.width) / 2 : 0.0,
+                       proposal.height ? (*proposal.height - size.height) / 2 : 0.0};
+    place(root, depth, {origin, size}, proposal, std::nullopt);
+}
+
+Node* LayoutEngine::container(Node& node) const {
+    Node* parent = node.parent_;
+    while (parent && opensUp(*parent) && parent->parent_) parent = parent->parent_;
+    return parent;
+}
+
+bool LayoutEngine::sizesHold(Node& node, const std::vector<Node::Measurement>& before, std::optional<Axis> axis) {
+    if (!node.placed_ || before.empty()) return false;
+    const auto depth = static_cast<std::uint16_t>(node.layoutModifiers_.size());
+    return std::all_of(before.begin(), before.end(),
+                       [&](const Node::Measurement& known) { return measure(node, depth, known.proposal, axis) == known.size; });
+}
+
+void LayoutEngine::relayout(Node& node, Size window) {
+    // The views that stand in a container's list for the node.
+    std::vector<Node*> units;
+    if (opensUp(node) && node.parent_) {
+        std::vector<Node*> pending{&node};
+        while (!pending.empty()) {
+            Node* current = pending.back();
+            pending.pop_back();
+            for (auto it = current->children_.rbegin(); it != current->children_.rend(); ++it) {
+                if ((*it)->role_ != ChildRole::content) continue;
+                if (opensUp(**it)) {
+                    pending.push_back(it->get());
+                } else {
+                    units.push_back(it->get());
+                }
+            }
+        }
+    } else {
+        units.push_back(&node);
+    }
+    bool holds = true;
+    for (Node* unit : units) {
+        const auto before = std::move(unit->previousMeasurements_);
+        unit->previousMeasurements_.clear();
+        if (holds && !sizesHold(*unit, before, unit->placedAxis_)) holds = false;
+    }
+    if (holds && !units.empty()) {
+        for (Node* unit : units) {
+            place(*unit, static_cast<std::uint16_t>(unit->layoutModifiers_.size()), unit->frame_, unit->placedProposal_,
+                  unit->placedAxis_);
+        }
+        return;
+    }
+    for (Node* above = container(node); above && above->parent_; above = container(*above)) {
+        auto before = std::move(above->measurements_);
+        above->measurements_.clear();
+        above->flattened_.valid = false;
+        if (sizesHold(*above, before, above->placedAxis_)) {
+            place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
+                  above->placedAxis_);
+            return;
+        }
+    }
+    Node* root = &node;
+    while (root->parent_) root = root->parent_;
+    root->measurements_.clear();
+    root->flattened_.valid = false;
+    layoutWindow(*root, window);
+}
+
+} // namespace detail
+
+// ---- LayoutSubview
+
+Size LayoutSubview::sizeThatFits(ProposedSize proposal) const { return engine_->measure(*node_, depth_, proposal, stackAxis_); }
+
+void LayoutSubview::place(Point origin, ProposedSize proposal) const {
+    engine_->place(*node_, depth_, Rect{origin, sizeThatFits(proposal)}, proposal, stackAxis_);
+}
+
+void LayoutSubview::place(Rect bounds, ProposedSize proposal) const { engine_->place(*node_, depth_, bounds, proposal, stackAxis_); }
+
+double LayoutSubview::priority() const { return node_->layoutPriority_; }
+
+std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Size size) const {
+    return engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_);
+}
+
+std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
+    return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
+}
+
+ViewDimensions LayoutSubview::dimensions(Size size) const {
+    ViewDimensions dimensions{size.width, size.height};
+    if (const auto first = explicitValue(alignment::firstTextBaseline, size)) dimensions.firstTextBaseline = *first;
+    if (const auto last = explicitValue(alignment::lastTextBaseline, size)) dimensions.lastTextBaseline = *last;
+    return dimensions;
+}
+
+// The built-in guides other than baselines need the size alone.
+double LayoutSubview::dimension(HorizontalAlignment guide, Size size) const {
+    if (const auto value = explicitValue(guide, size)) return *value;
+    return guide.defaultValue(guide.isCustom() ? dimensions(size) : ViewDimensions{size.width, size.height});
+}
+
+double LayoutSubview::dimension(VerticalAlignment guide, Size size) const {
+    if (const auto value = explicitValue(guide, size)) return *value;
+    const bool needsBaselines = guide.isCustom() || guide == alignment::firstTextBaseline || guide == alignment::lastTextBaseline;
+    return guide.defaultValue(needsBaselines ? dimensions(size) : ViewDimensions{size.width, size.height});
+}
+
+bool LayoutSubview::isSpacer() const { return node_->isSpacer_; }
+
+// ---- LayoutContent
+
+const LayoutSubviews& LayoutContent::subviews(std::optional<Axis> along) const { return engine_.flattened(node_, along); }
+
+LayoutSubviews LayoutContent::children() const {
+    LayoutSubviews found;
+    for (const auto& child : node_.children()) {
+        if (child->role() != ChildRole::content) continue;
+        found.emplace_back(engine_, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
+    }
+    return found;
+}
+
+std::optional<LayoutSubview> LayoutContent::child(ChildRole role) const {
+    for (const auto& child : node_.children()) {
+        if (child->role() == role) return LayoutSubview(engine_, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
+    }
+    return std::nullopt;
+}
+
+const EnvironmentValues& LayoutContent::environment() const { return node_.environment(); }
+
+void LayoutContent::resolveFor(Size size) const { engine_.resolveFor(node_, size); }
+
+void LayoutContent::setShown(const LayoutSubview& child, bool shown) const { engine_.setShown(child.node(), shown); }
+
+// ---- Shared helpers
+
+void placeAligned(const LayoutSubview& subview, Rect bounds, ProposedSize proposal, HorizontalAlignment horizontal,
+                  VerticalAlignment vertical) {
+    const Size size = subview.sizeThatFits(proposal);
+    const ViewDimensions container{bounds.size.width, bounds.size.height};
+    const double x = bounds.origin.x + horizontal.defaultValue(container) - subview.dimension(horizontal, size);
+    const double y = bounds.origin.y + vertical.defaultValue(container) - subview.dimension(vertical, size);
+    subview.place(Rect{{x, y}, size}, proposal);
+}
+
+namespace detail {
+
+Size layeredSize(ProposedSize proposal, const LayoutContent& content) {
+    Size size;
+    for (const auto& subview : content.subviews()) {
+        const Size layer = subview.sizeThatFits(proposal);
+        size.width = std::max(size.width, layer.width);
+        size.height = std::max(size.height, layer.height);
+    }
+    return size;
+}
+
+void placeLayered(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
+    for (const auto& subview : content.subviews()) {
+        placeAligned(subview, bounds, proposal, alignment::hCenter, alignment::vCenter);
+    }
+}
+
+} // namespace detail
+
+} // namespace ui

@@ -1,0 +1,75 @@
+#pragma once
+// The runtime side of layout: measures and places nodes through their layout modifiers, keeps
+// each node's measurements until it is resolved again, and after a change measures again only
+// the re-resolved views and the ancestors whose size changes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/Layout.hpp"
+#include "ui/Node.hpp"
+
+namespace ui {
+
+class ViewHost;
+struct TextLayoutRequest;
+
+namespace detail {
+
+// What layout needs of a laid-out text.
+struct TextMetrics {
+    Size size;
+    double firstBaseline = 0;
+    double lastBaseline = 0;
+};
+
+class LayoutEngine {
+public:
+    explicit LayoutEngine(ViewHost& host) : host_(host) {}
+
+    // Lays the whole tree out in the window.
+    void layoutWindow(Node& root, Size window);
+    // After `node` was resolved again: its previous measurements tell whether its container must
+    // measure again; the search goes up only while sizes change.
+    void relayout(Node& node, Size window);
+
+    // Places the node where it was last placed (what is inside it changed, not its size).
+    void placeAgain(Node& node);
+
+    Size measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis);
+    void place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis);
+    std::optional<double> explicitValue(Node& node, std::uint16_t depth, Axis axis, const AlignmentDescriptor* guide,
+                                        Size size, std::optional<Axis> stackAxis);
+    const LayoutSubviews& flattened(Node& node, std::optional<Axis> axis);
+    void resolveFor(Node& node, Size size);
+    void setShown(Node& node, bool shown);
+
+    // Text laid out within the request's width; a width that holds the text's natural (one line
+    // per paragraph) size lays it out as that, and each text is laid out once per width.
+    TextMetrics measureText(const TextLayoutRequest& request);
+
+    // Measurements of views themselves (not served from a cache) since the host was made.
+    std::uint64_t measureCount() const { return measureCount_; }
+
+    // Whether the node adds its children to its container's list instead of standing in it.
+    static bool opensUp(const Node& node);
+    // Notes what layout asks of a node often, once each time it is resolved.
+    static void classify(Node& node);
+
+private:
+    const LayoutSubview* attachedFor(Node& node, std::size_t modifier, std::vector<LayoutSubview>& scratch);
+    void placeAttachedOutsideLayout(Node& node);
+    void flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out);
+    Node* container(Node& node) const;
+    bool sizesHold(Node& node, const std::vector<Node::Measurement>& before, std::optional<Axis> axis);
+
+    ViewHost& host_;
+    std::uint64_t measureCount_ = 0;
+    std::unordered_map<std::string, TextMetrics> texts_;
+};
+
+} // namespace detail
+} // namespace ui

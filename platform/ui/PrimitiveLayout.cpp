@@ -1,0 +1,208 @@
+// How the primitive views measure and place themselves and their children.
+#include <algorithm>
+#include <cmath>
+
+#include "ui/Color.hpp"
+#include "ui/Containers.hpp"
+#include "ui/Controls.hpp"
+#include "ui/EnvironmentKeys.hpp"
+#include "ui/Image.hpp"
+#include "ui/LayoutEngine.hpp"
+#include "ui/Shapes.hpp"
+#include "ui/StackLayout.hpp"
+#include "ui/Stacks.hpp"
+#include "ui/TextMeasurement.hpp"
+
+namespace ui {
+
+namespace {
+
+// Shapes, colours and gradients take what they are offered.
+constexpr double idealFillLength = 10;
+
+Size filling(ProposedSize proposal) { return proposal.replacingUnspecified({idealFillLength, idealFillLength}); }
+
+// Controls that draw a line of their own: as wide as offered.
+constexpr double idealControlWidth = 100;
+constexpr double sliderHeight = 20;
+
+} // namespace
+
+// ---- Text
+
+TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth) {
+    TextLayoutRequest request;
+    request.runs = text.runs();
+    request.font = environment.get<FontKey>().value_or(Font::body());
+    if (const auto weight = environment.get<FontWeightKey>()) request.font.weight = *weight;
+    request.typeSize = environment.get<DynamicTypeSizeKey>();
+    request.lineLimit = environment.get<LineLimitKey>();
+    request.truncation = environment.get<TruncationModeKey>();
+    request.alignment = environment.get<MultilineTextAlignmentKey>();
+    request.maxWidth = maxWidth;
+    return request;
+}
+
+namespace {
+detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
+    return content.engine().measureText(textLayoutRequest(text, content.environment(), width.value_or(infinity)));
+}
+} // namespace
+
+Size Text::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    auto size = measured(*this, content, proposal.width).size;
+    if (proposal.width && std::isfinite(*proposal.width)) size.width = std::min(size.width, std::max(0.0, *proposal.width));
+    return size;
+}
+
+std::optional<double> Text::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                              const LayoutContent& content) const {
+    if (axis != Axis::vertical) return std::nullopt;
+    const bool first = guide == alignment::firstTextBaseline.descriptor();
+    if (!first && guide != alignment::lastTextBaseline.descriptor()) return std::nullopt;
+    const auto result = measured(*this, content, size.width);
+    return first ? result.firstBaseline : result.lastBaseline;
+}
+
+// ---- Images, shapes, colours
+
+Size Image::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    Size natural;
+    if (source_ == Source::system) {
+        // A symbol is a square of the font's size, scaled.
+        const Font font = content.environment().get<FontKey>().value_or(Font::body());
+        const double factor = scale_ == ImageScale::small ? 0.8 : scale_ == ImageScale::large ? 1.3 : 1.0;
+        const double side = std::ceil(font.pointSize(content.environment().get<DynamicTypeSizeKey>()) * factor);
+        natural = {side, side};
+    }
+    if (!resizable_) return natural;
+    return proposal.replacingUnspecified(natural);
+}
+
+Size Color::sizeThatFits(ProposedSize proposal, const LayoutContent&) const { return filling(proposal); }
+Size LinearGradient::sizeThatFits(ProposedSize proposal, const LayoutContent&) const { return filling(proposal); }
+Size Shape::sizeThatFits(ProposedSize proposal, const LayoutContent&) const { return filling(proposal); }
+Size ShapeView::sizeThatFits(ProposedSize proposal, const LayoutContent&) const { return filling(proposal); }
+
+// ---- Stacks, spacers, dividers
+
+Size VStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return detail::stackSize({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), proposal);
+}
+void VStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    detail::placeStack({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), bounds, proposal);
+}
+
+Size HStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return detail::stackSize({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), proposal);
+}
+void HStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    detail::placeStack({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), bounds, proposal);
+}
+
+// The union of its children lined up on its alignment.
+Size ZStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    double leading = 0, trailing = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (const auto& layer : content.subviews()) {
+        const Size size = layer.sizeThatFits(proposal);
+        const double x = layer.dimension(alignment.horizontal, size);
+        const double y = layer.dimension(alignment.vertical, size);
+        if (!any) {
+            leading = x, trailing = size.width - x, top = y, bottom = size.height - y;
+            any = true;
+        } else {
+            leading = std::max(leading, x), trailing = std::max(trailing, size.width - x);
+            top = std::max(top, y), bottom = std::max(bottom, size.height - y);
+        }
+    }
+    return {leading + trailing, top + bottom};
+}
+void ZStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    const auto& layers = content.subviews();
+    double leading = 0, top = 0;
+    for (const auto& layer : layers) {
+        const Size size = layer.sizeThatFits(proposal);
+        leading = std::max(leading, layer.dimension(alignment.horizontal, size));
+        top = std::max(top, layer.dimension(alignment.vertical, size));
+    }
+    // The guide line lies where the union puts it; centre the union in the bounds.
+    const Size whole = sizeThatFits(proposal, content);
+    const double originX = bounds.origin.x + (bounds.size.width - whole.width) *
+                                                 alignment.horizontal.defaultValue(ViewDimensions{1, 1});
+    const double originY = bounds.origin.y + (bounds.size.height - whole.height) *
+                                                 alignment.vertical.defaultValue(ViewDimensions{1, 1});
+    for (const auto& layer : layers) {
+        const Size size = layer.sizeThatFits(proposal);
+        layer.place(Rect{{originX + leading - layer.dimension(alignment.horizontal, size),
+                          originY + top - layer.dimension(alignment.vertical, size)},
+                         size},
+                    proposal);
+    }
+}
+
+Size Spacer::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const double minimum = minLength.value_or(detail::defaultStackSpacing);
+    const auto axis = content.stackAxis();
+    if (!axis) return proposal.replacingUnspecified({0, 0});
+    const auto offered = proposal.along(*axis);
+    const double length = offered ? std::max(*offered, minimum) : minimum;
+    return *axis == Axis::horizontal ? Size{length, 0} : Size{0, length};
+}
+
+Size Divider::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    if (content.stackAxis() == Axis::horizontal) return {1, proposal.height.value_or(0)};
+    return {proposal.width.value_or(0), 1};
+}
+
+// ---- Controls
+
+Size TextField::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const Font font = content.environment().get<FontKey>().value_or(Font::body());
+    return {proposal.width.value_or(idealControlWidth),
+            std::ceil(1.2 * font.pointSize(content.environment().get<DynamicTypeSizeKey>()))};
+}
+
+Size Slider::sizeThatFits(ProposedSize proposal, const LayoutContent&) const {
+    return {proposal.width.value_or(idealControlWidth), sliderHeight};
+}
+
+namespace {
+Size labelSize(ProposedSize proposal, const LayoutContent& content) {
+    const auto label = content.child(ChildRole::label);
+    return label ? label->sizeThatFits(proposal) : Size{};
+}
+void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
+    if (const auto label = content.child(ChildRole::label)) label->place(bounds, proposal);
+}
+} // namespace
+
+Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
+void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    placeLabel(bounds, proposal, content);
+}
+Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
+void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    placeLabel(bounds, proposal, content);
+}
+
+// ---- Sections
+
+namespace {
+LayoutSubviews sectionParts(const LayoutContent& content) {
+    LayoutSubviews parts;
+    if (auto header = content.child(ChildRole::header)) parts.push_back(*header);
+    for (const auto& child : content.subviews(Axis::vertical)) parts.push_back(child);
+    if (auto footer = content.child(ChildRole::footer)) parts.push_back(*footer);
+    return parts;
+}
+} // namespace
+
+Size Section::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return detail::stackSize({Axis::vertical, alignment::leading.descriptor(), std::nullopt}, sectionParts(content), proposal);
+}
+void Section::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), std::nullopt}, sectionParts(content), bounds, proposal);
+}
+
+} // namespace ui

@@ -1,0 +1,128 @@
+#include "ui/StackLayout.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace ui::detail {
+
+namespace {
+
+struct Sized {
+    ProposedSize proposal;
+    Size size;
+};
+
+double along(Axis axis, Size size) { return axis == Axis::horizontal ? size.width : size.height; }
+double across(Axis axis, Size size) { return axis == Axis::horizontal ? size.height : size.width; }
+
+ProposedSize proposing(Axis axis, std::optional<double> alongLength, std::optional<double> acrossLength) {
+    return axis == Axis::horizontal ? ProposedSize{alongLength, acrossLength} : ProposedSize{acrossLength, alongLength};
+}
+
+double spacingAfter(const StackSpec& spec, const LayoutSubviews& children, std::size_t index) {
+    if (spec.spacing) return *spec.spacing;
+    return children[index].isSpacer() || children[index + 1].isSpacer() ? 0 : defaultStackSpacing;
+}
+
+double totalSpacing(const StackSpec& spec, const LayoutSubviews& children) {
+    double total = 0;
+    for (std::size_t index = 0; index + 1 < children.size(); ++index) total += spacingAfter(spec, children, index);
+    return total;
+}
+
+double guideOf(const StackSpec& spec, const LayoutSubview& child, Size size) {
+    if (spec.axis == Axis::horizontal) return child.dimension(VerticalAlignment(spec.crossGuide), size);
+    return child.dimension(HorizontalAlignment(spec.crossGuide), size);
+}
+
+std::vector<Sized> distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
+    const Axis axis = spec.axis;
+    const auto offeredAlong = proposal.along(axis);
+    const auto offeredAcross = proposal.across(axis);
+    std::vector<Sized> sized(children.size());
+    if (!offeredAlong) {
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            sized[index].proposal = proposing(axis, std::nullopt, offeredAcross);
+            sized[index].size = children[index].sizeThatFits(sized[index].proposal);
+        }
+        return sized;
+    }
+    struct Candidate {
+        std::size_t index;
+        double priority;
+        double minimum;
+        double flexibility;
+    };
+    std::vector<Candidate> order;
+    order.reserve(children.size());
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const double minimum = along(axis, children[index].sizeThatFits(proposing(axis, 0.0, offeredAcross)));
+        const double maximum = along(axis, children[index].sizeThatFits(proposing(axis, infinity, offeredAcross)));
+        order.push_back({index, children[index].priority(), minimum, maximum - minimum});
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.priority != b.priority) return a.priority > b.priority;
+        return a.flexibility < b.flexibility;
+    });
+    double remaining = std::max(0.0, *offeredAlong - totalSpacing(spec, children));
+    for (std::size_t start = 0; start < order.size();) {
+        std::size_t end = start;
+        while (end < order.size() && order[end].priority == order[start].priority) ++end;
+        double reserved = 0;
+        for (std::size_t later = end; later < order.size(); ++later) reserved += order[later].minimum;
+        double forGroup = std::isinf(remaining) ? remaining : remaining - reserved;
+        for (std::size_t position = start; position < end; ++position) {
+            const double share = std::max(0.0, forGroup) / static_cast<double>(end - position);
+            auto& entry = sized[order[position].index];
+            entry.proposal = proposing(axis, share, offeredAcross);
+            entry.size = children[order[position].index].sizeThatFits(entry.proposal);
+            const double taken = along(axis, entry.size);
+            if (!std::isinf(forGroup)) forGroup -= taken;
+            if (!std::isinf(remaining)) remaining -= taken;
+        }
+        start = end;
+    }
+    return sized;
+}
+
+} // namespace
+
+Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
+    if (children.empty()) return {};
+    const auto sized = distribute(spec, children, proposal);
+    double length = totalSpacing(spec, children);
+    double lead = 0;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        length += along(spec.axis, sized[index].size);
+        lead = std::max(lead, guideOf(spec, children[index], sized[index].size));
+    }
+    double thickness = 0;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const double offset = lead - guideOf(spec, children[index], sized[index].size);
+        thickness = std::max(thickness, offset + across(spec.axis, sized[index].size));
+    }
+    return spec.axis == Axis::horizontal ? Size{length, thickness} : Size{thickness, length};
+}
+
+void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal) {
+    if (children.empty()) return;
+    const auto sized = distribute(spec, children, proposal);
+    double lead = 0;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        lead = std::max(lead, guideOf(spec, children[index], sized[index].size));
+    }
+    const bool horizontal = spec.axis == Axis::horizontal;
+    double position = horizontal ? bounds.origin.x : bounds.origin.y;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const Size size = sized[index].size;
+        const double offset = lead - guideOf(spec, children[index], size);
+        const Point origin = horizontal ? Point{position, bounds.origin.y + offset} : Point{bounds.origin.x + offset, position};
+        children[index].place(Rect{origin, size}, sized[index].proposal);
+        position += along(spec.axis, size);
+        if (index + 1 < children.size()) position += spacingAfter(spec, children, index);
+    }
+}
+
+} // namespace ui::detail

@@ -1,0 +1,29 @@
+#pragma once
+// The stack algorithm shared by the stacks and the views laid out as one (sections):
+//   - between two children the stack's spacing, else 8, and 0 next to a Spacer (whose own
+//     minimum length, 8 unless given, makes the gap);
+//   - the length offered along the axis, less the spacing, goes to the children in order of
+//     layout priority (highest first; each priority keeps the minimum lengths of the lower ones
+//     back), and within a priority in order of flexibility (the difference between a child's
+//     largest and smallest length), least flexible first, each taking an equal share of what is
+//     left;
+//   - across the axis the children line up on the stack's alignment guide.
+
+#include <optional>
+
+#include "ui/Layout.hpp"
+
+namespace ui::detail {
+
+inline constexpr double defaultStackSpacing = 8;
+
+struct StackSpec {
+    Axis axis = Axis::vertical;
+    const AlignmentDescriptor* crossGuide = nullptr;
+    std::optional<double> spacing = {};
+};
+
+Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal);
+void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal);
+
+} // namespace ui::detail

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rx/Published.hpp"
+#include "ui/testing/Inspector.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+namespace t = ui::testing;
+
+ui::View box(double width, double height, const std::string& id) {
+    return ui::Color::red().frame(width, height).accessibilityIdentifier(id);
+}
+
+// The frame of the node identified `id`, with its modifiers, or inside them when asked for as
+// "id.content".
+struct Expected {
+    std::string id;
+    ui::Rect frame;
+};
+
+struct FrameCase {
+    const char* name;
+    ui::View view;
+    ui::Size window;
+    std::vector<Expected> frames;
+};
+
+std::string describe(const ui::Rect& r) {
+    return "{" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " + std::to_string(r.size.width) + ", " +
+           std::to_string(r.size.height) + "}";
+}
+
+void expectFrames(const ui::ViewHost& host, const std::vector<Expected>& frames) {
+    for (const auto& expected : frames) {
+        const bool inner = expected.id.ends_with(".content");
+        const auto id = inner ? expected.id.substr(0, expected.id.size() - 8) : expected.id;
+        const auto node = t::findByIdentifier(host, id);
+        ASSERT_TRUE(node) << id;
+        const auto actual = inner ? node->contentFrame() : node->frame();
+        EXPECT_EQ(actual, expected.frame) << expected.id << " is " << describe(actual);
+    }
+}
+
+class LayoutFrames : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(LayoutFrames, PlaceEveryViewWhereTheToolkitWould) {
+    ui::ViewHost host(GetParam().view, GetParam().window);
+    expectFrames(host, GetParam().frames);
+}
+
+struct CustomGuide {
+    static constexpr std::string_view name = "customGuide";
+    static double defaultValue(const ui::ViewDimensions& d) { return d.height / 2; }
+};
+
+struct TwoBoxes {
+    ui::View body(ui::Context&) const { return ui::Group({box(10, 10, "first"), box(10, 10, "second")}); }
+};
+
+// Its subviews one below and right of the other, each at its ideal size.
+struct Diagonal final : ui::Layout {
+    ui::Size sizeThatFits(ui::ProposedSize, const ui::LayoutSubviews& subviews) const override {
+        ui::Size size;
+        for (const auto& subview : subviews) {
+            const auto ideal = subview.sizeThatFits(ui::ProposedSize::unspecified());
+            size = {size.width + ideal.width, size.height + ideal.height};
+        }
+        return size;
+    }
+    void placeSubviews(ui::Rect bounds, ui::ProposedSize, const ui::LayoutSubviews& subviews) const override {
+        ui::Point origin = bounds.origin;
+        for (const auto& subview : subviews) {
+            subview.place(origin, ui::ProposedSize::unspecified());
+            const auto ideal = subview.sizeThatFits(ui::ProposedSize::unspecified());
+            origin = {origin.x + ideal.width, origin.y + ideal.height};
+        }
+    }
+};
+
+const ui::Alignment topLeading = ui::Alignment::topLeading();
+const auto customGuide = ui::VerticalAlignment::custom<CustomGuide>();
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, LayoutFrames,
+    ::testing::Values(
+        FrameCase{"hstackDefaultSpacingCentred", ui::HStack({box(10, 20, "a"), box(30, 5, "b")}), {48, 20},
+                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{18, 7.5}, {30, 5}}}}},
+        FrameCase{"vstackLeadingWithSpacing", ui::VStack(ui::alignment::leading, 4, {box(10, 20, "a"), box(30, 5, "b")}), {30, 29},
+                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{0, 24}, {30, 5}}}}},
+        FrameCase{"vstackTrailing", ui::VStack(ui::alignment::trailing, 0, {box(10, 20, "a"), box(30, 5, "b")}), {30, 25},
+                  {{"a", {{20, 0}, {10, 20}}}, {"b", {{0, 20}, {30, 5}}}}},
+        FrameCase{"leastFlexibleFirst",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::Color::red().accessibilityIdentifier("a"), ui::Color::red().frame(100).accessibilityIdentifier("b")}),
+                  {300, 50}, {{"a", {{0, 0}, {200, 50}}}, {"b", {{200, 0}, {100, 50}}}}},
+        FrameCase{"equalShares",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::Color::red().accessibilityIdentifier("a"), ui::Color::red().accessibilityIdentifier("b"),
+                              ui::Color::red().accessibilityIdentifier("c")}),
+                  {300, 30}, {{"a", {{0, 0}, {100, 30}}}, {"b", {{100, 0}, {100, 30}}}, {"c", {{200, 0}, {100, 30}}}}},
+        FrameCase{"priorityFirstLowerMinimumsKeptBack",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 40}).accessibilityIdentifier("a"),
+                              ui::Color::red().layoutPriority(1).accessibilityIdentifier("b")}),
+                  {300, 10}, {{"a", {{0, 0}, {40, 10}}}, {"b", {{40, 0}, {260, 10}}}}},
+        FrameCase{"spacerTakesTheRestWithNoSpacingBesideIt",
+                  ui::HStack({box(10, 10, "a"), ui::Spacer().accessibilityIdentifier("s"), box(10, 10, "b")}), {100, 10},
+                  {{"a", {{0, 0}, {10, 10}}}, {"s", {{10, 5}, {80, 0}}}, {"b", {{90, 0}, {10, 10}}}}},
+        FrameCase{"spacerKeepsItsMinimum",
+                  ui::VStack(ui::alignment::hCenter, 0, {box(10, 40, "a"), ui::Spacer(12).accessibilityIdentifier("s"), box(10, 40, "b")}),
+                  {10, 92}, {{"a", {{0, 0}, {10, 40}}}, {"s", {{5, 40}, {0, 12}}}, {"b", {{0, 52}, {10, 40}}}}},
+        FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
+                  {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
+        FrameCase{"customGuideWithItsDefault",
+                  ui::HStack(customGuide, std::nullopt,
+                             {box(10, 40, "a").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),
+                              box(10, 10, "b")}),
+                  {28, 40}, {{"a", {{0, 0}, {10, 40}}}, {"b", {{18, 5}, {10, 10}}}}},
+        FrameCase{"groupsForEachAndConditionalsOpenUp",
+                  ui::VStack(ui::alignment::hCenter, 0,
+                             {ui::Group({box(10, 10, "a"), box(10, 10, "b")}),
+                              ui::ForEachIndex(2, [](std::size_t i) { return box(10, 10, "row" + std::to_string(i)); }),
+                              ui::If(true, box(10, 10, "c")), ui::If(false, box(10, 10, "never"))}),
+                  {10, 50},
+                  {{"a", {{0, 0}, {10, 10}}},
+                   {"b", {{0, 10}, {10, 10}}},
+                   {"row0", {{0, 20}, {10, 10}}},
+                   {"row1", {{0, 30}, {10, 10}}},
+                   {"c", {{0, 40}, {10, 10}}}}},
+        FrameCase{"aCompositeBodyOpensUp", ui::HStack({ui::View(TwoBoxes{}), box(10, 10, "third")}), {46, 10},
+                  {{"first", {{0, 0}, {10, 10}}}, {"second", {{18, 0}, {10, 10}}}, {"third", {{36, 0}, {10, 10}}}}},
+        FrameCase{"customLayout", ui::CustomLayout(std::make_shared<Diagonal>(), {box(10, 20, "a"), box(30, 5, "b")}), {40, 25},
+                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{10, 20}, {30, 5}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Modifiers, LayoutFrames,
+    ::testing::Values(
+        FrameCase{"fixedFrameAlignsItsContent", ui::Color::red().frame(10, 10).frame(50, 40, topLeading).accessibilityIdentifier("a"),
+                  {50, 40}, {{"a", {{0, 0}, {50, 40}}}, {"a.content", {{0, 0}, {10, 10}}}}},
+        FrameCase{"fixedWidthOnlyTakesTheHeightOffered", ui::Color::red().frame(30).accessibilityIdentifier("a"), {100, 40},
+                  {{"a", {{35, 0}, {30, 40}}}}},
+        FrameCase{"flexibleFrameClampsTheProposal",
+                  ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 100, .maxWidth = 200}).accessibilityIdentifier("a"), {300, 50},
+                  {{"a", {{50, 0}, {200, 50}}}}},
+        FrameCase{"flexibleFrameMinimumWins",
+                  ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 100, .maxWidth = 200}).accessibilityIdentifier("a"), {80, 50},
+                  {{"a", {{-10, 0}, {100, 50}}}}},
+        FrameCase{"flexibleFrameToInfinityAligned",
+                  box(20, 20, "a").frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
+                  {300, 20}, {{"a", {{0, 0}, {300, 20}}}, {"a.content", {{0, 0}, {20, 20}}}}},
+        FrameCase{"flexibleFrameWithoutBoundsIsItsContent",
+                  ui::Color::red().frame(20, 20).frame(ui::FlexibleFrame{.alignment = topLeading}).accessibilityIdentifier("a"),
+                  {100, 100}, {{"a", {{40, 40}, {20, 20}}}}},
+        FrameCase{"idealSizesUnderFixedSize",
+                  ui::Color::red().frame(ui::FlexibleFrame{.idealWidth = 30, .idealHeight = 5}).fixedSize().accessibilityIdentifier("a"),
+                  {100, 100}, {{"a", {{35, 47.5}, {30, 5}}}}},
+        FrameCase{"fixedSizeOnOneAxis",
+                  ui::Color::red()
+                      .frame(ui::FlexibleFrame{.idealWidth = 50})
+                      .fixedSize(true, false)
+                      .frame(20, 10)
+                      .accessibilityIdentifier("a"),
+                  {20, 10}, {{"a", {{0, 0}, {20, 10}}}, {"a.content", {{-15, 0}, {50, 10}}}}},
+        FrameCase{"paddingPerEdge", ui::Color::red().frame(10, 10).padding(ui::EdgeInsets{1, 2, 3, 4}).accessibilityIdentifier("a"),
+                  {16, 14}, {{"a", {{0, 0}, {16, 14}}}, {"a.content", {{2, 1}, {10, 10}}}}},
+        FrameCase{"paddingNarrowsTheProposal", ui::Color::red().padding(ui::Edges::horizontal, 10).accessibilityIdentifier("a"),
+                  {100, 20}, {{"a", {{0, 0}, {100, 20}}}, {"a.content", {{10, 0}, {80, 20}}}}},
+        FrameCase{"defaultPadding", ui::Color::red().frame(10, 10).padding().accessibilityIdentifier("a"), {42, 42},
+                  {{"a.content", {{16, 16}, {10, 10}}}}},
+        FrameCase{"backgroundTakesTheContentsSize",
+                  ui::Color::red().frame(30, 20).padding(5).background(ui::Color::blue().accessibilityIdentifier("bg")), {40, 30},
+                  {{"bg", {{0, 0}, {40, 30}}}}},
+        FrameCase{"overlayAligned",
+                  ui::Color::red().frame(30, 20).overlay(box(10, 10, "ov"), ui::Alignment::topTrailing()), {30, 20},
+                  {{"ov", {{20, 0}, {10, 10}}}}},
+        FrameCase{"offsetMovesThePlacementNotTheSize",
+                  ui::HStack(ui::alignment::vCenter, 0, {box(10, 10, "a").offset(5, 7), box(10, 10, "b")}), {20, 10},
+                  {{"a", {{0, 0}, {10, 10}}}, {"a.content", {{5, 7}, {10, 10}}}, {"b", {{10, 0}, {10, 10}}}}},
+        FrameCase{"hiddenKeepsItsPlace", ui::HStack(ui::alignment::vCenter, 0, {box(10, 10, "a").hidden(), box(10, 10, "b")}),
+                  {20, 10}, {{"a", {{0, 0}, {10, 10}}}, {"b", {{10, 0}, {10, 10}}}}},
+        FrameCase{"aspectRatioFits",
+                  ui::Color::red().aspectRatio(2.0, ui::ContentMode::fit).accessibilityIdentifier("a"), {100, 100},
+                  {{"a", {{0, 25}, {100, 50}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, LayoutFrames,
+    ::testing::Values(
+        // Columns 20 and 30 wide, rows 20 and 10 tall, 8 apart; cells centred.
+        FrameCase{"columnsAndRows",
+                  ui::Grid({ui::GridRow({box(10, 10, "a"), box(30, 20, "b")}), ui::GridRow({box(20, 10, "c"), box(10, 10, "d")})}),
+                  {58, 38},
+                  {{"a", {{5, 5}, {10, 10}}}, {"b", {{28, 0}, {30, 20}}}, {"c", {{0, 28}, {20, 10}}}, {"d", {{38, 28}, {10, 10}}}}},
+        FrameCase{"aSpanWidensTheLastColumnItCovers",
+                  ui::Grid({ui::GridRow({box(10, 10, "a"), box(10, 10, "b")}), ui::GridRow({box(50, 10, "s").gridCellColumns(2)})}),
+                  {50, 28}, {{"a", {{0, 0}, {10, 10}}}, {"b", {{29, 0}, {10, 10}}}, {"s", {{0, 18}, {50, 10}}}}},
+        FrameCase{"unsizedCellsTakeTheirCell",
+                  ui::Grid({ui::GridRow({box(40, 10, "a")}),
+                            ui::GridRow({ui::Color::red().gridCellUnsizedAxes(ui::Axes::both).accessibilityIdentifier("u")})}),
+                  {40, 18}, {{"a", {{0, 0}, {40, 10}}}, {"u", {{0, 18}, {40, 0}}}}},
+        FrameCase{"aViewOutsideRowsSpansAllColumns",
+                  ui::Grid(ui::Alignment::center(), 4, 2,
+                           {ui::GridRow({box(10, 10, "a"), box(10, 10, "b")}),
+                            ui::Color::red().frame(std::nullopt, 1).accessibilityIdentifier("line")}),
+                  {24, 13}, {{"b", {{14, 0}, {10, 10}}}, {"line", {{0, 12}, {24, 1}}}}},
+        FrameCase{"rowAndColumnAlignments",
+                  ui::Grid({ui::GridRow(ui::alignment::top, {box(10, 10, "a").gridColumnAlignment(ui::alignment::leading), box(10, 30, "b")}),
+                            ui::GridRow({box(30, 10, "c"), box(10, 10, "d")})}),
+                  {48, 48}, {{"a", {{0, 0}, {10, 10}}}, {"c", {{0, 38}, {30, 10}}}, {"d", {{38, 38}, {10, 10}}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
+    const ui::Text line("Humanize Amount");
+    ui::ViewHost host(ui::View(line).accessibilityIdentifier("t"), {400, 100});
+    const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
+    EXPECT_EQ(t::findByIdentifier(host, "t")->frame(),
+              (ui::Rect{{(400 - ideal.width) / 2, (100 - ideal.height) / 2}, ideal}));
+
+    host.setWindowSize({50, 200});
+    const auto wrapped = ui::layoutText(ui::textLayoutRequest(line, {}, 50)).size;
+    const auto frame = t::findByIdentifier(host, "t")->frame();
+    EXPECT_LE(frame.size.width, 50);
+    EXPECT_EQ(frame.size.height, wrapped.height);
+    EXPECT_GT(wrapped.height, ideal.height) << "more than one line";
+}
+
+TEST(LayoutText, FollowsTheFontAndLineLimitAbove) {
+    const ui::Text line("Humanize Amount");
+    const auto environment = ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(20)).with<ui::LineLimitKey>(1);
+    ui::ViewHost host(ui::VStack({ui::View(line).accessibilityIdentifier("t")}).font(ui::Font::system(20)).lineLimit(1), {60, 200});
+    const auto expected = ui::layoutText(ui::textLayoutRequest(line, environment, 60)).size;
+    EXPECT_EQ(t::findByIdentifier(host, "t")->frame().size, (ui::Size{std::min(60.0, expected.width), expected.height}));
+}
+
+TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
+    const ui::Text small("small");
+    const ui::Text large("large");
+    ui::ViewHost host(ui::HStack(ui::alignment::firstTextBaseline, 0,
+                                 {ui::View(small).font(ui::Font::system(10)).accessibilityIdentifier("small"),
+                                  ui::View(large).font(ui::Font::system(30)).accessibilityIdentifier("large")})
+                          .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                      {400, 200});
+    const auto smallMetrics = ui::layoutText(ui::textLayoutRequest(small, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(10))));
+    const auto largeMetrics = ui::layoutText(ui::textLayoutRequest(large, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(30))));
+    const auto smallFrame = t::findByIdentifier(host, "small")->frame();
+    const auto largeFrame = t::findByIdentifier(host, "large")->frame();
+    EXPECT_EQ(largeFrame.origin.y, 0);
+    EXPECT_DOUBLE_EQ(smallFrame.origin.y + smallMetrics.firstBaseline, largeFrame.origin.y + largeMetrics.firstBaseline);
+    EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
+}
+
+TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset) {
+    ui::ViewHost host(ui::ScrollView(ui::VStack({box(50, 300, "a")})).accessibilityIdentifier("scroll"), {100, 100});
+    const auto scroll = t::findByIdentifier(host, "scroll");
+    EXPECT_EQ(scroll->frame(), (ui::Rect{{0, 0}, {100, 100}}));
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}}));
+
+    host.setContentOffset(scroll, {0, 50});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, -50}, {50, 300}}));
+    host.setContentOffset(scroll, {0, 1000});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, -200}, {50, 300}})) << "no further than the content's end";
+    host.setContentOffset(scroll, {0, -5});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}}));
+    host.setContentOffset(scroll, {0, 50});
+    host.setContentOffset(scroll, {0, std::nan("")});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}})) << "no number is no offset";
+}
+
+TEST(LayoutScrollView, AHorizontalOneLeavesTheHeightBounded) {
+    ui::ViewHost host(ui::ScrollView(ui::Axes::horizontal, true, ui::HStack({ui::Color::red().frame(500).accessibilityIdentifier("a")})),
+                      {100, 40});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{0, 0}, {500, 40}}));
+}
+
+TEST(LayoutAccessibility, AnElementsFrameIsItsNodesFrame) {
+    ui::ViewHost host(ui::HStack(ui::alignment::vCenter, 0,
+                                 {ui::Button([] {}, ui::Color::red().frame(30, 20)).accessibilityIdentifier("go"), box(10, 10, "b")}),
+                      {40, 20});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree[0].frame, (ui::Rect{{0, 0}, {30, 20}}));
+    EXPECT_EQ(ui::activationLocation(tree[0]), (ui::Point{15, 10}));
+}
+
+// ---- Views resolved during layout
+
+TEST(LayoutGeometryReader, BuildsItsContentForItsSizeOnlyWhenTheSizeChanges) {
+    auto builds = std::make_shared<std::vector<ui::Size>>();
+    auto reader = ui::GeometryReader([builds](const ui::GeometryProxy& proxy) {
+        builds->push_back(proxy.size);
+        return box(proxy.size.width / 2, 10, "half");
+    });
+    ui::ViewHost host(ui::VStack({ui::View(reader).padding(ui::Edges::horizontal, 10).frame(std::nullopt, 200)}), {800, 600});
+    EXPECT_EQ(*builds, (std::vector<ui::Size>{{780, 200}}));
+    EXPECT_EQ(t::findByIdentifier(host, "half")->frame(), (ui::Rect{{10, 200}, {390, 10}}));
+
+    host.setWindowSize({800, 500});
+    EXPECT_EQ(builds->size(), 1u) << "the same size: the body stays";
+    host.setWindowSize({400, 300});
+    EXPECT_EQ(builds->back(), (ui::Size{380, 200}));
+    EXPECT_EQ(t::findByIdentifier(host, "half")->frame().size, (ui::Size{190, 10}));
+}
+
+TEST(LayoutCanvas, DrawsAtTheSizeItIsGiven) {
+    ui::ViewHost host(ui::Canvas([](ui::GraphicsContext&, ui::Size) {}).frame(120, 30), {300, 300});
+    const auto* recording = host.root()->resolved<ui::CanvasRecording>();
+    ASSERT_TRUE(recording);
+    EXPECT_EQ(recording->size, (ui::Size{120, 30}));
+}
+
+// ---- Incremental layout
+
+class RowModel : public rx::ObservableObject {
+public:
+    rx::Published<double> height{this, 10};
+};
+
+struct ObservedRow {
+    std::shared_ptr<RowModel> model;
+    std::string id;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return ui::HStack({ui::Color::red().frame(20, model->height.get()), ui::Color::blue().frame(5, 5)}).accessibilityIdentifier(id);
+    }
+};
+
+struct RowsFixture {
+    std::vector<std::shared_ptr<RowModel>> models;
+    explicit RowsFixture(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) models.push_back(std::make_shared<RowModel>());
+    }
+    ui::View root() const {
+        auto rows = models;
+        return ui::VStack(ui::alignment::leading, 0, {ui::ForEachIndex(rows.size(), [rows](std::size_t i) {
+                                                          return ui::View(ObservedRow{rows[i], "row" + std::to_string(i)});
+                                                      })})
+            .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading()});
+    }
+};
+
+TEST(LayoutIncremental, AChangeThatKeepsItsSizeMeasuresOnlyTheChangedView) {
+    RowsFixture fixture(20);
+    ui::ViewHost host(fixture.root(), {400, 800});
+    const auto first = host.measureCount();
+    const auto lastRow = t::findByIdentifier(host, "row19")->frame();
+
+    fixture.models[5]->height.set(10); // notifies, though nothing changes
+    host.update();
+    // One row of the twenty is measured again: a twentieth of the first layout.
+    EXPECT_LE(host.measureCount() - first, first / 20 + 1);
+    EXPECT_EQ(t::findByIdentifier(host, "row19")->frame(), lastRow);
+}
+
+TEST(LayoutIncremental, AChangeOfSizeMovesTheViewsAfterIt) {
+    RowsFixture fixture(20);
+    ui::ViewHost host(fixture.root(), {400, 800});
+    const auto before = t::findByIdentifier(host, "row6")->frame();
+    const auto above = t::findByIdentifier(host, "row4")->frame();
+
+    fixture.models[5]->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "row5")->frame().size.height, 30);
+    EXPECT_EQ(t::findByIdentifier(host, "row6")->frame().origin.y, before.origin.y + 20) << "pushed down by the growth";
+    EXPECT_EQ(t::findByIdentifier(host, "row4")->frame(), above);
+}
+
+// A row that shows one view or two as its model says: its list in the stack changes.
+struct SwitchingRow {
+    std::shared_ptr<RowModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return ui::If(model->height.get() > 10, ui::Group({box(20, 10, "extra1"), box(20, 10, "extra2")}), box(20, 10, "single"));
+    }
+};
+
+TEST(LayoutIncremental, ARowThatChangesItsViewsRearrangesItsStack) {
+    auto model = std::make_shared<RowModel>();
+    ui::ViewHost host(ui::VStack(ui::alignment::leading, 0, {box(20, 10, "top"), ui::View(SwitchingRow{model}), box(20, 10, "bottom")})
+                          .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                      {100, 100});
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 20);
+
+    model->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "extra1")->frame(), (ui::Rect{{0, 10}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "extra2")->frame(), (ui::Rect{{0, 20}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 30);
+
+    model->height.set(10);
+    host.update();
+    EXPECT_FALSE(t::findByIdentifier(host, "extra1"));
+    EXPECT_EQ(t::findByIdentifier(host, "single")->frame(), (ui::Rect{{0, 10}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 20);
+}
+
+struct ObservedBackground {
+    std::shared_ptr<RowModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return ui::Color::blue().frame(model->height.get(), model->height.get()).accessibilityIdentifier("fill");
+    }
+};
+
+TEST(LayoutIncremental, AnAttachedViewThatChangesLeavesItsAnchorWhereItIs) {
+    auto model = std::make_shared<RowModel>();
+    ui::ViewHost host(ui::HStack(ui::alignment::top, 0, {box(40, 40, "anchor").background(ObservedBackground{model}), box(10, 10, "after")}),
+                      {50, 40});
+    EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{15, 15}, {10, 10}}));
+    model->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{5, 5}, {30, 30}}));
+    EXPECT_EQ(t::findByIdentifier(host, "after")->frame(), (ui::Rect{{40, 0}, {10, 10}}));
+}
+
+TEST(LayoutIncremental, ANewWindowSizeLaysOutWithoutResolving) {
+    RowsFixture fixture(3);
+    ui::ViewHost host(fixture.root(), {400, 800});
+    const auto resolved = host.resolveCount();
+    host.setWindowSize({200, 100});
+    EXPECT_EQ(host.resolveCount(), resolved);
+    // Three rows of 10, 33 wide, from the top.
+    EXPECT_EQ(t::findByIdentifier(host, "row0")->frame(), (ui::Rect{{0, 0}, {33, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "row2")->frame(), (ui::Rect{{0, 20}, {33, 10}}));
+}
+
+} // namespace
