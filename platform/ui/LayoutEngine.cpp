@@ -139,10 +139,12 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
         // Unchanged below and given the same place: every frame inside still holds.
         if (!node.needsPlacement_ && node.placed_ && node.frame_ == bounds && node.placedProposal_ == proposal) return;
         node.frame_ = bounds;
+        node.layerFrames_.assign(node.layoutModifiers_.size() + 1, bounds);
         node.placedProposal_ = proposal;
         node.placedAxis_ = axis;
         node.placed_ = true;
     }
+    if (depth < node.layerFrames_.size()) node.layerFrames_[depth] = bounds;
     if (depth == 0) {
         node.contentFrame_ = bounds;
         LayoutContent content(*this, node, axis);
