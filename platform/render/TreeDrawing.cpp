@@ -2,6 +2,7 @@
 
 #include "render/CanvasDrawing.hpp"
 #include "ui/Canvas.hpp"
+#include "ui/Containers.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
@@ -37,9 +38,13 @@ private:
     void drawLayer(const ui::Node& node, std::size_t end) {
         if (end == 0) {
             drawContent(node);
+            // What scrolls shows only inside the scroll view.
+            const bool clips = node.as<ui::ScrollView>() != nullptr;
+            if (clips) builder_.pushClip(Outline::rectangle(node.contentFrame()));
             for (const auto& child : node.children()) {
                 if (!child->attachingModifier() && isDrawn(child->role())) draw(*child);
             }
+            if (clips) builder_.pop();
             return;
         }
         const std::size_t index = end - 1;

@@ -57,6 +57,16 @@ TEST(TreeDrawing, EachViewPaintsFromItsFrameWithItsModifiersAroundIt) {
     }
 }
 
+TEST(TreeDrawing, AScrollViewShowsItsContentOnlyInsideItself) {
+    ui::ViewHost host(ui::View(ui::ScrollView(ui::View(ui::Color::rgb(1, 0, 0)).frame(20, 100))).frame(20, 30), {40, 40});
+    const render::ImageCatalog images;
+    const auto list = render::displayList(host, images);
+    EXPECT_EQ(list.description(), "size 40 40\nclip rect 10 5 20 30\n  fill rect 10 5 20 100 #FF0000\n");
+    const auto bitmap = draw(list);
+    EXPECT_TRUE(near(bitmap.pixel(15, 20), red));
+    EXPECT_TRUE(near(bitmap.pixel(15, 37), clear));
+}
+
 TEST(TreeDrawing, TextIsDrawnAsLayoutMeasuredIt) {
     ui::ViewHost host(ui::View(ui::Text("Kick Snare Hat")).font(ui::Font::system(13)).frame(60, 40), {100, 60});
     const render::ImageCatalog images;
