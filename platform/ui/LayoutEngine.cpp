@@ -159,6 +159,7 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
                     covered = covered ? unionOf(*covered, child->frame_) : child->frame_;
                 }
                 through.frame_ = through.contentFrame_ = covered.value_or(Rect{bounds.origin, {}});
+                through.layerFrames_.assign(1, through.frame_);
                 through.placed_ = true;
                 through.needsPlacement_ = false;
             }
