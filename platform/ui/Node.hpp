@@ -91,6 +91,12 @@ public:
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
     ChildRole role() const { return role_; }
+    // The place among the parent's modifiers of the one that attached this node (a background or
+    // an overlay, for instance); none for a child of the view itself.
+    std::optional<std::size_t> attachingModifier() const {
+        if (attachingModifier_ == static_cast<std::size_t>(-1)) return std::nullopt;
+        return attachingModifier_;
+    }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
     // The host that made the node; only while it is attached.
@@ -104,7 +110,12 @@ public:
     // inside them (inside its paddings and frames, for instance).
     Rect frame() const { return frame_; }
     Rect contentFrame() const { return contentFrame_; }
-    // False until layout has placed the node (views not shown, such as a closed menu's entries).
+    // The view as the modifier at `index` (of modifiers(), innermost first) sees it: inside the
+    // layout modifiers applied after it, around those applied before. Drawing modifiers (clips,
+    // scales) take their geometry from it.
+    Rect frameAtModifier(std::size_t index) const;
+    // False until layout has placed the node (views not shown, such as candidates a view that
+    // fits passes over).
     bool isPlaced() const { return placed_; }
     // False for a candidate that a view that fits does not show; it keeps its identity and state.
     bool isShown() const { return shown_; }
@@ -192,6 +203,7 @@ private:
     Flattened flattened_;
     Rect frame_;
     Rect contentFrame_;
+    std::vector<Rect> layerFrames_; // by layout depth: the content, then after each layout modifier
     ProposedSize placedProposal_;
     std::optional<Axis> placedAxis_;
     bool placed_ = false;
@@ -200,9 +212,6 @@ private:
     bool needsPlacement_ = true;
     // Has a popover or toolbar content, laid out apart from the modifiers' chain.
     bool hasFloatingChildren_ = false;
-    // For a node that presents: its frame at each depth of its layout modifiers, innermost first;
-    // a presentation is anchored to the frame inside the modifiers applied before it.
-    std::vector<Rect> layerFrames_;
     bool isSpacer_ = false;
     bool opensUp_ = false;
     double layoutPriority_ = 0;

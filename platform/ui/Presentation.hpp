@@ -32,8 +32,9 @@ struct Presentation {
     // modifiers applied before the presentation's (a padding outside it does not move it).
     Rect frame = {};
     Rect anchorFrame = {};
-    // How many of the anchor's layout modifiers lie inside the presentation's.
-    std::size_t anchorDepth = 0;
+    // The anchor's modifier that presents it (its place in modifiers()); none for a menu, which
+    // the view itself presents.
+    std::optional<std::size_t> anchorModifier = {};
     // Which of the anchor's presentations this is ("popover@0", "menu", ...).
     std::string slot;
     // Open while it reads true; dismissing the presentation writes false.

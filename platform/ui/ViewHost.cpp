@@ -98,13 +98,13 @@ public:
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
                 requests.push_back({PresentationKind::popover, "popover@" + place, popover->isPresented, popover->content, environment,
-                                    popover->options.arrowEdge, layersInside(node, index)});
+                                    popover->options.arrowEdge, index});
             } else if (const auto* sheet = modifier.as<Sheet>()) {
                 requests.push_back({PresentationKind::sheet, "sheet@" + place, sheet->isPresented, sheet->content, environment, {},
-                                    layersInside(node, index)});
+                                    index});
             } else if (const auto* alert = modifier.as<Alert>()) {
                 requests.push_back({PresentationKind::alert, "alert@" + place, alert->isPresented, alertContent(*alert), environment, {},
-                                    layersInside(node, index)});
+                                    index});
             }
             modifier.applyEnvironment(environment);
         }
@@ -115,7 +115,8 @@ public:
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens.
             auto self = node.shared_from_this();
-            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); }, environment, {}, 0});
+            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); }, environment, {},
+                                std::nullopt});
         }
 
         Context context(node);
@@ -231,26 +232,16 @@ private:
         std::function<View()> build;
         EnvironmentValues environment;
         std::optional<Edges> preferredEdge;
-        std::size_t anchorDepth = 0;
+        std::optional<std::size_t> anchorModifier;
     };
 
     static std::function<View()> alertContent(const Alert& alert) {
         return [title = alert.title, actions = alert.actions, message = alert.message] { return alertBody(title, actions, message); };
     }
 
-    static std::size_t layersInside(const Node& node, std::size_t modifierIndex) {
-        return static_cast<std::size_t>(std::count_if(node.layoutModifiers_.begin(), node.layoutModifiers_.end(),
-                                                      [modifierIndex](std::uint16_t layer) { return layer < modifierIndex; }));
-    }
-
     // Closes the node's presentations that are no longer asked for, opens the new ones on top of
     // the stack and resolves the content of each open one.
     void present(Node& node, const std::vector<PresentationRequest>& requests) {
-        if (requests.empty()) {
-            node.layerFrames_.clear();
-        } else if (node.layerFrames_.size() != node.layoutModifiers_.size() + 1) {
-            node.layerFrames_.assign(node.layoutModifiers_.size() + 1, Rect{});
-        }
         auto& stack = host_.presentations_;
         for (std::size_t index = stack.size(); index-- > 0;) {
             if (index >= stack.size() || stack[index].anchor.get() != &node) continue;
@@ -272,13 +263,13 @@ private:
                 content = std::make_shared<Node>(&host_, nullptr, request.slot, ChildRole::content, view);
                 content->depth_ = node.depth_ + 1;
                 content->identity_ = identityOf(view);
-                stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorDepth, request.slot,
+                stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorModifier, request.slot,
                                              request.isPresented, request.preferredEdge});
                 if (hidden_ == 0) appear(content, view);
             } else {
                 found->isPresented = request.isPresented;
                 found->preferredEdge = request.preferredEdge;
-                found->anchorDepth = request.anchorDepth;
+                found->anchorModifier = request.anchorModifier;
                 content = found->content;
             }
             auto isPresented = request.isPresented;
@@ -400,6 +391,12 @@ Node::Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View 
 
 void Node::setNeedsUpdate() {
     if (attached_ && host_) host_->markDirty(*this);
+}
+
+Rect Node::frameAtModifier(std::size_t index) const {
+    const auto depth = static_cast<std::size_t>(
+        std::count_if(layoutModifiers_.begin(), layoutModifiers_.end(), [index](std::uint16_t layout) { return layout <= index; }));
+    return depth < layerFrames_.size() ? layerFrames_[depth] : frame_;
 }
 
 AccessibilityProperties Node::accessibility() const {

@@ -81,8 +81,8 @@ void ViewHost::layOutPresentations() {
         }
         if (index >= presentations_.size() || presentations_[index].content != keep) continue;
         auto& presentation = presentations_[index];
-        const auto& layers = presentation.anchor->layerFrames_;
-        presentation.anchorFrame = presentation.anchorDepth < layers.size() ? layers[presentation.anchorDepth] : presentation.anchor->frame();
+        const Node& anchor = *presentation.anchor;
+        presentation.anchorFrame = presentation.anchorModifier ? anchor.frameAtModifier(*presentation.anchorModifier) : anchor.contentFrame();
         const Rect frame = placePresentation(presentation.kind, presentation.anchorFrame, size, windowSize_, presentation.preferredEdge);
         presentation.frame = frame;
         layout_.place(content, depth, frame, proposal, std::nullopt);
