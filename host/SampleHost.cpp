@@ -1,5 +1,7 @@
 #include "host/SampleHost.hpp"
 
+#include <algorithm>
+
 #include "core/TWParameterIDs.hpp"
 
 namespace sample_host {
@@ -43,10 +45,24 @@ void SampleDatasource::flushAnnouncements() {
     }
 }
 
-void SampleDatasource::startEditing() { log("startEditing"); }
+namespace {
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const auto& part : parts) text += (text.empty() ? "" : ", ") + part;
+    return text;
+}
+} // namespace
+
+void SampleDatasource::startEditing() {
+    log("startEditing");
+    if (editDepth_ > 0) editFaults_.push_back("startEditing inside an open edit (written: " + joined(openEditParameters_) + ")");
+    ++editDepth_;
+}
 
 void SampleDatasource::setValue(const base::AnyValue& value, const std::string& parameterID) {
     log("setValue(" + parameterID + ", " + base::describe(value) + ")");
+    if (editDepth_ > 0 && std::find(openEditParameters_.begin(), openEditParameters_.end(), parameterID) == openEditParameters_.end())
+        openEditParameters_.push_back(parameterID);
     change(parameterID, value);
 }
 
@@ -56,7 +72,21 @@ void SampleDatasource::setValues(const base::AnyValue::Dictionary& values) {
     for (const auto& entry : values) announceWrite(entry.first);
 }
 
-void SampleDatasource::endEditing() { log("endEditing"); }
+void SampleDatasource::endEditing() {
+    log("endEditing");
+    if (editDepth_ == 0) {
+        editFaults_.push_back("endEditing without startEditing");
+        return;
+    }
+    if (--editDepth_ == 0) openEditParameters_.clear();
+}
+
+std::vector<std::string> SampleDatasource::editFaults() const {
+    auto faults = editFaults_;
+    if (editDepth_ > 0)
+        faults.push_back("edit left open at depth " + std::to_string(editDepth_) + " (written: " + joined(openEditParameters_) + ")");
+    return faults;
+}
 
 std::optional<base::AnyValue> SampleDatasource::value(const std::string& parameterID) const {
     ++valueReads_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "binding/TonewrightUIDatasource.hpp"
+#include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace sample_host {
 
@@ -68,6 +69,14 @@ public:
     void clearCalls() { calls_.clear(); }
     // How many times value() was read.
     std::size_t valueReads() const { return valueReads_; }
+
+    // Edit transactions as a host sees them: how deep edits are open now, which parameters were
+    // written inside the open edit, and every fault so far (a start inside an open edit, an end
+    // without a start). editFaults() also names an edit still open, so a test that ends with it
+    // empty has closed every edit exactly once.
+    int editDepth() const { return editDepth_; }
+    const std::vector<std::string>& parametersInOpenEdit() const { return openEditParameters_; }
+    std::vector<std::string> editFaults() const;
 
     // --- TonewrightUIDatasource ---
     rx::AnyPublisher<void> regionSelectionDidChange() const override { return regionSelection_.eraseToAnyPublisher(); }
@@ -158,6 +167,9 @@ private:
 
     std::vector<std::string> calls_;
     mutable std::size_t valueReads_ = 0;
+    int editDepth_ = 0;
+    std::vector<std::string> openEditParameters_;
+    std::vector<std::string> editFaults_;
 
     rx::PassthroughSubject<void> regionSelection_;
     rx::PassthroughSubject<TWValueDidChangeEvent> valueChanged_;

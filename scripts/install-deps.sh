@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
+# Usage: scripts/install-deps.sh [preset]   (the clang preset also needs clang)
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ cmake ninja-build pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpango1.0-dev fonts-inter fonts-dejavu-core)
+if [ "${1:-}" = clang ]; then
+  packages+=(clang)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

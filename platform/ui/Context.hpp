@@ -1,9 +1,11 @@
 #pragma once
-// What a composite's body gets from the runtime: the environment, view state kept per view
-// identity and observation of objects.
+// What a composite's body gets from the runtime: the environment, view state and objects kept per
+// view identity, and observation of objects.
 
+#include <concepts>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "rx/Published.hpp"
 #include "ui/Binding.hpp"
@@ -35,6 +37,16 @@ public:
                               box->value = std::move(value);
                               if (auto node = weakNode.lock()) node->setNeedsUpdate();
                           });
+    }
+
+    // The object named `name` of this view: made by `make` once, then kept while the view's
+    // identity holds, and released with the view. An observable object is also observed.
+    template <class T, class Make>
+        requires std::convertible_to<std::invoke_result_t<Make>, std::shared_ptr<T>>
+    std::shared_ptr<T> stateObject(std::string_view name, Make&& make) {
+        auto box = node_.stateBoxMadeBy<std::shared_ptr<T>>(name, [&make] { return std::shared_ptr<T>(make()); });
+        if constexpr (std::is_base_of_v<rx::ObservableObject, T>) observe(box->value);
+        return box->value;
     }
 
     // Re-resolves this view on the next update after `object` announces a change.

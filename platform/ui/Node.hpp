@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "rx/Published.hpp"
@@ -120,12 +121,17 @@ public:
 
     template <class T>
     std::shared_ptr<detail::StateBox<T>> stateBox(std::string_view name, T initial) {
+        return stateBoxMadeBy<T>(name, [&initial] { return std::move(initial); });
+    }
+    // The same, with the first value made by `make` only when the state is new.
+    template <class T, class Make>
+    std::shared_ptr<detail::StateBox<T>> stateBoxMadeBy(std::string_view name, Make&& make) {
         auto found = state_.find(name);
         if (found != state_.end() && found->second->type() == std::type_index(typeid(T))) {
             return std::static_pointer_cast<detail::StateBox<T>>(found->second);
         }
         // A name reused with another type starts over rather than misreading the old value.
-        auto box = std::make_shared<detail::StateBox<T>>(std::move(initial));
+        auto box = std::make_shared<detail::StateBox<T>>(std::forward<Make>(make)());
         state_.insert_or_assign(std::string(name), box);
         return box;
     }

@@ -1,5 +1,17 @@
 #pragma once
-// Text measurement: the size, lines and baselines of a text laid out within a width.
+// Text measured with Pango and the pinned fonts, shortened exactly as it will be drawn.
+//
+//   - Infinite maxWidth: each paragraph on one line at its natural width. A finite one wraps at
+//     word boundaries, inside a word only when the word alone is wider.
+//   - A line limit (at least 1) keeps that many lines; the last one shown carries the rest of the
+//     text, its paragraph breaks turned into spaces, shortened with an ellipsis at its head,
+//     middle or tail to fit maxWidth. So head and middle truncation of a one-line text behave as
+//     usual; with several lines they apply to the last line shown.
+//   - An empty text is one line high and 0 wide. Invalid UTF-8 shows as U+FFFD.
+//   - Line frames and baselines are exact (fractional points, no hinting of metrics); `size` is
+//     rounded up to whole points, so proposing it back never wraps or shortens the text.
+//
+// Called on the host's thread; process-wide caches are locked all the same.
 
 #include <optional>
 #include <string>
@@ -22,8 +34,8 @@ struct TextLayoutRequest {
 };
 
 struct TextLayoutLine {
-    std::string text;                   // as shown
-    Rect frame;                         // in the text's box
+    std::string text;                   // as shown: the ellipsis included, wrap spaces at its end dropped
+    Rect frame;                         // in the text's box, aligned within size.width
     double baseline = 0;                // y of the baseline in the text's box
 };
 

@@ -375,6 +375,8 @@ ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
 }
 
 ViewHost::~ViewHost() {
+    // Nothing falls due for a host that is going.
+    updateDueHandler_ = nullptr;
     detail::Resolver resolver(*this);
     resolver.detach(*root_);
     // Deliver what the teardown queued (drag ends, disappear actions) without resolving again.
@@ -449,10 +451,20 @@ void ViewHost::markDirty(Node& node) {
     if (node.dirty_) return;
     node.dirty_ = true;
     dirty_.push_back(node.weak_from_this());
+    announceUpdateDue();
 }
 
 void ViewHost::enqueue(NodePtr node, std::function<void()> action) {
     pending_.push_back(PendingAction{std::move(node), std::move(action)});
+    announceUpdateDue();
+}
+
+// Inside an update or an action the update that follows picks the change up by itself.
+void ViewHost::announceUpdateDue() {
+    if (updating_ || actionDepth_ > 0 || resolving_ || updateAnnounced_ || !updateDueHandler_) return;
+    updateAnnounced_ = true;
+    auto handler = updateDueHandler_;
+    handler();
 }
 
 void ViewHost::update() {
@@ -461,6 +473,7 @@ void ViewHost::update() {
         return;
     }
     updating_ = true;
+    updateAnnounced_ = false;
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }

@@ -49,6 +49,10 @@ public:
     // Inside an action it only notes that an update is due; the action's caller runs it.
     void update();
     bool needsUpdate() const { return rootDirty_ || !dirty_.empty() || !pending_.empty() || layoutAll_ || !relayout_.empty(); }
+    // Called once when an update falls due outside an update or an action (an observed object
+    // changed, a binding was set from elsewhere); the host then calls update(), now or on its next
+    // turn. Not called again until that update has run.
+    void setUpdateDueHandler(std::function<void()> handler) { updateDueHandler_ = std::move(handler); }
 
     // Runs `handler` as an input action on `node`.
     void perform(const NodePtr& node, std::function<void()> handler);
@@ -91,6 +95,7 @@ private:
 
     void markDirty(Node& node);
     void enqueue(NodePtr node, std::function<void()> action);
+    void announceUpdateDue();
     void applyStaged();
     void resolveRoot();
     void resolveDirty();
@@ -127,6 +132,8 @@ private:
     bool updateDue_ = false;
     bool rootIsNew_ = false;
     bool rootDirty_ = false;
+    bool updateAnnounced_ = false;
+    std::function<void()> updateDueHandler_;
     int lastPassCount_ = 0;
     std::uint64_t resolveCount_ = 0;
 };

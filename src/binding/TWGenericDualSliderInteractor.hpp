@@ -1,7 +1,8 @@
 #pragma once
 // Fills a dual slider from two parameters and turns the view's drag reports into an edit
 // transaction on the parameter of the dragged handle. Creation reads nothing; every all-values
-// message installs the action, applies the range and reads both values.
+// message installs the action, applies the range and reads both values. Both handles share one
+// host edit, kept balanced by an edit guard (see TWEditGuard.hpp).
 
 #include <cmath>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "base/NumberFormatter.hpp"
+#include "binding/TWEditGuard.hpp"
 #include "binding/TWGenericDualSliderViewModel.hpp"
 #include "binding/TWParameterIDsReceiver.hpp"
 #include "binding/TWValueReading.hpp"
@@ -37,7 +39,9 @@ public:
                                   std::shared_ptr<const base::NumberFormatter> accessibilityFormatter)
         : TWWritableParameterIDsReceiver({lowerParameterID, upperParameterID}), datasource_(std::move(datasource)),
           viewModel_(std::move(viewModel)), lowerParameterID_(std::move(lowerParameterID)),
-          upperParameterID_(std::move(upperParameterID)), accessibilityFormatter_(std::move(accessibilityFormatter)) {}
+          upperParameterID_(std::move(upperParameterID)), accessibilityFormatter_(std::move(accessibilityFormatter)),
+          editGuard_([datasource = datasource_] { datasource->startEditing(); },
+                     [datasource = datasource_] { datasource->endEditing(); }) {}
 
     static std::shared_ptr<TWGenericDualSliderInteractor> make(
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<ViewModel> viewModel,
@@ -52,6 +56,9 @@ public:
     void allValuesDidChange() override { setUp(); }
 
     virtual void setUp() {
+        for (auto boundary : {TWDualSliderBoundary::lower, TWDualSliderBoundary::upper}) {
+            if (viewModel_->takePlaceholderDrag(boundary)) editGuard_.adopt(static_cast<TWEditGuard::Boundary>(boundary));
+        }
         std::weak_ptr<TWGenericDualSliderInteractor> weakSelf = this->weak_from_this();
         viewModel_->sliderAction = [weakSelf](const DualSliderAction& action) {
             if (auto self = weakSelf.lock()) self->handle(action);
@@ -98,19 +105,22 @@ public:
     }
 
     const std::shared_ptr<ViewModel>& viewModel() const { return viewModel_; }
+    bool isEditing() const { return editGuard_.isEditing(); }
 
 private:
     using P = TWSliderValueProtocol<T>;
 
     void handle(const DualSliderAction& action) {
+        const auto boundary = static_cast<TWEditGuard::Boundary>(action.boundary);
         switch (action.kind) {
-        case DualSliderAction::Kind::startEditing: datasource_->startEditing(); break;
-        case DualSliderAction::Kind::endEditing: datasource_->endEditing(); break;
+        case DualSliderAction::Kind::startEditing: editGuard_.begin(boundary); break;
+        case DualSliderAction::Kind::endEditing: editGuard_.end(boundary); break;
         case DualSliderAction::Kind::setValue: {
             // Written as reported, unclamped; a value that is no number is never written.
             if (!std::isfinite(P::doubleValue(action.value))) break;
             const auto& parameterID =
                 action.boundary == TWDualSliderBoundary::upper ? upperParameterID_ : lowerParameterID_;
+            editGuard_.willWrite(boundary);
             datasource_->setValue(base::AnyValue(action.value), parameterID);
             break;
         }
@@ -133,6 +143,8 @@ private:
     std::string lowerParameterID_;
     std::string upperParameterID_;
     std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
+    // Last, so that an edit still open when the interactor goes ends while the rest is alive.
+    TWEditGuard editGuard_;
 };
 
 } // namespace ZRTonewrightUI

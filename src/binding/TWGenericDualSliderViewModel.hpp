@@ -2,10 +2,13 @@
 // Two handles on one track, each bound to its own parameter. The view reports drags through
 // sliderAction and never moves a handle itself.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "binding/TWSliderValueProtocol.hpp"
 #include "rx/Published.hpp"
@@ -36,7 +39,7 @@ public:
         : lowerValue(this, lowerValue), upperValue(this, upperValue), minValue(minValue), maxValue(maxValue),
           defaultLowerValue(defaultLowerValue), defaultUpperValue(defaultUpperValue), step(step),
           minimumValueDistance(minimumValueDistance),
-          sliderAction(sliderAction ? std::move(sliderAction) : [](const DualSliderAction&) {}) {}
+          sliderAction(sliderAction ? std::move(sliderAction) : placeholderAction()) {}
 
     // The creation defaults: 0...100 by 1 for integers, 0...1 by 0.001 for reals.
     static std::shared_ptr<TWGenericDualSliderViewModel> make() {
@@ -58,6 +61,24 @@ public:
     SliderActionHandler sliderAction;
     std::string accessibilityLowerValue;
     std::string accessibilityUpperValue;
+
+    // Whether a drag of the handle reported to the creation placeholder is still under way,
+    // forgetting it: the action that replaced the placeholder takes the drag over.
+    bool takePlaceholderDrag(TWDualSliderBoundary boundary) {
+        return std::exchange(placeholderDragOpen_[static_cast<std::size_t>(boundary)], false);
+    }
+
+private:
+    // Does nothing but note which drags are open; the object is not copyable, so `this` holds.
+    SliderActionHandler placeholderAction() {
+        return [this](const DualSliderAction& action) {
+            auto& open = placeholderDragOpen_[static_cast<std::size_t>(action.boundary)];
+            if (action.kind == DualSliderAction::Kind::startEditing) open = true;
+            if (action.kind == DualSliderAction::Kind::endEditing) open = false;
+        };
+    }
+
+    std::array<bool, 2> placeholderDragOpen_{};
 };
 
 } // namespace ZRTonewrightUI

@@ -56,7 +56,10 @@ protected:
 
     // Absent or of another type reads as 0.
     T storedValue() const { return readAs<T>(datasource_->value(parameterID_)).value_or(T(0)); }
-    void write(T value) { datasource_->setValue(base::AnyValue(value), parameterID_); }
+    // A value that is no number is never written, whatever the strategy made of the control's.
+    void write(T value) {
+        if (std::isfinite(TWSliderValueProtocol<T>::doubleValue(value))) datasource_->setValue(base::AnyValue(value), parameterID_);
+    }
 
 private:
     std::shared_ptr<TonewrightUIDatasource> datasource_;
@@ -77,10 +80,7 @@ public:
 
     T value() override { return this->storedValue(); }
 
-    // A value that is no number is never written.
-    void setValue(T value) override {
-        if (std::isfinite(TWSliderValueProtocol<T>::doubleValue(value))) this->write(value);
-    }
+    void setValue(T value) override { this->write(value); }
 
     // Missing bounds: minimum 0, maximum 1, neutral the minimum, default the neutral value. A bound
     // that is not a finite number counts as missing.
@@ -121,7 +121,10 @@ public:
         return std::make_shared<LogarithmicValueStrategy>(std::move(datasource), std::move(parameterID));
     }
 
-    void setValue(T position) override { this->write(transformer_.inverse(position)); }
+    // A position that is no number is never written (the transformer would clamp it to a rate).
+    void setValue(T position) override {
+        if (std::isfinite(TWSliderValueProtocol<T>::doubleValue(position))) this->write(transformer_.inverse(position));
+    }
 
     // Absent or of another type puts the control at position 0.
     T value() override { return transformer_.forward(this->storedValue()); }

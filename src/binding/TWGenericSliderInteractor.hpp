@@ -1,14 +1,17 @@
 #pragma once
 // Joins a slider view model to its value strategy. Creation reads nothing: the first all-values
 // message installs the slider action, applies the range and reads the value; a value-changed
-// message re-reads only the value. Gestures go to the strategy and never touch the view model.
+// message re-reads only the value. Gestures go to the strategy and never touch the view model;
+// an edit guard keeps the strategy's edits balanced (see TWEditGuard.hpp).
 
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "base/NumberFormatter.hpp"
+#include "binding/TWEditGuard.hpp"
 #include "binding/TWGenericSlider.hpp"
 #include "binding/TWGenericSliderViewModel.hpp"
 #include "binding/TWParameterIDsReceiver.hpp"
@@ -35,7 +38,9 @@ public:
           viewModel_(std::move(viewModel)), parameterID_(std::move(parameterID)),
           accessibilityFormatter_(std::move(accessibilityFormatter)),
           accessibilityValueTransformer_(orIdentity(std::move(accessibilityValueTransformer))),
-          valueStrategy_(std::move(valueStrategy)) {}
+          valueStrategy_(std::move(valueStrategy)),
+          editGuard_([strategy = valueStrategy_] { strategy->startEditing(); },
+                     [strategy = valueStrategy_] { strategy->endEditing(); }) {}
 
     static std::shared_ptr<TWGenericSliderInteractor> make(
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<ViewModel> viewModel,
@@ -95,14 +100,20 @@ public:
     }
 
     virtual void installSliderAction() {
+        if (viewModel_->takePlaceholderDrag()) editGuard_.adopt();
         std::weak_ptr<TWGenericSliderInteractor> weakSelf = this->weak_from_this();
         viewModel_->sliderAction = [weakSelf](const SliderAction& action) {
             auto self = weakSelf.lock();
             if (!self) return;
             switch (action.kind) {
-            case SliderAction::Kind::setValue: self->valueStrategy_->setValue(action.value); break;
-            case SliderAction::Kind::startEditing: self->valueStrategy_->startEditing(); break;
-            case SliderAction::Kind::endEditing: self->valueStrategy_->endEditing(); break;
+            case SliderAction::Kind::setValue:
+                // A value that is no number is never written, nor does it open an edit.
+                if (!std::isfinite(TWSliderValueProtocol<T>::doubleValue(action.value))) break;
+                self->editGuard_.willWrite();
+                self->valueStrategy_->setValue(action.value);
+                break;
+            case SliderAction::Kind::startEditing: self->editGuard_.begin(); break;
+            case SliderAction::Kind::endEditing: self->editGuard_.end(); break;
             }
         };
     }
@@ -119,6 +130,7 @@ public:
     const std::shared_ptr<ViewModel>& viewModel() const { return viewModel_; }
     const std::string& parameterID() const { return parameterID_; }
     const std::shared_ptr<Strategy>& valueStrategy() const { return valueStrategy_; }
+    bool isEditing() const { return editGuard_.isEditing(); }
 
 private:
     std::shared_ptr<TonewrightUIDatasource> datasource_;
@@ -127,6 +139,8 @@ private:
     std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
     TWValueTransformerRef<T> accessibilityValueTransformer_;
     std::shared_ptr<Strategy> valueStrategy_;
+    // Last, so that an edit still open when the interactor goes ends while the rest is alive.
+    TWEditGuard editGuard_;
 };
 
 } // namespace ZRTonewrightUI

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "binding/TWSliderValueProtocol.hpp"
 #include "rx/Published.hpp"
@@ -39,7 +40,7 @@ public:
 
     TWGenericSliderViewModel(T value, T minValue, T maxValue, T defaultValue, SliderActionHandler sliderAction)
         : value(this, value), minValue(minValue), maxValue(maxValue), defaultValue(defaultValue),
-          neutralValue(minValue), sliderAction(sliderAction ? std::move(sliderAction) : [](const SliderAction&) {}) {}
+          neutralValue(minValue), sliderAction(sliderAction ? std::move(sliderAction) : placeholderAction()) {}
 
     static std::shared_ptr<TWGenericSliderViewModel> make(T value = T(0), T minValue = T(0),
                                                           T maxValue = placeholderMaximum, T defaultValue = T(0),
@@ -65,8 +66,23 @@ public:
         const double fraction = (TWSliderValueProtocol<T>::doubleValue(value.get()) - min) / width;
         return std::isfinite(fraction) ? fraction : 0;
     }
+    // Whether a drag reported to the creation placeholder is still under way, forgetting it: the
+    // action that replaced the placeholder takes the drag over from its next report.
+    bool takePlaceholderDrag() { return std::exchange(placeholderDragOpen_, false); }
+
     std::int64_t percentValue() const { return TWSliderValueProtocol<std::int64_t>::make(normalizedValue() * 100); }
     std::string percentAccessibilityValue() const { return TWGenericSliderText::percentText(percentValue()); }
+
+private:
+    // Does nothing but note whether a drag is open; the object is not copyable, so `this` holds.
+    SliderActionHandler placeholderAction() {
+        return [this](const SliderAction& action) {
+            if (action.kind == SliderAction::Kind::startEditing) placeholderDragOpen_ = true;
+            if (action.kind == SliderAction::Kind::endEditing) placeholderDragOpen_ = false;
+        };
+    }
+
+    bool placeholderDragOpen_ = false;
 };
 
 } // namespace ZRTonewrightUI

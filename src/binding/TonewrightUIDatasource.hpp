@@ -14,7 +14,6 @@
 #include "core/CharacterType.hpp"
 #include "core/TWParameterProperty.hpp"
 #include "rx/Publisher.hpp"
-#include "shell/TWEditorPage.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -155,20 +154,5 @@ inline constexpr TWDatasourceBoolKeyPath keepsSettingsOnCharacterChange{
 inline constexpr TWDatasourceBoolKeyPath keepsKitOnCharacterChange{
     &TonewrightUIDatasource::keepsKitOnCharacterChange, &TonewrightUIDatasource::setKeepsKitOnCharacterChange};
 } // namespace TWDatasourceKeyPaths
-
-class TonewrightUIStateDataSource {
-public:
-    virtual ~TonewrightUIStateDataSource() = default;
-    virtual TWEditorPage currentEditorPage() const = 0;
-    virtual rx::AnyPublisher<TWEditorPage> editorPagePublisher() const = 0;
-    virtual void setCurrentEditorPage(TWEditorPage page) = 0;
-};
-
-class TWUIStateConfigurationProvider {
-public:
-    virtual ~TWUIStateConfigurationProvider() = default;
-    virtual bool showGenericPage() const = 0;
-    virtual std::vector<TWEditorPage> stateConfiguration(CharacterType characterType) const = 0;
-};
 
 } // namespace ZRTonewrightUI

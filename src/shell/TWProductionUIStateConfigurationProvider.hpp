@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "binding/TonewrightUIDatasource.hpp"
+#include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace ZRTonewrightUI {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "binding/TonewrightUIDatasource.hpp"
+#include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace ZRTonewrightUI {
 

@@ -5,8 +5,8 @@
 
 namespace ZRTonewrightUI {
 
-// "ZRTonewrightUI.resources" beside the module that holds the library, else the source tree's
-// resources. Each call looks again; nothing is kept.
+// "ZRTonewrightUI.resources" beside the module that holds the library, installed or built alike;
+// a bundle without tables when there is none. Each call looks again; nothing is kept.
 base::Bundle local();
 
 // The same bundle, as the controls name it.

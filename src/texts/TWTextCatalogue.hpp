@@ -51,7 +51,9 @@ constexpr TWTextEntry alias(std::string_view group, std::string_view member, std
 // clang-format off
 inline constexpr std::array twTextCatalogue = [] {
     using namespace TWTextCatalogueRows;
-    return std::array{
+    // A plain array, counted by its initializer: deducing std::array from this many rows nests
+    // deeper than some compilers allow.
+    const TWTextEntry rows[] = {
         // Alerts.SwitchingCharacterWithDirtySettings
         text("Alerts.SwitchingCharacterWithDirtySettings", "title", "Switching_Bandling_Character_Alert_Title", "Change Bandling?",
              "Switching a bandling character alert: Alert Title"),
@@ -1112,6 +1114,7 @@ inline constexpr std::array twTextCatalogue = [] {
         hostText("LocStrings.NoteRangeSlider", "rangeFormat", "%@ - %@", "%@ - %@",
              "Localized format string for the Bandling Editor main page 'Note Range Slider' for SubBass and StepBass. Displayed is a string like 'C#4 - C#5")
     };
+    return std::to_array(rows);
 }();
 // clang-format on
 

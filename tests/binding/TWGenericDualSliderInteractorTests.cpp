@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <sstream>
 
 #include "binding/BindingTestSupport.hpp"
 #include "binding/TWGenericDualSliderInteractor.hpp"
@@ -208,5 +209,63 @@ TEST(TWGenericDualSliderInteractor, AReleasedInteractorIgnoresDrags) {
     f.viewModel->sliderAction(DualFixture<double>::Action::startEditing(TWDualSliderBoundary::lower));
     EXPECT_TRUE(f.host->calls().empty());
 }
+
+// ---- Both handles share one host edit that always balances.
+
+struct DualEditCase {
+    const char* name;
+    // "start lower", "end upper", "set lower 0.5", "setUp", "release".
+    std::vector<std::string> script;
+    Calls calls;
+};
+
+class DualSliderEdits : public ::testing::TestWithParam<DualEditCase> {};
+
+TEST_P(DualSliderEdits, ReachTheHostBalanced) {
+    DualFixture<double> f;
+    using Action = DualFixture<double>::Action;
+    for (const auto& step : GetParam().script) {
+        std::istringstream words(step);
+        std::string verb, handle;
+        double value = 0;
+        words >> verb >> handle >> value;
+        const auto boundary = handle == "upper" ? TWDualSliderBoundary::upper : TWDualSliderBoundary::lower;
+        if (verb == "start") {
+            f.viewModel->sliderAction(Action::startEditing(boundary));
+        } else if (verb == "end") {
+            f.viewModel->sliderAction(Action::endEditing(boundary));
+        } else if (verb == "set") {
+            f.viewModel->sliderAction(Action::setValue(value, boundary));
+        } else if (verb == "setUp") {
+            f.setUp();
+        } else if (verb == "release") {
+            f.interactor.reset();
+        }
+    }
+    EXPECT_EQ(f.host->calls(), GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DualSliderEdits,
+    ::testing::Values(
+        // Two handles held at once (or an XY pad's two axes): one host edit from the first start to the last end.
+        DualEditCase{"OverlappingHandlesShareOneEdit",
+                     {"setUp", "start lower", "set lower 0.25", "start upper", "set upper 0.75", "end lower",
+                      "set upper 0.5", "end upper"},
+                     {"startEditing", "setValue(Test.low, 0.25)", "setValue(Test.high, 0.75)", "setValue(Test.high, 0.5)",
+                      "endEditing"}},
+        DualEditCase{"ARepeatedStartIsSentOnce",
+                     {"setUp", "start upper", "start upper", "set upper 0.5", "end upper"},
+                     {"startEditing", "setValue(Test.high, 0.5)", "endEditing"}},
+        DualEditCase{"AnEndOfAHandleThatDidNotStartIsNotSent",
+                     {"setUp", "end lower", "start upper", "end lower", "set upper 0.5", "end upper"},
+                     {"startEditing", "setValue(Test.high, 0.5)", "endEditing"}},
+        DualEditCase{"ReleasedMidEditEndsTheEditOnce",
+                     {"setUp", "start lower", "set lower 0.25", "start upper", "release", "end lower", "end upper"},
+                     {"startEditing", "setValue(Test.low, 0.25)", "endEditing"}},
+        DualEditCase{"SetUpInTheMiddleOfADragFramesTheRest",
+                     {"start upper", "set upper 0.25", "setUp", "set upper 0.5", "end upper"},
+                     {"startEditing", "setValue(Test.high, 0.5)", "endEditing"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

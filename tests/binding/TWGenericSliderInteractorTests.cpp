@@ -373,4 +373,76 @@ TEST(TWGenericSliderInteractor, LogarithmicStrategyWritesRatesAndShowsPositions)
     EXPECT_EQ(f.viewModel->value.get(), 0.0);
 }
 
+TEST(TWGenericSliderInteractor, TheLogarithmicStrategyNeverWritesAPositionThatIsNoNumber) {
+    LogSlider f;
+    f.setUp();
+    using Action = TWGenericSliderViewModel<double>::SliderAction;
+    f.viewModel->sliderAction(Action::startEditing());
+    f.viewModel->sliderAction(Action::setValue(kNaN));
+    f.viewModel->sliderAction(Action::setValue(kInfinity));
+    f.viewModel->sliderAction(Action::endEditing());
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "endEditing"}));
+    f.host->clearCalls();
+    f.interactor->valueStrategy()->setValue(kNaN); // straight to the strategy, as a subclass might
+    EXPECT_TRUE(f.host->calls().empty());
+}
+
+// ---- Edits always balance, whatever the view reports and whenever the interactor goes.
+
+struct SliderEditCase {
+    const char* name;
+    // "start", "end", a number (set that value), "setUp" (an all-values message), "release" (the
+    // interactor goes; its view model stays with the view).
+    std::vector<std::string> script;
+    Calls calls;
+};
+
+class SliderEdits : public ::testing::TestWithParam<SliderEditCase> {};
+
+TEST_P(SliderEdits, ReachTheHostBalanced) {
+    RealSlider f;
+    using Action = TWGenericSliderViewModel<double>::SliderAction;
+    for (const auto& step : GetParam().script) {
+        if (step == "start") {
+            f.viewModel->sliderAction(Action::startEditing());
+        } else if (step == "end") {
+            f.viewModel->sliderAction(Action::endEditing());
+        } else if (step == "setUp") {
+            f.setUp();
+        } else if (step == "release") {
+            f.interactor.reset();
+        } else {
+            f.viewModel->sliderAction(Action::setValue(std::stod(step)));
+        }
+    }
+    EXPECT_EQ(f.host->calls(), GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SliderEdits,
+    ::testing::Values(
+        SliderEditCase{"ReleasedMidEditEndsTheEditOnce",
+                       {"setUp", "start", "0.25", "0.5", "release", "0.75", "end"},
+                       {"startEditing", "setValue(Test.slider, 0.25)", "setValue(Test.slider, 0.5)", "endEditing"}},
+        SliderEditCase{"ARepeatedStartIsSentOnce",
+                       {"setUp", "start", "start", "0.25", "end"},
+                       {"startEditing", "setValue(Test.slider, 0.25)", "endEditing"}},
+        SliderEditCase{"AnEndWithoutAStartIsNotSent", {"setUp", "end", "start", "end", "end"}, {"startEditing", "endEditing"}},
+        // The start went to the placeholder action: the first write opens the edit, the end closes it.
+        SliderEditCase{"SetUpInTheMiddleOfADragFramesTheRest",
+                       {"start", "0.25", "setUp", "0.5", "0.75", "end"},
+                       {"startEditing", "setValue(Test.slider, 0.5)", "setValue(Test.slider, 0.75)", "endEditing"}},
+        SliderEditCase{"ANewPresetMidDragKeepsTheOneEdit",
+                       {"setUp", "start", "0.25", "setUp", "0.5", "end"},
+                       {"startEditing", "setValue(Test.slider, 0.25)", "setValue(Test.slider, 0.5)", "endEditing"}},
+        SliderEditCase{"ADragThatEndedBeforeSetUpIsNotTakenOver",
+                       {"start", "end", "setUp", "0.5", "setUp", "0.75"},
+                       {"setValue(Test.slider, 0.5)", "setValue(Test.slider, 0.75)"}},
+        SliderEditCase{"ATakenOverDragIsForgottenOnceItEnds",
+                       {"start", "setUp", "0.5", "end", "setUp", "0.75"},
+                       {"startEditing", "setValue(Test.slider, 0.5)", "endEditing", "setValue(Test.slider, 0.75)"}},
+        SliderEditCase{"ATakenOverDragWithoutWritesSendsNothing", {"start", "setUp", "end"}, {}},
+        SliderEditCase{"ReleasedWithoutAnOpenEditSendsNothing", {"setUp", "start", "end", "release"}, {"startEditing", "endEditing"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

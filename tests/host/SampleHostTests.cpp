@@ -14,6 +14,7 @@ protected:
     SampleHost() {
         token = host.valueDidChange().sink([this](const TWValueDidChangeEvent& e) { announced.push_back(e.parameterID); });
     }
+    ~SampleHost() override { EXPECT_TRUE(host.editFaults().empty()); }
     SampleDatasource host;
     std::vector<std::string> announced;
     rx::AnyCancellable token;
@@ -77,6 +78,37 @@ TEST_F(SampleHost, BoolPropertiesAnnounceTheirOwnKeyPath) {
     host.flushAnnouncements();
     ASSERT_EQ(paths.size(), 3u);
     EXPECT_EQ(paths[2], TWDatasourceKeyPaths::keepsSettingsOnCharacterChange);
+}
+
+TEST(SampleHostEdits, TheLedgerNamesEveryUnbalancedEdit) {
+    SampleDatasource host;
+    EXPECT_TRUE(host.editFaults().empty());
+    host.endEditing();
+    host.startEditing();
+    host.setValue(1, "a");
+    host.setValue(2, "a");
+    host.startEditing();
+    host.setValue(3, "b");
+    EXPECT_EQ(host.editDepth(), 2);
+    EXPECT_EQ(host.parametersInOpenEdit(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(host.editFaults(), (std::vector<std::string>{"endEditing without startEditing",
+                                                           "startEditing inside an open edit (written: a)",
+                                                           "edit left open at depth 2 (written: a, b)"}));
+    host.endEditing();
+    host.endEditing();
+    EXPECT_EQ(host.editDepth(), 0);
+    EXPECT_TRUE(host.parametersInOpenEdit().empty());
+    EXPECT_EQ(host.editFaults().size(), 2u) << "faults seen stay recorded once the edits close";
+}
+
+TEST(SampleHostEdits, WritesOutsideAnEditAreNoFault) {
+    // Discrete controls write without a frame.
+    SampleDatasource host;
+    host.setValue(true, "toggle");
+    host.startEditing();
+    host.endEditing();
+    EXPECT_TRUE(host.editFaults().empty());
+    EXPECT_TRUE(host.parametersInOpenEdit().empty());
 }
 
 } // namespace

@@ -53,7 +53,8 @@ std::string englishTemplate() {
     return out.str();
 }
 
-std::filesystem::path templatePath() { return ZRTonewrightUI::local().resourcePath() / "Localizable.pot"; }
+// The template is written into, and read from, the sources; the library reads the copy beside it.
+std::filesystem::path templatePath() { return std::filesystem::path(TW_SOURCE_RESOURCES_DIR) / "Localizable.pot"; }
 
 std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -81,6 +82,16 @@ TEST(TWTextCatalogue, ShippedTemplateIsTheCatalogue) {
         EXPECT_EQ(read.value, expected[i]->defaultValue) << read.key;
         EXPECT_EQ(read.comment, expected[i]->comment) << read.key;
     }
+}
+
+// The build lays the resources out beside the built library, where the library looks for them,
+// and keeps them up to date.
+TEST(TWTextCatalogue, LibraryReadsTheTemplateBesideTheLibrary) {
+    auto bundle = ZRTonewrightUI::local();
+    EXPECT_EQ(bundle.resourcePath(), std::filesystem::path(TW_LIBRARY_DIR) / "ZRTonewrightUI.resources");
+    auto beside = readFile(bundle.resourcePath() / "Localizable.pot");
+    ASSERT_FALSE(beside.empty()) << bundle.resourcePath();
+    EXPECT_EQ(beside, readFile(templatePath()));
 }
 
 TEST(TWTextCatalogue, KeysAreUniqueAndEachTableHasTheTextsItShould) {

@@ -797,3 +797,88 @@ TEST(ViewHostReentrancy, ChangesToTheHostDuringAPassApplyAfterIt) {
         EXPECT_FALSE(host.needsUpdate());
     }
 }
+
+// ---- Objects owned per view identity
+
+struct OwnedModel : rx::ObservableObject {
+    explicit OwnedModel(std::shared_ptr<int> alive) : alive(std::move(alive)) { ++*this->alive; }
+    ~OwnedModel() override { --*alive; }
+    std::shared_ptr<int> alive;
+    rx::Published<int> count{this, 0};
+};
+
+struct OwningView {
+    std::shared_ptr<int> made;
+    std::shared_ptr<int> alive;
+    std::shared_ptr<std::weak_ptr<OwnedModel>> seen;
+    ui::View body(ui::Context& ctx) const {
+        auto model = ctx.stateObject<OwnedModel>("model", [this] {
+            ++*made;
+            return std::make_shared<OwnedModel>(alive);
+        });
+        *seen = model;
+        return ui::Text("count " + std::to_string(model->count.get()));
+    }
+};
+
+TEST(ViewHostStateObject, IsMadeOncePerIdentityObservedAndReleasedWithItsView) {
+    auto made = std::make_shared<int>(0);
+    auto alive = std::make_shared<int>(0);
+    auto seen = std::make_shared<std::weak_ptr<OwnedModel>>();
+    auto owning = [&](int id) { return ui::View(OwningView{made, alive, seen}).id(id); };
+    ui::ViewHost host(owning(1), {200, 100});
+    EXPECT_EQ(*made, 1);
+
+    seen->lock()->count.set(3);
+    host.update();
+    EXPECT_TRUE(t::findByText(host, "count 3")) << "the owned object is observed";
+    host.setWindowSize({300, 100});
+    host.setRoot(owning(1));
+    EXPECT_EQ(*made, 1) << "re-resolving keeps the object";
+    EXPECT_TRUE(t::findByText(host, "count 3"));
+
+    host.setRoot(owning(2));
+    EXPECT_EQ(*made, 2) << "a new identity makes a new object";
+    EXPECT_EQ(*alive, 1) << "the old one went with its view";
+    EXPECT_TRUE(t::findByText(host, "count 0"));
+
+    host.setRoot(ui::Text("gone"));
+    EXPECT_EQ(*alive, 0);
+}
+
+// ---- The host is told when an update falls due
+
+TEST(ViewHostUpdateDue, TheHandlerIsCalledOncePerDueUpdateAndNotFromInside) {
+    auto model = std::make_shared<CounterModel>();
+    int announcements = 0;
+    {
+        ui::ViewHost host(ui::VStack({ObservingLabel{model}, Counter{"more"}}), {400, 300});
+        host.setUpdateDueHandler([&announcements] { ++announcements; });
+        EXPECT_EQ(announcements, 0);
+
+        model->count.set(1);
+        model->count.set(2);
+        EXPECT_EQ(announcements, 1) << "once until the update runs";
+        EXPECT_TRUE(host.needsUpdate());
+        host.update();
+        EXPECT_TRUE(t::findByText(host, "count 2"));
+        model->count.set(3);
+        EXPECT_EQ(announcements, 2);
+        host.update();
+
+        ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "more")));
+        EXPECT_EQ(announcements, 2) << "an action's changes are applied by the action's caller";
+        EXPECT_TRUE(t::findByText(host, "clicks 1"));
+        EXPECT_FALSE(host.needsUpdate());
+    }
+    EXPECT_EQ(announcements, 2) << "a host that goes announces nothing";
+}
+
+TEST(ViewHostUpdateDue, AHandlerThatUpdatesAtOnceSeesTheChange) {
+    auto model = std::make_shared<CounterModel>();
+    ui::ViewHost host(ObservingLabel{model}, {400, 300});
+    host.setUpdateDueHandler([&host] { host.update(); });
+    model->count.set(5);
+    EXPECT_TRUE(t::findByText(host, "count 5"));
+    EXPECT_FALSE(host.needsUpdate());
+}

@@ -1,0 +1,225 @@
+#include "ui/TextLayout.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "ui/PangoText.hpp"
+
+namespace ui::pango {
+namespace {
+
+constexpr std::string_view ellipsis = "\u2026";
+
+// A run's bytes in the joined text and the font it is shown in.
+struct Span {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    const Font* font = nullptr;
+};
+
+struct StyledText {
+    std::string text;
+    std::vector<Span> spans;
+};
+
+std::string validUtf8(const std::string& text) {
+    gchar* valid = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string result(valid);
+    g_free(valid);
+    return result;
+}
+
+StyledText joinRuns(const TextLayoutRequest& request) {
+    StyledText styled;
+    for (const auto& run : request.runs) {
+        const std::size_t start = styled.text.size();
+        styled.text += validUtf8(run.text);
+        styled.spans.push_back({start, styled.text.size(), run.font ? &*run.font : &request.font});
+    }
+    return styled;
+}
+
+bool isParagraphBreak(std::string_view text, std::size_t at, std::size_t& length) {
+    if (text[at] == '\n') return length = 1, true;
+    if (text[at] == '\r') return length = text.substr(at, 2) == "\r\n" ? 2 : 1, true;
+    if (text.substr(at, 3) == "\u2028" || text.substr(at, 3) == "\u2029") return length = 3, true;
+    return false;
+}
+
+// The text from `from` on, as one paragraph: its breaks become spaces.
+StyledText restOnOneLine(const StyledText& styled, std::size_t from) {
+    StyledText rest;
+    for (const auto& span : styled.spans) {
+        if (span.end <= from) continue;
+        const std::size_t start = rest.text.size();
+        const std::string_view piece = std::string_view(styled.text).substr(std::max(span.start, from), span.end - std::max(span.start, from));
+        for (std::size_t at = 0; at < piece.size();) {
+            std::size_t length = 1;
+            if (isParagraphBreak(piece, at, length)) rest.text += ' ';
+            else rest.text += piece[at];
+            at += length;
+        }
+        rest.spans.push_back({start, rest.text.size(), span.font});
+    }
+    return rest;
+}
+
+LayoutPointer makeLayout(const StyledText& styled, const TextLayoutRequest& request) {
+    LayoutPointer layout(pango_layout_new(context()));
+    pango_layout_set_font_description(layout.get(), fontDescription(request.font, request.typeSize));
+    pango_layout_set_text(layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
+    PangoAttrList* attributes = pango_attr_list_new();
+    for (const auto& span : styled.spans) {
+        if (span.start == span.end) continue;
+        PangoAttribute* font = pango_attr_font_desc_new(fontDescription(*span.font, request.typeSize));
+        font->start_index = static_cast<guint>(span.start);
+        font->end_index = static_cast<guint>(span.end);
+        pango_attr_list_insert(attributes, font);
+        if (span.font->monospacedDigits) {
+            PangoAttribute* tabular = pango_attr_font_features_new("tnum");
+            tabular->start_index = font->start_index;
+            tabular->end_index = font->end_index;
+            pango_attr_list_insert(attributes, tabular);
+        }
+    }
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    return layout;
+}
+
+// Pango widths are whole Pango units: round down so a line never passes the width, and leave
+// widths too large to hold unbounded.
+int pangoWidth(double maxWidth) {
+    if (!(maxWidth > 0)) return 0;
+    const double units = std::floor(maxWidth * PANGO_SCALE);
+    return units < INT_MAX ? static_cast<int>(units) : -1;
+}
+
+PangoEllipsizeMode ellipsizeMode(TruncationMode mode) {
+    switch (mode) {
+    case TruncationMode::head: return PANGO_ELLIPSIZE_START;
+    case TruncationMode::middle: return PANGO_ELLIPSIZE_MIDDLE;
+    case TruncationMode::tail: return PANGO_ELLIPSIZE_END;
+    }
+    return PANGO_ELLIPSIZE_END;
+}
+
+double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
+
+struct MeasuredLine {
+    PangoLayoutLine* line = nullptr;
+    std::string text;
+    double width = 0;       // without the spaces a wrap leaves at its end
+    double height = 0;
+    double ascent = 0;
+    double leftBearing = 0; // where the line's logical box starts relative to its origin
+};
+
+MeasuredLine measure(PangoLayoutLine* line, const std::string& text, bool wrapped) {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    MeasuredLine measured{line, text.substr(static_cast<std::size_t>(line->start_index), static_cast<std::size_t>(line->length)),
+                          points(logical.width), points(logical.height), points(-logical.y), points(logical.x)};
+    if (wrapped) {
+        // Spaces a wrap leaves and a line separator take no room at the line's end.
+        std::string_view kept = measured.text;
+        if (kept.ends_with("\u2028")) kept.remove_suffix(3);
+        const std::size_t shown = kept.find_last_not_of(" \t") + 1;
+        if (shown < measured.text.size()) {
+            int x = 0;
+            pango_layout_line_index_to_x(line, line->start_index + static_cast<int>(shown), FALSE, &x);
+            measured.width = points(x) - measured.leftBearing;
+            measured.text.resize(shown);
+        }
+    }
+    return measured;
+}
+
+// The shortened line's text: the ellipsis stands for the bytes it replaced.
+std::string shownText(PangoLayoutLine* line, const std::string& text) {
+    std::vector<std::pair<int, std::string>> pieces;
+    for (GSList* node = line->runs; node; node = node->next) {
+        const auto* item = static_cast<PangoGlyphItem*>(node->data)->item;
+        if (item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) pieces.emplace_back(item->offset, ellipsis);
+        else pieces.emplace_back(item->offset, text.substr(static_cast<std::size_t>(item->offset), static_cast<std::size_t>(item->length)));
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string shown;
+    for (const auto& piece : pieces) shown += piece.second;
+    return shown;
+}
+
+double alignmentFactor(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::leading: return 0;
+    case TextAlignment::center: return 0.5;
+    case TextAlignment::trailing: return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+ShapedText shapeText(const TextLayoutRequest& request) {
+    const StyledText styled = joinRuns(request);
+    const int width = pangoWidth(request.maxWidth);
+
+    ShapedText shaped;
+    shaped.body = makeLayout(styled, request);
+    pango_layout_set_width(shaped.body.get(), width);
+
+    std::vector<MeasuredLine> lines;
+    const int lineCount = pango_layout_get_line_count(shaped.body.get());
+    const int kept = request.lineLimit ? std::min(lineCount, std::max(1, *request.lineLimit)) : lineCount;
+    const bool cut = kept < lineCount;
+    GSList* node = pango_layout_get_lines_readonly(shaped.body.get());
+    for (int index = 0; index < (cut ? kept - 1 : kept); ++index, node = node->next) {
+        auto* line = static_cast<PangoLayoutLine*>(node->data);
+        const bool wrapped = node->next && static_cast<PangoLayoutLine*>(node->next->data)->is_paragraph_start == 0;
+        lines.push_back(measure(line, styled.text, wrapped));
+    }
+    if (cut) {
+        const auto* first = static_cast<PangoLayoutLine*>(node->data);
+        const StyledText rest = restOnOneLine(styled, static_cast<std::size_t>(first->start_index));
+        shaped.lastLine = makeLayout(rest, request);
+        pango_layout_set_width(shaped.lastLine.get(), width);
+        pango_layout_set_ellipsize(shaped.lastLine.get(), ellipsizeMode(request.truncation));
+        PangoLayoutLine* line = pango_layout_get_line_readonly(shaped.lastLine.get(), 0);
+        MeasuredLine last = measure(line, rest.text, false);
+        last.text = shownText(line, rest.text);
+        lines.push_back(std::move(last));
+        shaped.result.truncated = pango_layout_is_ellipsized(shaped.lastLine.get());
+    }
+
+    double widest = 0, height = 0;
+    for (const auto& line : lines) {
+        widest = std::max(widest, line.width);
+        height += line.height;
+    }
+    auto& result = shaped.result;
+    result.size = {std::ceil(widest), std::ceil(height)};
+    const double factor = alignmentFactor(request.alignment);
+    double y = 0;
+    for (auto& line : lines) {
+        const double x = (result.size.width - line.width) * factor;
+        result.lines.push_back({std::move(line.text), Rect{{x, y}, {line.width, line.height}}, y + line.ascent});
+        shaped.lines.push_back({line.line, {x - line.leftBearing, y + line.ascent}});
+        y += line.height;
+    }
+    result.firstBaseline = result.lines.front().baseline;
+    result.lastBaseline = result.lines.back().baseline;
+    return shaped;
+}
+
+} // namespace ui::pango
+
+namespace ui {
+
+TextLayoutResult layoutText(const TextLayoutRequest& request) {
+    std::lock_guard guard(pango::lock());
+    return pango::shapeText(request).result;
+}
+
+} // namespace ui

@@ -1,0 +1,388 @@
+#include "ui/TextLayout.hpp"
+
+#include <gtest/gtest.h>
+#include <pango/pangofc-font.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ui/PangoText.hpp"
+
+namespace {
+
+// Pango measures in 1/1024 points; the expectations are printed to four places.
+constexpr double tolerance = 0.0001;
+
+ui::TextLayoutRequest request(std::string text, ui::Font font = ui::Font::system(13)) {
+    ui::TextLayoutRequest made;
+    made.runs = {ui::TextRun{std::move(text)}};
+    made.font = font;
+    return made;
+}
+
+std::vector<std::string> shownLines(const ui::TextLayoutResult& result) {
+    std::vector<std::string> texts;
+    for (const auto& line : result.lines) texts.push_back(line.text);
+    return texts;
+}
+
+class TextLayout : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ui::pango::pinnedFontsAvailable())
+            << "the pinned fonts are missing: run scripts/install-deps.sh (fonts-inter, fonts-dejavu-core)";
+    }
+};
+
+// The file fontconfig picked for a font, through the same context the measurements use.
+std::string loadedFile(const ui::Font& font) {
+    std::lock_guard guard(ui::pango::lock());
+    PangoFont* loaded = pango_context_load_font(ui::pango::context(), ui::pango::fontDescription(font, ui::DynamicTypeSize::large));
+    if (!loaded) return "none";
+    std::string file = "not a fontconfig font";
+    if (PANGO_IS_FC_FONT(loaded)) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(loaded)), FC_FILE, 0, &path) == FcResultMatch)
+            file = reinterpret_cast<const char*>(path);
+    }
+    g_object_unref(loaded);
+    return file;
+}
+
+TEST_F(TextLayout, EveryWeightAndDesignLoadsAPinnedFile) {
+    const std::string inter = "/usr/share/fonts/opentype/inter/";
+    const std::string dejavu = "/usr/share/fonts/truetype/dejavu/";
+    struct Case {
+        ui::FontWeight weight;
+        ui::FontDesign design;
+        std::string file;
+    };
+    const Case cases[] = {
+        {ui::FontWeight::ultraLight, ui::FontDesign::standard, inter + "Inter-ExtraLight.otf"},
+        {ui::FontWeight::thin, ui::FontDesign::standard, inter + "Inter-Thin.otf"},
+        {ui::FontWeight::light, ui::FontDesign::standard, inter + "Inter-Light.otf"},
+        {ui::FontWeight::regular, ui::FontDesign::standard, inter + "Inter-Regular.otf"},
+        {ui::FontWeight::medium, ui::FontDesign::standard, inter + "Inter-Medium.otf"},
+        {ui::FontWeight::semibold, ui::FontDesign::standard, inter + "Inter-SemiBold.otf"},
+        {ui::FontWeight::bold, ui::FontDesign::standard, inter + "Inter-Bold.otf"},
+        {ui::FontWeight::heavy, ui::FontDesign::standard, inter + "Inter-ExtraBold.otf"},
+        {ui::FontWeight::black, ui::FontDesign::standard, inter + "Inter-Black.otf"},
+        {ui::FontWeight::semibold, ui::FontDesign::serif, inter + "Inter-SemiBold.otf"},
+        {ui::FontWeight::regular, ui::FontDesign::rounded, inter + "Inter-Regular.otf"},
+        {ui::FontWeight::regular, ui::FontDesign::monospaced, dejavu + "DejaVuSansMono.ttf"},
+        {ui::FontWeight::medium, ui::FontDesign::monospaced, dejavu + "DejaVuSansMono.ttf"},
+        {ui::FontWeight::semibold, ui::FontDesign::monospaced, dejavu + "DejaVuSansMono-Bold.ttf"},
+        {ui::FontWeight::bold, ui::FontDesign::monospaced, dejavu + "DejaVuSansMono-Bold.ttf"},
+    };
+    for (const auto& c : cases) {
+        const ui::Font font = ui::Font::system(13, c.weight, c.design);
+        EXPECT_EQ(loadedFile(font), c.file) << font.description();
+    }
+}
+
+TEST_F(TextLayout, NaturalWidthAndLineHeightFollowSizeWeightAndTextSize) {
+    struct Case {
+        std::string text;
+        ui::Font font;
+        ui::DynamicTypeSize typeSize;
+        double width;
+        double height;
+        ui::Size size;
+    };
+    const auto large = ui::DynamicTypeSize::large;
+    const Case cases[] = {
+        {"Swing", ui::Font::system(13), large, 37.4678, 15.7334, {38, 16}},
+        {"Swing", ui::Font::system(13, ui::FontWeight::medium), large, 38.1133, 15.7334, {39, 16}},
+        {"Swing", ui::Font::system(13, ui::FontWeight::semibold), large, 38.7695, 15.7334, {39, 16}},
+        {"Swing", ui::Font::system(13, ui::FontWeight::bold), large, 39.4150, 15.7334, {40, 16}},
+        {"Drummer Kit", ui::Font::system(17, ui::FontWeight::ultraLight), large, 98.0156, 20.5742, {99, 21}},
+        {"Drummer Kit", ui::Font::system(17), large, 100.8643, 20.5742, {101, 21}},
+        {"Drummer Kit", ui::Font::system(17, ui::FontWeight::heavy), large, 107.0156, 20.5742, {108, 21}},
+        // Body text is 13 points at the default text size and grows with it; a headline is semibold.
+        {"Swing", ui::Font::body(), large, 37.4678, 15.7334, {38, 16}},
+        {"Swing", ui::Font::body(), ui::DynamicTypeSize::xxxLarge, 50.6895, 21.2852, {51, 22}},
+        {"Swing", ui::Font::headline(), large, 38.7695, 15.7334, {39, 16}},
+        {"Swing", ui::Font::caption(), large, 28.8213, 12.1025, {29, 13}},
+        // Serif and rounded keep the UI family.
+        {"Swing", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::serif), large, 37.4678, 15.7334, {38, 16}},
+    };
+    for (const auto& c : cases) {
+        auto made = request(c.text, c.font);
+        made.typeSize = c.typeSize;
+        const auto result = ui::layoutText(made);
+        SCOPED_TRACE(c.font.description() + " " + c.text);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].text, c.text);
+        EXPECT_NEAR(result.lines[0].frame.size.width, c.width, tolerance);
+        EXPECT_NEAR(result.lines[0].frame.size.height, c.height, tolerance);
+        EXPECT_EQ(result.size, c.size);
+        EXPECT_FALSE(result.truncated);
+    }
+}
+
+TEST_F(TextLayout, HeavierWeightsAreWider) {
+    double previous = 0;
+    for (auto weight : {ui::FontWeight::thin, ui::FontWeight::light, ui::FontWeight::regular, ui::FontWeight::medium,
+                        ui::FontWeight::semibold, ui::FontWeight::bold, ui::FontWeight::black}) {
+        const double width = ui::layoutText(request("Swing", ui::Font::system(13, weight))).lines[0].frame.size.width;
+        EXPECT_GT(width, previous) << ui::nameOf(weight);
+        previous = width;
+    }
+}
+
+TEST_F(TextLayout, ARunsFontWinsOverTheViewsFont) {
+    ui::TextLayoutRequest made;
+    made.font = ui::Font::system(13);
+    made.runs = {ui::TextRun{"Swing", ui::Font::system(13, ui::FontWeight::bold)}};
+    EXPECT_NEAR(ui::layoutText(made).lines[0].frame.size.width, 39.4150, tolerance);
+
+    made.runs = {ui::TextRun{"Swing "}, ui::TextRun{"Groove", ui::Font::system(13, ui::FontWeight::bold)}};
+    const auto mixed = ui::layoutText(made);
+    EXPECT_EQ(mixed.lines[0].text, "Swing Groove");
+    EXPECT_NEAR(mixed.lines[0].frame.size.width, 86.8652, tolerance);
+}
+
+TEST_F(TextLayout, MonospacedDigitsMakeEveryDigitEquallyWide) {
+    const ui::Font proportional = ui::Font::system(13);
+    const ui::Font tabular = proportional.monospacedDigit();
+    auto width = [](const char* text, ui::Font font) { return ui::layoutText(request(text, font)).lines[0].frame.size.width; };
+    EXPECT_NEAR(width("1111", proportional), 24.1523, tolerance);
+    EXPECT_NEAR(width("0000", proportional), 32.5000, tolerance);
+    EXPECT_NEAR(width("1111", tabular), 33.6836, tolerance);
+    EXPECT_NEAR(width("0000", tabular), 33.6836, tolerance);
+    EXPECT_DOUBLE_EQ(width("1234", tabular), width("0000", tabular));
+}
+
+TEST_F(TextLayout, MonospacedDesignUsesTheMonospacedFamily) {
+    const ui::Font mono = ui::Font::system(13).monospaced();
+    const auto narrow = ui::layoutText(request("iiii", mono));
+    const auto wide = ui::layoutText(request("WWWW", mono));
+    EXPECT_NEAR(narrow.lines[0].frame.size.width, 31.3086, tolerance);
+    EXPECT_DOUBLE_EQ(wide.lines[0].frame.size.width, narrow.lines[0].frame.size.width);
+    EXPECT_NEAR(narrow.lines[0].frame.size.height, 15.1328, tolerance);
+    EXPECT_NEAR(narrow.firstBaseline, 12.0674, tolerance);
+}
+
+TEST_F(TextLayout, WrapsAtWordsWithinTheWidthAndInsideAWordOnlyWhenItIsWider) {
+    struct Case {
+        std::string text;
+        double maxWidth;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"Humanize the groove of the drummer", ui::infinity, {"Humanize the groove of the drummer"}},
+        {"Humanize the groove of the drummer", 150, {"Humanize the groove of", "the drummer"}},
+        {"Humanize the groove of the drummer", 100, {"Humanize the", "groove of the", "drummer"}},
+        {"Humanize the groove of the drummer", 84.6, {"Humanize", "the groove of", "the drummer"}},
+        {"Supercalifragilistic", 50, {"Superc", "alifragil", "istic"}},
+        // Paragraph breaks start lines at any width.
+        {"Swing\nGroove", ui::infinity, {"Swing", "Groove"}},
+        {"Swing\r\nGroove\u2028Feel\u2029Fill", ui::infinity, {"Swing", "Groove", "Feel", "Fill"}},
+    };
+    for (const auto& c : cases) {
+        auto made = request(c.text);
+        made.maxWidth = c.maxWidth;
+        const auto result = ui::layoutText(made);
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.maxWidth));
+        EXPECT_EQ(shownLines(result), c.lines);
+        EXPECT_FALSE(result.truncated);
+        for (const auto& line : result.lines) EXPECT_LE(line.frame.size.width, c.maxWidth);
+    }
+}
+
+TEST_F(TextLayout, ProposingTheMeasuredSizeBackKeepsTheSameLines) {
+    for (double maxWidth : {ui::infinity, 150.0, 100.0, 84.6, 61.3}) {
+        auto made = request("Humanize the groove of the drummer");
+        made.maxWidth = maxWidth;
+        const auto first = ui::layoutText(made);
+        made.maxWidth = first.size.width;
+        const auto again = ui::layoutText(made);
+        EXPECT_EQ(shownLines(again), shownLines(first)) << maxWidth;
+        EXPECT_EQ(again.size, first.size) << maxWidth;
+    }
+}
+
+TEST_F(TextLayout, LinesStackWithTheirBaselines) {
+    auto made = request("Humanize the groove of the drummer");
+    made.maxWidth = 100;
+    const auto result = ui::layoutText(made);
+    ASSERT_EQ(result.lines.size(), 3u);
+    const double lineHeight = 15.7334, ascent = 12.5938;
+    for (std::size_t index = 0; index < result.lines.size(); ++index) {
+        const auto& line = result.lines[index];
+        EXPECT_NEAR(line.frame.origin.y, static_cast<double>(index) * lineHeight, 3 * tolerance);
+        EXPECT_NEAR(line.baseline, line.frame.origin.y + ascent, tolerance);
+    }
+    EXPECT_DOUBLE_EQ(result.firstBaseline, result.lines.front().baseline);
+    EXPECT_DOUBLE_EQ(result.lastBaseline, result.lines.back().baseline);
+    EXPECT_EQ(result.size, (ui::Size{85, 48}));
+}
+
+TEST_F(TextLayout, AlignmentPlacesLinesWithinTheBox) {
+    struct Case {
+        ui::TextAlignment alignment;
+        double firstX;
+        double secondX;
+    };
+    const Case cases[] = {
+        {ui::TextAlignment::leading, 0, 0},
+        {ui::TextAlignment::center, 0.1069, 33.8726},
+        {ui::TextAlignment::trailing, 0.2139, 67.7451},
+    };
+    for (const auto& c : cases) {
+        auto made = request("Humanize the groove of the drummer");
+        made.maxWidth = 150;
+        made.alignment = c.alignment;
+        const auto result = ui::layoutText(made);
+        ASSERT_EQ(result.lines.size(), 2u);
+        EXPECT_EQ(result.size.width, 147);
+        EXPECT_NEAR(result.lines[0].frame.origin.x, c.firstX, tolerance);
+        EXPECT_NEAR(result.lines[1].frame.origin.x, c.secondX, tolerance);
+    }
+}
+
+TEST_F(TextLayout, ALineLimitShortensTheLastShownLineWithAnEllipsis) {
+    using Mode = ui::TruncationMode;
+    struct Case {
+        Mode mode;
+        std::optional<int> limit;
+        std::vector<std::string> lines;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {Mode::tail, 1, {"Humanize the \u2026"}, true},
+        {Mode::middle, 1, {"Human\u2026ummer"}, true},
+        {Mode::head, 1, {"\u2026f the drummer"}, true},
+        // With more lines the last one shown carries the rest of the text.
+        {Mode::tail, 2, {"Humanize the", "groove of the \u2026"}, true},
+        {Mode::middle, 2, {"Humanize the", "groove \u2026ummer"}, true},
+        {Mode::head, 2, {"Humanize the", "\u2026f the drummer"}, true},
+        {Mode::tail, 3, {"Humanize the", "groove of the", "drummer"}, false},
+        {Mode::head, std::nullopt, {"Humanize the", "groove of the", "drummer"}, false},
+        // A limit below one keeps one line.
+        {Mode::tail, 0, {"Humanize the \u2026"}, true},
+    };
+    for (const auto& c : cases) {
+        auto made = request("Humanize the groove of the drummer");
+        made.maxWidth = 100;
+        made.lineLimit = c.limit;
+        made.truncation = c.mode;
+        const auto result = ui::layoutText(made);
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " limit " + (c.limit ? std::to_string(*c.limit) : "none"));
+        EXPECT_EQ(shownLines(result), c.lines);
+        EXPECT_EQ(result.truncated, c.truncated);
+        EXPECT_LE(result.size.width, 100);
+        EXPECT_EQ(result.size.height, std::ceil(15.7334 * static_cast<double>(c.lines.size())));
+    }
+}
+
+TEST_F(TextLayout, ParagraphsPastTheLimitJoinTheLastLine) {
+    auto made = request("Swing\nGroove\nFeel");
+    made.lineLimit = 2;
+    // Unbounded, the rest fits on the last line whole.
+    auto result = ui::layoutText(made);
+    EXPECT_EQ(shownLines(result), (std::vector<std::string>{"Swing", "Groove Feel"}));
+    EXPECT_FALSE(result.truncated);
+
+    made.maxWidth = 60;
+    result = ui::layoutText(made);
+    EXPECT_EQ(shownLines(result), (std::vector<std::string>{"Swing", "Groove \u2026"}));
+    EXPECT_TRUE(result.truncated);
+}
+
+TEST_F(TextLayout, EmptyTextIsOneLineHighAndZeroWide) {
+    ui::TextLayoutRequest noRuns;
+    noRuns.font = ui::Font::system(13);
+    for (const auto& made : {noRuns, request("")}) {
+        const auto result = ui::layoutText(made);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].text, "");
+        EXPECT_EQ(result.size, (ui::Size{0, 16}));
+        EXPECT_NEAR(result.firstBaseline, 12.5938, tolerance);
+    }
+}
+
+TEST_F(TextLayout, InvalidUtf8ShowsReplacementCharacters) {
+    struct Case {
+        std::vector<ui::TextRun> runs;
+        std::string shown;
+    };
+    const std::string replacement = "\uFFFD";
+    const Case cases[] = {
+        {{ui::TextRun{std::string("Sw\xff\xfeing", 7)}}, "Sw" + replacement + replacement + "ing"},
+        {{ui::TextRun{std::string("Sw\0ing", 6)}}, "Sw" + replacement + "ing"},
+        // A sequence cut between two runs is invalid in each.
+        {{ui::TextRun{"Sw\xe2\x82"}, ui::TextRun{"\xac" "ing"}}, "Sw" + replacement + replacement + replacement + "ing"},
+        {{ui::TextRun{"\xc0"}}, replacement},
+    };
+    for (const auto& c : cases) {
+        ui::TextLayoutRequest made;
+        made.font = ui::Font::system(13);
+        made.runs = c.runs;
+        const auto result = ui::layoutText(made);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.lines[0].text, c.shown);
+        EXPECT_GT(result.size.width, 0);
+    }
+}
+
+TEST_F(TextLayout, NoWidthOrAnUnusableOneEndsWithoutLooping) {
+    struct Case {
+        double maxWidth;
+        std::optional<int> limit;
+        std::size_t lines;
+        bool truncated;
+    };
+    const Case cases[] = {
+        {0, std::nullopt, 5, false},          // a character a line
+        {0.5, std::nullopt, 5, false},
+        {-5, std::nullopt, 5, false},
+        {std::nan(""), std::nullopt, 5, false},
+        {0, 1, 1, true},                      // the ellipsis alone
+        {1e300, std::nullopt, 1, false},      // wider than Pango can hold: unbounded
+    };
+    for (const auto& c : cases) {
+        auto made = request("Swing");
+        made.maxWidth = c.maxWidth;
+        made.lineLimit = c.limit;
+        const auto result = ui::layoutText(made);
+        EXPECT_EQ(result.lines.size(), c.lines) << c.maxWidth;
+        EXPECT_EQ(result.truncated, c.truncated) << c.maxWidth;
+    }
+    auto cut = request("Swing");
+    cut.maxWidth = 0;
+    cut.lineLimit = 1;
+    EXPECT_EQ(ui::layoutText(cut).lines[0].text, "\u2026");
+}
+
+TEST_F(TextLayout, AnUnusableFontSizeShowsNothing) {
+    for (double size : {0.0, -3.0, std::nan(""), ui::infinity}) {
+        const auto result = ui::layoutText(request("Swing", ui::Font::system(size)));
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_EQ(result.size, (ui::Size{0, 0})) << size;
+    }
+}
+
+TEST_F(TextLayout, ShapedLinesAreDrawnWhereTheyWereMeasured) {
+    auto made = request("Humanize the groove of the drummer");
+    made.maxWidth = 150;
+    made.lineLimit = 2;
+    made.alignment = ui::TextAlignment::center;
+    made.runs[0].text += " and the bass";
+    std::lock_guard guard(ui::pango::lock());
+    const auto shaped = ui::pango::shapeText(made);
+    ASSERT_EQ(shaped.lines.size(), shaped.result.lines.size());
+    ASSERT_TRUE(shaped.result.truncated);
+    for (std::size_t index = 0; index < shaped.lines.size(); ++index) {
+        const auto& measured = shaped.result.lines[index];
+        PangoRectangle logical;
+        pango_layout_line_get_extents(shaped.lines[index].line, nullptr, &logical);
+        EXPECT_NEAR(shaped.lines[index].origin.x + logical.x / double(PANGO_SCALE), measured.frame.origin.x, tolerance);
+        EXPECT_DOUBLE_EQ(shaped.lines[index].origin.y, measured.baseline);
+    }
+    // The shortened line is its own layout, so drawing it draws the ellipsis.
+    EXPECT_TRUE(pango_layout_is_ellipsized(shaped.lastLine.get()));
+}
+
+} // namespace
