@@ -1,4 +1,5 @@
-// Resolving a tree of about 2000 nodes, and re-resolving it after one observed change.
+// Resolving and laying out a tree of about 2000 nodes, laying it out again for a new window
+// width, and re-resolving and laying out again after one observed change.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,7 +68,7 @@ std::size_t countNodes(const ui::NodePtr& node) {
     return count;
 }
 
-void BM_ResolveTree(benchmark::State& state) {
+void BM_ResolveAndLayOutTree(benchmark::State& state) {
     Fixture fixture(rowCount);
     std::size_t nodes = 0;
     for (auto _ : state) {
@@ -77,20 +78,39 @@ void BM_ResolveTree(benchmark::State& state) {
     }
     state.counters["nodes"] = static_cast<double>(nodes);
 }
-BENCHMARK(BM_ResolveTree)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveAndLayOutTree)->Unit(benchmark::kMicrosecond);
+
+// Layout alone: every width is new to the measurement caches (they keep 16 proposals a node).
+void BM_LayOutTreeForANewWidth(benchmark::State& state) {
+    Fixture fixture(rowCount);
+    ui::ViewHost host(fixture.root(), {800, 600});
+    const auto resolved = host.resolveCount();
+    const auto measured = host.measureCount();
+    int step = 0;
+    for (auto _ : state) {
+        host.setWindowSize({700.0 + static_cast<double>(++step % 64), 600});
+        benchmark::DoNotOptimize(host.root()->frame());
+    }
+    state.counters["resolved"] = static_cast<double>(host.resolveCount() - resolved);
+    state.counters["measuredPerLayout"] =
+        static_cast<double>(host.measureCount() - measured) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_LayOutTreeForANewWidth)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateAfterOneObservedChange(benchmark::State& state) {
     Fixture fixture(rowCount);
     ui::ViewHost host(fixture.root(), {800, 600});
     const auto before = host.resolveCount();
+    const auto measured = host.measureCount();
     int value = 0;
     for (auto _ : state) {
         fixture.models[rowCount / 2]->value.set(++value);
         host.update();
     }
+    const auto iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["nodes"] = static_cast<double>(countNodes(host.root()));
-    state.counters["resolvedPerUpdate"] =
-        static_cast<double>(host.resolveCount() - before) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["resolvedPerUpdate"] = static_cast<double>(host.resolveCount() - before) / iterations;
+    state.counters["measuredPerUpdate"] = static_cast<double>(host.measureCount() - measured) / iterations;
 }
 BENCHMARK(BM_UpdateAfterOneObservedChange)->Unit(benchmark::kMicrosecond);
 

@@ -32,11 +32,16 @@ Rect unionOf(const Rect& a, const Rect& b) {
 
 namespace detail {
 
-bool LayoutEngine::opensUp(const Node& node) {
-    if (!node.layoutModifiers_.empty()) return false;
+bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
+
+void LayoutEngine::classify(Node& node) {
     const auto type = node.type();
-    return node.view_.isComposite() || type == typeid(Group) || type == typeid(ForEachView) ||
-           type == typeid(ConditionalContent) || type == typeid(EmptyViewValue);
+    node.isSpacer_ = type == typeid(Spacer);
+    node.opensUp_ = node.layoutModifiers_.empty() &&
+                    (node.view_.isComposite() || type == typeid(Group) || type == typeid(ForEachView) ||
+                     type == typeid(ConditionalContent) || type == typeid(EmptyViewValue));
+    const auto* priority = node.modifier<LayoutPriority>();
+    node.layoutPriority_ = priority ? priority->value : 0;
 }
 
 void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {
@@ -260,10 +265,7 @@ void LayoutSubview::place(Point origin, ProposedSize proposal) const {
 
 void LayoutSubview::place(Rect bounds, ProposedSize proposal) const { engine_->place(*node_, depth_, bounds, proposal, stackAxis_); }
 
-double LayoutSubview::priority() const {
-    const auto* priority = node_->modifier<LayoutPriority>();
-    return priority ? priority->value : 0;
-}
+double LayoutSubview::priority() const { return node_->layoutPriority_; }
 
 std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Size size) const {
     return engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_);
@@ -280,17 +282,19 @@ ViewDimensions LayoutSubview::dimensions(Size size) const {
     return dimensions;
 }
 
+// The built-in guides other than baselines need the size alone.
 double LayoutSubview::dimension(HorizontalAlignment guide, Size size) const {
     if (const auto value = explicitValue(guide, size)) return *value;
-    return guide.defaultValue(dimensions(size));
+    return guide.defaultValue(guide.isCustom() ? dimensions(size) : ViewDimensions{size.width, size.height});
 }
 
 double LayoutSubview::dimension(VerticalAlignment guide, Size size) const {
     if (const auto value = explicitValue(guide, size)) return *value;
-    return guide.defaultValue(dimensions(size));
+    const bool needsBaselines = guide.isCustom() || guide == alignment::firstTextBaseline || guide == alignment::lastTextBaseline;
+    return guide.defaultValue(needsBaselines ? dimensions(size) : ViewDimensions{size.width, size.height});
 }
 
-bool LayoutSubview::isSpacer() const { return node_->as<Spacer>() != nullptr; }
+bool LayoutSubview::isSpacer() const { return node_->isSpacer_; }
 
 // ---- LayoutContent
 

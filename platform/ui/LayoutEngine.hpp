@@ -42,6 +42,8 @@ public:
 
     // Whether the node adds its children to its container's list instead of standing in it.
     static bool opensUp(const Node& node);
+    // Notes what layout asks of a node often, once each time it is resolved.
+    static void classify(Node& node);
 
 private:
     const LayoutSubview* attachedFor(Node& node, std::size_t modifier, std::vector<LayoutSubview>& scratch);

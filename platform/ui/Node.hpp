@@ -197,6 +197,9 @@ private:
     bool needsPlacement_ = true;
     // Has a popover or toolbar content, laid out apart from the modifiers' chain.
     bool hasFloatingChildren_ = false;
+    bool isSpacer_ = false;
+    bool opensUp_ = false;
+    double layoutPriority_ = 0;
     // The size a view whose body depends on its size was last resolved for.
     std::optional<Size> resolvedSize_;
 

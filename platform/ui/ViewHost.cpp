@@ -78,6 +78,7 @@ public:
         for (std::size_t index = 0; index < modifiers.size(); ++index) {
             if (modifiers[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
         }
+        LayoutEngine::classify(node);
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];

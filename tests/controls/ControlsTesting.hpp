@@ -37,6 +37,20 @@ inline const std::vector<TWVerticalSizeClass>& allVerticalClasses() {
     return classes;
 }
 
+// A fixed-size view identified `id`, and a builder of one: layouts place it where tests can read it.
+inline ui::View box(double width, double height, const std::string& id) {
+    return ui::Color::red().frame(width, height).accessibilityIdentifier(id);
+}
+inline std::function<ui::View()> boxBuilder(double width, double height, const std::string& id) {
+    return [=] { return box(width, height, id); };
+}
+
+// The window frame of the node identified `id` (empty when there is none).
+inline ui::Rect frameOf(const ui::ViewHost& host, const std::string& id) {
+    const auto node = ui::testing::findByIdentifier(host, id);
+    return node ? node->frame() : ui::Rect{};
+}
+
 // The content children of a node (background, overlay and other roles left out).
 inline std::vector<ui::NodePtr> contentChildren(const ui::NodePtr& node) {
     std::vector<ui::NodePtr> found;

@@ -3,11 +3,14 @@
 #include "controls/ControlsTesting.hpp"
 #include "controls/layout/TWDetailsSidePanels.hpp"
 #include "controls/layout/TWEditorMainPanelControlsLayouts.hpp"
+#include "controls/layout/TWSizeClassReader.hpp"
 
 namespace {
 
 using namespace ZRTonewrightUI;
+using controls_testing::boxBuilder;
 using controls_testing::contentChildren;
+using controls_testing::frameOf;
 using controls_testing::text;
 using controls_testing::underSizeClasses;
 namespace testing = ui::testing;
@@ -39,32 +42,15 @@ TEST(TWDetailsEditorSidePanelControlsLayout, PutsFeelOverSpeedAndDynamicsOverHum
 }
 
 TEST(TWDetailsEditorSidePanelControlsLayout, EndsSpeedTwelvePointsAboveTheFootAndHumanizeAtIt) {
-    ui::ViewHost host(twoColumns(), {800, 600});
-    auto left = testing::findByType<TWDetailsEditorSidePanelControlsLeftLayout>(host);
-    ASSERT_TRUE(left);
-    auto outer = testing::findByType<ui::VStack>(left);
-    const auto halves = contentChildren(outer);
-    ASSERT_EQ(halves.size(), 2u);
-    const auto upper = contentChildren(halves[0]);
-    ASSERT_EQ(upper.size(), 2u);
-    EXPECT_EQ(testing::text(upper[0]), "feel");
-    EXPECT_EQ(upper[1]->as<ui::Spacer>()->minLength, 0);
-    const auto lower = contentChildren(halves[1]);
-    ASSERT_EQ(lower.size(), 3u);
-    EXPECT_EQ(lower[0]->as<ui::Spacer>()->minLength, std::nullopt);
-    EXPECT_EQ(testing::text(lower[1]), "speed");
-    ASSERT_TRUE(lower[2]->as<ui::Spacer>());
-    EXPECT_EQ(lower[2]->as<ui::Spacer>()->minLength, 12);
-    EXPECT_EQ(testing::modifier<ui::FlexibleFrame>(lower[2])->maxHeight, 12);
-
-    // Dynamics at the top of the right column, humanize at its foot with nothing below it.
-    auto group = testing::findAllByType<ui::Group>(host).back();
-    const auto right = contentChildren(group);
-    ASSERT_EQ(right.size(), 3u);
-    EXPECT_EQ(testing::text(right[0]), "dynamics");
-    ASSERT_TRUE(right[1]->as<ui::Spacer>());
-    EXPECT_EQ(right[1]->as<ui::Spacer>()->minLength, 0);
-    EXPECT_EQ(testing::text(right[2]), "humanize");
+    // At vertical class regular, 400 high: columns 230 high from 24 down, so their foot is at 254.
+    ui::ViewHost host(TWSizeClassReader{TWDetailsEditorSidePanelControlsLayout(boxBuilder(50, 20, "feel"), boxBuilder(50, 20, "speed"),
+                                                                               boxBuilder(50, 20, "dynamics"),
+                                                                               boxBuilder(50, 20, "humanize"))},
+                      {300, 400});
+    EXPECT_EQ(frameOf(host, "feel"), (ui::Rect{{44, 24}, {50, 20}}));
+    EXPECT_EQ(frameOf(host, "speed"), (ui::Rect{{44, 222}, {50, 20}})) << "ends 12 above the foot";
+    EXPECT_EQ(frameOf(host, "dynamics"), (ui::Rect{{158, 24}, {50, 20}}));
+    EXPECT_EQ(frameOf(host, "humanize"), (ui::Rect{{158, 234}, {50, 20}})) << "ends at the foot";
 }
 
 TEST(TWDetailsEditorSidePanelControlsLayout, IsOneLabelledGroupThatContainsTheFourControls) {
@@ -91,16 +77,30 @@ TEST(TWEditorDetailsPanelControlsCompactView, IsTwoColumnsAtXsmallAndOneRowOfFou
         EXPECT_FALSE(testing::findByType<TWDetailsEditorSidePanelControlsLayout>(host)) << horizontal.description();
         auto row = testing::findByType<ui::HStack>(host);
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->as<ui::HStack>()->alignment, ui::alignment::top);
-        EXPECT_EQ(row->as<ui::HStack>()->spacing, 10);
-        EXPECT_EQ(testing::modifier<ui::FixedFrame>(row)->height, 128);
-        EXPECT_EQ(controls_testing::childTexts(row),
-                  (std::vector<std::string>{"feel", "dynamics", "speed", "humanize"}));
+        EXPECT_EQ(controls_testing::childTexts(row), (std::vector<std::string>{"feel", "dynamics", "speed", "humanize"}));
         // The row carries no group label.
         for (const auto& element : testing::accessibilityTree(host.root())) {
             EXPECT_NE(element.properties.label, "Details Panel");
         }
     }
+}
+
+TEST(TWEditorDetailsPanelControlsCompactView, ItsRowIs128HighAndFollowsTheControlsInWidth) {
+    // The window's width decides: 322 is xsmall, 323 small.
+    const auto boxes = [] {
+        return TWEditorDetailsPanelControlsCompactView(boxBuilder(50, 20, "feel"), boxBuilder(50, 20, "speed"),
+                                                       boxBuilder(50, 20, "dynamics"), boxBuilder(50, 20, "humanize"));
+    };
+    ui::ViewHost row(TWSizeClassReader{boxes()}, {323, 400});
+    EXPECT_EQ(testing::findByType<ui::HStack>(row)->frame(), (ui::Rect{{0, 0}, {230, 128}}));
+    EXPECT_EQ(frameOf(row, "feel"), (ui::Rect{{0, 54}, {50, 20}}));
+    EXPECT_EQ(frameOf(row, "dynamics"), (ui::Rect{{60, 54}, {50, 20}}));
+    EXPECT_EQ(frameOf(row, "speed"), (ui::Rect{{120, 54}, {50, 20}}));
+    EXPECT_EQ(frameOf(row, "humanize"), (ui::Rect{{180, 54}, {50, 20}}));
+
+    ui::ViewHost twoColumns(TWSizeClassReader{boxes()}, {322, 400});
+    EXPECT_EQ(frameOf(twoColumns, "speed"), (ui::Rect{{44, 222}, {50, 20}}));
+    EXPECT_EQ(frameOf(twoColumns, "humanize"), (ui::Rect{{158, 234}, {50, 20}}));
 }
 
 } // namespace

@@ -2,61 +2,55 @@
 
 #include "controls/ControlsTesting.hpp"
 #include "controls/layout/TWDynamicSpacers.hpp"
+#include "controls/layout/TWSizeClassReader.hpp"
 
 namespace {
 
 using namespace ZRTonewrightUI;
+using controls_testing::box;
+using controls_testing::frameOf;
 using controls_testing::underSizeClasses;
+using ui::Axis;
 namespace testing = ui::testing;
 
 using H = TWHorizontalSizeClass;
 using V = TWVerticalSizeClass;
 
-// The one flexible frame the spacer draws its clear view in.
-ui::FlexibleFrame spacerFrame(const ui::View& spacer, H horizontal, V vertical) {
-    ui::ViewHost host(underSizeClasses(spacer, horizontal, vertical), {800, 600});
-    auto clear = testing::find(host.root(), [](const ui::Node& node) { return node.as<ui::Color>() != nullptr; });
-    EXPECT_TRUE(clear);
-    const auto frames = testing::modifiers<ui::FlexibleFrame>(clear);
-    EXPECT_EQ(frames.size(), 1u);
-    return frames.empty() ? ui::FlexibleFrame{} : *frames.front();
+// Where the view after the spacer starts in a stack of box, spacer, box, in the editor container.
+double gapAfter(const ui::View& spacer, Axis axis, ui::Size window) {
+    const ui::View row = axis == Axis::horizontal
+                             ? ui::View(ui::HStack(ui::alignment::vCenter, 0, {box(10, 10, "before"), spacer, box(10, 10, "after")}))
+                             : ui::View(ui::VStack(ui::alignment::hCenter, 0, {box(10, 10, "before"), spacer, box(10, 10, "after")}));
+    ui::ViewHost host(TWSizeClassReader{row}, window);
+    const auto after = frameOf(host, "after");
+    return (axis == Axis::horizontal ? after.origin.x : after.origin.y) - 10;
 }
 
 TEST(TWDynamicVSpacerView, KeepsToItsMinimumBelowRegular) {
-    for (V vertical : controls_testing::allVerticalClasses()) {
-        const auto frame = spacerFrame(TWDynamicVSpacerView{0, 4}, H::xlarge, vertical);
-        EXPECT_EQ(frame.maxWidth, 1);
-        EXPECT_EQ(frame.minHeight, 0);
-        EXPECT_EQ(frame.maxHeight, vertical == V::regular ? 4 : 0) << vertical.description();
-    }
+    // 227 high is compact, 228 regular.
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{0, 4}, Axis::vertical, {300, 172}), 0);
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{0, 4}, Axis::vertical, {300, 227}), 0);
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{0, 4}, Axis::vertical, {300, 228}), 4);
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{12, 24}, Axis::vertical, {300, 227}), 12);
 }
 
 TEST(TWDynamicVSpacerView, WithoutAMinimumIsUnboundedInShortSpace) {
-    const auto regular = spacerFrame(TWDynamicVSpacerView{std::nullopt, 24}, H::xlarge, V::regular);
-    EXPECT_EQ(regular.minHeight, std::nullopt);
-    EXPECT_EQ(regular.maxHeight, 24);
-    const auto compact = spacerFrame(TWDynamicVSpacerView{std::nullopt, 24}, H::xlarge, V::compact);
-    EXPECT_EQ(compact.minHeight, std::nullopt);
-    EXPECT_EQ(compact.maxHeight, std::nullopt);
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{std::nullopt, 24}, Axis::vertical, {300, 400}), 24);
+    EXPECT_EQ(gapAfter(TWDynamicVSpacerView{std::nullopt, 24}, Axis::vertical, {300, 200}), 180) << "compact: all there is";
 }
 
 TEST(TWDynamicHSpacerView, GrowsOnlyFromLargeOn) {
-    for (H horizontal : controls_testing::allHorizontalClasses()) {
-        const auto frame = spacerFrame(TWDynamicHSpacerView{24, 64}, horizontal, V::regular);
-        EXPECT_EQ(frame.minWidth, 24);
-        EXPECT_EQ(frame.maxWidth, horizontal >= H::large ? 64 : 24) << horizontal.description();
-        EXPECT_EQ(frame.maxHeight, 1);
-    }
-    EXPECT_EQ(spacerFrame(TWDynamicHSpacerView{std::nullopt, 64}, H::medium, V::regular).maxWidth, std::nullopt);
+    // 786 wide is medium, 787 large.
+    EXPECT_EQ(gapAfter(TWDynamicHSpacerView{24, 64}, Axis::horizontal, {444, 300}), 24);
+    EXPECT_EQ(gapAfter(TWDynamicHSpacerView{24, 64}, Axis::horizontal, {786, 300}), 24);
+    EXPECT_EQ(gapAfter(TWDynamicHSpacerView{24, 64}, Axis::horizontal, {787, 300}), 64);
+    EXPECT_EQ(gapAfter(TWDynamicHSpacerView{24, 64}, Axis::horizontal, {1016, 300}), 64);
+    EXPECT_EQ(gapAfter(TWDynamicHSpacerView{std::nullopt, 64}, Axis::horizontal, {500, 300}), 480);
 }
 
 TEST(TWVSpacer, MayTakeAllTheHeightOffered) {
-    ui::ViewHost host(TWVSpacer{}, {800, 600});
-    auto spacer = testing::findByType<ui::Spacer>(host);
-    ASSERT_TRUE(spacer);
-    EXPECT_EQ(spacer->as<ui::Spacer>()->minLength, std::nullopt);
-    ASSERT_TRUE(testing::modifier<ui::FlexibleFrame>(spacer));
-    EXPECT_EQ(testing::modifier<ui::FlexibleFrame>(spacer)->maxHeight, ui::infinity);
+    EXPECT_EQ(gapAfter(TWVSpacer{}, Axis::vertical, {300, 500}), 480);
+    EXPECT_EQ(gapAfter(TWVSpacer{}, Axis::vertical, {300, 10}), 8) << "never less than a spacer's minimum";
 }
 
 TEST(TWSpacerContainerView, LaysItsContentOverATenPointClearView) {

@@ -1,120 +1,107 @@
 #include <gtest/gtest.h>
 
 #include "controls/ControlsTesting.hpp"
-#include "controls/layout/TWAdaptiveVerticalPaddingContainer.hpp"
-#include "controls/layout/TWDynamicSpacers.hpp"
 #include "controls/layout/TWEditorPanelContainers.hpp"
+#include "controls/layout/TWSizeClassReader.hpp"
 #include "controls/style/TWColors.hpp"
 
 namespace {
 
 using namespace ZRTonewrightUI;
-using controls_testing::underSizeClasses;
+using controls_testing::box;
+using controls_testing::boxBuilder;
+using controls_testing::frameOf;
 namespace testing = ui::testing;
 
-using H = TWHorizontalSizeClass;
-using V = TWVerticalSizeClass;
+// As the editor container hosts them: size classes from the window, placed at its top leading corner.
+ui::View inContainer(const ui::View& view) { return TWSizeClassReader{view}; }
 
-// The background colour behind the node, and whether it reaches under the safe areas.
+// The background behind the node: its colour, under the safe areas, over the node's whole frame.
 void expectBackground(const ui::NodePtr& node, const ui::Color& color) {
     const auto* background = testing::modifier<ui::Background>(node);
     ASSERT_TRUE(background);
     ASSERT_TRUE(background->view.as<ui::Color>());
     EXPECT_EQ(*background->view.as<ui::Color>(), color);
     EXPECT_EQ(background->ignoresSafeAreaEdges, ui::Edges::all);
+    const auto drawn = testing::child(node, ui::ChildRole::background);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->frame(), node->frame());
 }
 
 TEST(TWEditorMainRegularContentView, Is428To460WideAndAtLeast212Tall) {
-    ui::ViewHost host(TWEditorMainRegularContentView{ui::Text("main")}, {1200, 600});
-    auto main = testing::findByText(host, "main");
-    const auto frames = testing::modifiers<ui::FlexibleFrame>(main);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0]->minWidth, 428);
-    EXPECT_EQ(frames[0]->maxWidth, 460);
-    EXPECT_EQ(frames[0]->minHeight, 212);
-    EXPECT_EQ(frames[0]->maxHeight, std::nullopt);
-    EXPECT_EQ(frames[0]->alignment, ui::Alignment::center());
-    expectBackground(main, TWColors::editorViewBackground2());
-    EXPECT_EQ(controls_testing::modifierNames(main), (std::vector<std::string>{"frame", "background"}));
+    const struct {
+        ui::Size window;
+        double contentHeight;
+        ui::Size size;
+    } cases[] = {
+        {{400, 600}, 50, {428, 212}}, {{445, 600}, 50, {445, 212}}, {{800, 600}, 50, {460, 212}}, {{800, 600}, 300, {460, 300}},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(inContainer(TWEditorMainRegularContentView{box(100, c.contentHeight, "main")}), c.window);
+        EXPECT_EQ(frameOf(host, "main"), (ui::Rect{{0, 0}, c.size})) << c.window.width << " " << c.contentHeight;
+        expectBackground(testing::findByIdentifier(host, "main"), TWColors::editorViewBackground2());
+    }
 }
 
 TEST(TWEditorMainNarrowContainerView, IsExactly460WideFromLargeOnAndAtMost460Below) {
-    for (H horizontal : controls_testing::allHorizontalClasses()) {
-        ui::ViewHost host(underSizeClasses(TWEditorMainNarrowContainerView(controls_testing::text("main")), horizontal),
-                          {1200, 600});
-        auto main = testing::findByText(host, "main");
-        const auto* fixed = testing::modifier<ui::FixedFrame>(main);
-        const auto flexible = testing::modifiers<ui::FlexibleFrame>(main);
-        ASSERT_EQ(flexible.size(), 1u);
-        EXPECT_EQ(flexible[0]->minHeight, 212) << horizontal.description();
-        EXPECT_EQ(flexible[0]->maxHeight, std::nullopt);
-        if (horizontal > H::medium) {
-            ASSERT_TRUE(fixed) << horizontal.description();
-            EXPECT_EQ(fixed->width, 460);
-            EXPECT_EQ(flexible[0]->maxWidth, std::nullopt);
-        } else {
-            EXPECT_FALSE(fixed) << horizontal.description();
-            EXPECT_EQ(flexible[0]->maxWidth, 460);
-            EXPECT_EQ(flexible[0]->minWidth, std::nullopt);
-        }
-        expectBackground(main, TWColors::editorViewBackground2());
-        // The 460-point width sits inside the height bound, and the background behind both.
-        EXPECT_EQ(controls_testing::modifierNames(main),
-                  (horizontal > H::medium ? std::vector<std::string>{"frame", "frame", "background"}
-                                          : std::vector<std::string>{"frame", "background"}));
-        if (fixed) {
-            EXPECT_TRUE(main->modifiers().front().as<ui::FixedFrame>());
-        }
+    // xsmall, small, medium (twice), large, xlarge: narrower below 460 only up to medium.
+    const struct {
+        double window;
+        double width;
+    } cases[] = {{322, 322}, {444, 444}, {445, 445}, {786, 460}, {787, 460}, {1016, 460}};
+    for (const auto& c : cases) {
+        ui::ViewHost host(inContainer(TWEditorMainNarrowContainerView(boxBuilder(100, 50, "main"))), {c.window, 600});
+        EXPECT_EQ(frameOf(host, "main"), (ui::Rect{{0, 0}, {c.width, 212}})) << c.window;
+        expectBackground(testing::findByIdentifier(host, "main"), TWColors::editorViewBackground2());
     }
+    // Exactly 460 at large, even where less is offered to the content inside.
+    ui::ViewHost large(ui::View(TWEditorMainNarrowContainerView(boxBuilder(100, 50, "main")))
+                           .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass::large),
+                       {300, 600});
+    EXPECT_EQ(frameOf(large, "main").size, (ui::Size{460, 212}));
 }
 
 TEST(SidePanelContentViews, CentreAColumnOf240To260OnABandUpTo460) {
     const struct {
+        const char* name;
         ui::View panel;
-        std::optional<double> maxHeight;
+        ui::Size window;
+        ui::Rect band;
+        ui::Rect controls;
     } cases[] = {
-        {TWEditorSidePanelRegularContentView{ui::Text("panel")},
-         ui::infinity}, // the full height beside the main content
-        {TWEditorSidePanelNarrowContentView{ui::Text("panel")}, std::nullopt}, // as tall as its controls below it
+        // Beside the main content the band takes the full height; below it, only the controls'.
+        {"regular", TWEditorSidePanelRegularContentView{box(100, 50, "panel")}, {500, 300}, {{0, 0}, {460, 300}}, {{180, 125}, {100, 50}}},
+        {"narrow", TWEditorSidePanelNarrowContentView{box(100, 50, "panel")}, {500, 300}, {{0, 0}, {460, 50}}, {{180, 0}, {100, 50}}},
+        // 250 offered: column and band 250; less than 240: the column keeps its 240.
+        {"regularAt250", TWEditorSidePanelRegularContentView{box(100, 50, "panel")}, {250, 300}, {{0, 0}, {250, 300}}, {{75, 125}, {100, 50}}},
+        {"narrowAt200", TWEditorSidePanelNarrowContentView{box(100, 50, "panel")}, {200, 300}, {{0, 0}, {240, 50}}, {{70, 0}, {100, 50}}},
     };
     for (const auto& c : cases) {
-        ui::ViewHost host(c.panel, {1200, 600});
-        auto panel = testing::findByText(host, "panel");
-        const auto frames = testing::modifiers<ui::FlexibleFrame>(panel);
-        ASSERT_EQ(frames.size(), 2u);
-        EXPECT_EQ(frames[0]->minWidth, 240);
-        EXPECT_EQ(frames[0]->maxWidth, 260);
-        EXPECT_EQ(frames[0]->maxHeight, std::nullopt);
-        EXPECT_EQ(frames[1]->maxWidth, 460);
-        EXPECT_EQ(frames[1]->minWidth, std::nullopt);
-        EXPECT_EQ(frames[1]->maxHeight, c.maxHeight);
+        ui::ViewHost host(inContainer(c.panel), c.window);
+        const auto panel = testing::findByIdentifier(host, "panel");
+        ASSERT_TRUE(panel) << c.name;
+        EXPECT_EQ(panel->frame(), c.band) << c.name;
+        EXPECT_EQ(panel->contentFrame(), c.controls) << c.name;
         expectBackground(panel, TWColors::editorViewBackground1());
-        // The background fills the outer band, not the column.
-        EXPECT_EQ(controls_testing::modifierNames(panel), (std::vector<std::string>{"frame", "frame", "background"}));
     }
 }
 
 TEST(TWEditorSidePanelControlsContainerView, StartsTwelveBelowTheTopAndGrowsItsPaddingsOnlyAtRegular) {
-    for (V vertical : controls_testing::allVerticalClasses()) {
-        ui::ViewHost host(
-            underSizeClasses(TWEditorSidePanelControlsContainerView{ui::Text("controls")}, H::xlarge, vertical),
-            {800, 600});
-        auto container = testing::findByType<TWAdaptiveVerticalPaddingContainer>(host);
-        ASSERT_TRUE(container);
-        const auto* frame = testing::modifier<ui::FlexibleFrame>(container);
-        ASSERT_TRUE(frame);
-        EXPECT_EQ(frame->maxHeight, ui::infinity);
-        EXPECT_EQ(frame->alignment, ui::Alignment::top());
-
-        const auto spacers = testing::findAllByType<TWDynamicVSpacerView>(host);
-        ASSERT_EQ(spacers.size(), 2u);
-        const bool regular = vertical == V::regular;
-        const auto* top = testing::modifier<ui::FlexibleFrame>(testing::findByType<ui::Color>(spacers[0]));
-        const auto* bottom = testing::modifier<ui::FlexibleFrame>(testing::findByType<ui::Color>(spacers[1]));
-        EXPECT_EQ(top->minHeight, 12);
-        EXPECT_EQ(top->maxHeight, regular ? 24 : 12) << vertical.description();
-        EXPECT_EQ(bottom->minHeight, 0);
-        EXPECT_EQ(bottom->maxHeight, regular ? 24 : 0) << vertical.description();
+    // The controls' block wins the height first, 80 to 230; what is left goes to the paddings, at
+    // regular up to 24 each, else 12 above and nothing below.
+    const struct {
+        double height;
+        ui::Rect block;
+    } cases[] = {
+        {172, {{0, 12}, {100, 160}}},  // minimal
+        {227, {{0, 12}, {100, 215}}},  // compact: 12 above, nothing below
+        {228, {{0, 12}, {100, 216}}},  // regular, but the block takes all but the top minimum
+        {266, {{0, 18}, {100, 230}}},  // the block at its most, the rest shared by the paddings
+        {400, {{0, 24}, {100, 230}}},  // room to spare: 24 each
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(inContainer(TWEditorSidePanelControlsContainerView{box(100, 50, "controls")}), {300, c.height});
+        EXPECT_EQ(frameOf(host, "controls"), c.block) << c.height;
     }
 }
 

@@ -12,24 +12,11 @@ using controls_testing::contentChildren;
 namespace testing = ui::testing;
 
 TEST(TWEditorMoreMenuZStackLayout, PutsTheMenuAtTheTrailingEdge32PointsIn) {
-    ui::ViewHost host(TWEditorMoreMenuZStackLayout(controls_testing::text("display"), controls_testing::text("more")),
-                      {800, 600});
-    auto stack = testing::findByType<ui::ZStack>(host);
-    ASSERT_TRUE(stack);
-    EXPECT_EQ(stack->as<ui::ZStack>()->alignment, ui::Alignment::center());
-    const auto layers = contentChildren(stack);
-    ASSERT_EQ(layers.size(), 2u);
-    EXPECT_EQ(testing::text(layers[0]), "display");
-    ASSERT_TRUE(layers[1]->as<ui::HStack>());
-    EXPECT_EQ(layers[1]->as<ui::HStack>()->spacing, 0);
-    const auto* padding = testing::modifier<ui::Padding>(layers[1]);
-    ASSERT_TRUE(padding);
-    EXPECT_EQ(padding->edges, ui::Edges::horizontal);
-    EXPECT_EQ(padding->length, 32);
-    const auto row = contentChildren(layers[1]);
-    ASSERT_EQ(row.size(), 2u);
-    EXPECT_TRUE(row[0]->as<ui::Spacer>());
-    EXPECT_EQ(testing::text(row[1]), "more");
+    ui::ViewHost host(TWEditorMoreMenuZStackLayout(controls_testing::boxBuilder(300, 100, "display"),
+                                                   controls_testing::boxBuilder(20, 20, "more")),
+                      {300, 100});
+    EXPECT_EQ(controls_testing::frameOf(host, "display"), (ui::Rect{{0, 0}, {300, 100}}));
+    EXPECT_EQ(controls_testing::frameOf(host, "more"), (ui::Rect{{248, 40}, {20, 20}})) << "32 in from the trailing edge, centred";
 }
 
 TEST(TWVariationIconCenterAlignedHStack, AlignsItsRowOnTheVariationIconGuide) {
