@@ -92,6 +92,8 @@ public:
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
     ChildRole role() const { return role_; }
+    // The place among the parent's modifiers of the one that attached this node; npos for content.
+    std::size_t attachingModifier() const { return attachingModifier_; }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
 

@@ -14,6 +14,8 @@
 // onChange and onReceive deliveries run the same way, after the pass that caused them; an
 // onReceive delivery runs the action of its node's latest resolution.
 // A drag whose node leaves the tree gets its end at once; so does one open when the host goes.
+//
+// Pointer events go to pointerInput() (PointerInput.hpp), which finds their targets by point.
 
 #include <cstdint>
 #include <functional>
@@ -23,11 +25,14 @@
 #include <vector>
 
 #include "ui/Environment.hpp"
+#include "ui/EventModifiers.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
 #include "ui/View.hpp"
 
 namespace ui {
+
+class PointerInput;
 
 class ViewHost {
 public:
@@ -57,12 +62,15 @@ public:
     // Runs `handler` as an input action on `node`.
     void perform(const NodePtr& node, std::function<void()> handler);
 
+    // Hit testing, capture and hover for the pointer, and the text field a click focused.
+    PointerInput& pointerInput() { return *pointer_; }
+
     // Drags on a node's drag gesture (its outermost one), delivered to the handlers of the node's
     // latest resolution. Begin returns 0 when the node has none.
     using DragID = std::uint64_t;
-    DragID beginDrag(const NodePtr& node, Point location);
-    void changeDrag(DragID drag, Point location);
-    void endDrag(DragID drag, Point location);
+    DragID beginDrag(const NodePtr& node, Point location, EventModifiers modifiers = EventModifiers::none);
+    void changeDrag(DragID drag, Point location, EventModifiers modifiers = EventModifiers::none);
+    void endDrag(DragID drag, Point location, EventModifiers modifiers = EventModifiers::none);
     bool isDragging(DragID drag) const { return drags_.count(drag) != 0; }
 
     // How many resolve passes the last update ran; a pass that keeps marking itself stops after
@@ -82,6 +90,7 @@ private:
     friend class Node;
     friend class detail::Resolver;
     friend class detail::LayoutEngine;
+    friend class PointerInput;
 
     struct PendingAction {
         NodePtr node;
@@ -136,6 +145,8 @@ private:
     std::function<void()> updateDueHandler_;
     int lastPassCount_ = 0;
     std::uint64_t resolveCount_ = 0;
+    // Told of every node that leaves the tree, until the host is gone.
+    std::unique_ptr<PointerInput> pointer_;
 };
 
 } // namespace ui
