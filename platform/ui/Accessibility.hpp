@@ -31,11 +31,22 @@ struct AccessibilityProperties {
     std::vector<IdentifierParameterText> identifierParameters = {};
     std::optional<std::string> helpIdentifier = {};
     AccessibilityTraits traits = AccessibilityTraits::none;
+    // Removed by the node's own modifiers, so they also leave what its control brings (a button's trait).
+    AccessibilityTraits removedTraits = AccessibilityTraits::none;
     bool hidden = false;
     std::optional<AccessibilityChildBehavior> children = {};
     std::vector<AccessibilityNamedAction> actions = {};
+    std::function<void(AccessibilityAdjustmentDirection)> adjustableAction = {};
     std::optional<UnitPoint> activationPoint = {};
 
+    void addTraits(AccessibilityTraits added) {
+        traits = traits | added;
+        removedTraits = removedTraits & ~added;
+    }
+    void removeTraits(AccessibilityTraits removed) {
+        traits = traits & ~removed;
+        removedTraits = removedTraits | removed;
+    }
     bool hasTrait(AccessibilityTraits trait) const { return (traits & trait) == trait && trait != AccessibilityTraits::none; }
     // The parameter's value text, when the identifier carries one of that name.
     std::optional<std::string> parameter(std::string_view name) const {

@@ -1,5 +1,6 @@
 // Layout of the containers: scroll views, geometry readers, canvases, grids and custom layouts.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -40,9 +41,12 @@ void ScrollView::placeContent(Rect bounds, ProposedSize proposal, const LayoutCo
         const Size size = scrolled.sizeThatFits(inner);
         const bool horizontal = contains(axes, Axes::horizontal);
         const bool vertical = contains(axes, Axes::vertical);
-        // Never scrolled past the content's ends.
-        const double dx = horizontal ? std::clamp(wanted.x, 0.0, std::max(0.0, size.width - bounds.size.width)) : 0;
-        const double dy = vertical ? std::clamp(wanted.y, 0.0, std::max(0.0, size.height - bounds.size.height)) : 0;
+        // Never scrolled past the content's ends; an offset that is no number is none.
+        auto within = [](double offset, double overhang) {
+            return std::isfinite(offset) ? std::clamp(offset, 0.0, std::max(0.0, overhang)) : 0.0;
+        };
+        const double dx = horizontal ? within(wanted.x, size.width - bounds.size.width) : 0;
+        const double dy = vertical ? within(wanted.y, size.height - bounds.size.height) : 0;
         const double x = horizontal ? bounds.origin.x - dx : bounds.origin.x + (bounds.size.width - size.width) / 2;
         const double y = vertical ? bounds.origin.y - dy : bounds.origin.y + (bounds.size.height - size.height) / 2;
         scrolled.place(Rect{{x, y}, size}, inner);

@@ -5,6 +5,7 @@
 
 #include "ui/Modifiers.hpp"
 #include "ui/Stacks.hpp"
+#include "ui/TextLayout.hpp"
 #include "ui/ViewHost.hpp"
 
 namespace ui {
@@ -19,6 +20,39 @@ Size sanitized(Size size) {
 
 // A measurement cache that outgrows this starts over; a node is rarely asked more than a few.
 constexpr std::size_t cachedMeasurements = 16;
+// And so does the host's cache of laid-out texts.
+constexpr std::size_t cachedTexts = 4096;
+
+template <class T>
+void appendBytes(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendFont(std::string& key, const Font& font) {
+    appendBytes(key, font.style ? static_cast<int>(*font.style) : -1);
+    appendBytes(key, font.size);
+    appendBytes(key, font.weight ? static_cast<int>(*font.weight) : -1);
+    appendBytes(key, font.design);
+    appendBytes(key, font.monospacedDigits);
+}
+
+// Everything of a request that decides its layout; colours do not.
+std::string textKey(const TextLayoutRequest& request, double width) {
+    std::string key;
+    for (const auto& run : request.runs) {
+        appendBytes(key, run.text.size());
+        key += run.text;
+        appendBytes(key, run.font.has_value());
+        if (run.font) appendFont(key, *run.font);
+    }
+    appendFont(key, request.font);
+    appendBytes(key, request.typeSize);
+    appendBytes(key, request.lineLimit.value_or(-1));
+    appendBytes(key, request.truncation);
+    appendBytes(key, request.alignment);
+    appendBytes(key, width);
+    return key;
+}
 
 Rect unionOf(const Rect& a, const Rect& b) {
     const double left = std::min(a.origin.x, b.origin.x);
@@ -166,6 +200,23 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
 }
 
 void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
+
+TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
+    auto laidOut = [this, &request](double width) {
+        auto key = textKey(request, width);
+        if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+        TextLayoutRequest sized = request;
+        sized.maxWidth = width;
+        const auto result = layoutText(sized);
+        if (texts_.size() >= cachedTexts) texts_.clear();
+        const TextMetrics metrics{result.size, result.firstBaseline, result.lastBaseline};
+        texts_.emplace(std::move(key), metrics);
+        return metrics;
+    };
+    const auto natural = laidOut(infinity);
+    if (!std::isfinite(request.maxWidth) || natural.size.width <= request.maxWidth) return natural;
+    return laidOut(std::max(0.0, request.maxWidth));
+}
 
 void LayoutEngine::placeAgain(Node& node) {
     if (!node.placed_) return;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/Layout.hpp"
@@ -13,8 +15,16 @@
 namespace ui {
 
 class ViewHost;
+struct TextLayoutRequest;
 
 namespace detail {
+
+// What layout needs of a laid-out text.
+struct TextMetrics {
+    Size size;
+    double firstBaseline = 0;
+    double lastBaseline = 0;
+};
 
 class LayoutEngine {
 public:
@@ -37,6 +47,10 @@ public:
     void resolveFor(Node& node, Size size);
     void setShown(Node& node, bool shown);
 
+    // Text laid out within the request's width; a width that holds the text's natural (one line
+    // per paragraph) size lays it out as that, and each text is laid out once per width.
+    TextMetrics measureText(const TextLayoutRequest& request);
+
     // Measurements of views themselves (not served from a cache) since the host was made.
     std::uint64_t measureCount() const { return measureCount_; }
 
@@ -54,6 +68,7 @@ private:
 
     ViewHost& host_;
     std::uint64_t measureCount_ = 0;
+    std::unordered_map<std::string, TextMetrics> texts_;
 };
 
 } // namespace detail

@@ -476,7 +476,7 @@ struct AccessibilityHidden {
     std::string describe() const { return hidden ? "true" : "false"; }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.hidden = hidden; }
 };
-struct AccessibilityElement {
+struct AccessibilityElementModifier {
     static constexpr std::string_view name = "accessibilityElement";
     AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
     std::string describe() const { return std::string(nameOf(children)); }
@@ -486,13 +486,13 @@ struct AccessibilityAddTraits {
     static constexpr std::string_view name = "accessibilityAddTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
     std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits | traits; }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.addTraits(traits); }
 };
 struct AccessibilityRemoveTraits {
     static constexpr std::string_view name = "accessibilityRemoveTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
     std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.traits = properties.traits & ~traits; }
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.removeTraits(traits); }
 };
 struct AccessibilityAction {
     static constexpr std::string_view name = "accessibilityAction";
@@ -500,6 +500,12 @@ struct AccessibilityAction {
     std::function<void()> action = {};
     std::string describe() const { return describeValue(actionName); }
     void applyAccessibility(AccessibilityProperties& properties) const { properties.actions.push_back({actionName, action}); }
+};
+// Increment and decrement for a view that is no slider.
+struct AccessibilityAdjustableAction {
+    static constexpr std::string_view name = "accessibilityAdjustableAction";
+    std::function<void(AccessibilityAdjustmentDirection)> action = {};
+    void applyAccessibility(AccessibilityProperties& properties) const { properties.adjustableAction = action; }
 };
 // Assistive technologies meet `view` in place of the modified view's content.
 struct AccessibilityRepresentation {

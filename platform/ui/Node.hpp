@@ -105,6 +105,8 @@ public:
     // inside them (inside its paddings and frames, for instance).
     Rect frame() const { return frame_; }
     Rect contentFrame() const { return contentFrame_; }
+    // False until layout has placed the node (views not shown, such as a closed menu's entries).
+    bool isPlaced() const { return placed_; }
     // False for a candidate that a view that fits does not show; it keeps its identity and state.
     bool isShown() const { return shown_; }
 

@@ -7,6 +7,7 @@
 #include "ui/Controls.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
+#include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/StackLayout.hpp"
 #include "ui/Stacks.hpp"
@@ -43,8 +44,8 @@ TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& e
 }
 
 namespace {
-TextLayoutResult measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
-    return layoutText(textLayoutRequest(text, content.environment(), width.value_or(infinity)));
+detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
+    return content.engine().measureText(textLayoutRequest(text, content.environment(), width.value_or(infinity)));
 }
 } // namespace
 

@@ -401,7 +401,7 @@ template <class Self>
 View Modifiable<Self>::accessibilityHidden(bool hidden) const { return modifier(AccessibilityHidden{hidden}); }
 template <class Self>
 View Modifiable<Self>::accessibilityElement(AccessibilityChildBehavior children) const {
-    return modifier(AccessibilityElement{children});
+    return modifier(AccessibilityElementModifier{children});
 }
 template <class Self>
 View Modifiable<Self>::accessibilityAddTraits(AccessibilityTraits traits) const { return modifier(AccessibilityAddTraits{traits}); }
@@ -412,6 +412,10 @@ View Modifiable<Self>::accessibilityRemoveTraits(AccessibilityTraits traits) con
 template <class Self>
 View Modifiable<Self>::accessibilityAction(std::string name, std::function<void()> action) const {
     return modifier(AccessibilityAction{std::move(name), std::move(action)});
+}
+template <class Self>
+View Modifiable<Self>::accessibilityAdjustableAction(std::function<void(AccessibilityAdjustmentDirection)> action) const {
+    return modifier(AccessibilityAdjustableAction{std::move(action)});
 }
 template <class Self>
 View Modifiable<Self>::accessibilityRepresentation(const View& representation) const {

@@ -60,6 +60,7 @@ enum class PickerStyle : std::uint8_t { automatic, menu, segmented, inline_, rad
 enum class FormStyle : std::uint8_t { automatic, grouped, columns };
 enum class TextFieldStyle : std::uint8_t { automatic, plain, roundedBorder };
 enum class AccessibilityChildBehavior : std::uint8_t { ignore, contain, combine };
+enum class AccessibilityAdjustmentDirection : std::uint8_t { increment, decrement };
 // Which gestures stay active where one is attached: only this one, only the subviews', or both.
 enum class GestureMask : std::uint8_t { none, gesture, subviews, all };
 enum class Transition : std::uint8_t { identity, opacity, slide };
@@ -312,6 +313,7 @@ public:
     View accessibilityAddTraits(AccessibilityTraits traits) const;
     View accessibilityRemoveTraits(AccessibilityTraits traits) const;
     View accessibilityAction(std::string name, std::function<void()> action) const;
+    View accessibilityAdjustableAction(std::function<void(AccessibilityAdjustmentDirection)> action) const;
     View accessibilityRepresentation(const View& representation) const;
     View accessibilityActivationPoint(UnitPoint point) const;
     View accessibilityFocused(Binding<bool> isFocused) const;

@@ -540,7 +540,7 @@ void ViewHost::layOut() {
 
 void ViewHost::resolveDuringLayout(Node& node) {
     detail::Resolver resolver(*this);
-    resolver.startHidden(detail::Resolver::hiddenAbove(node));
+    resolver.startHidden(detail::Resolver::hiddenAbove(node) - (node.shown_ ? 0 : 1));
     resolver.resolveForLayout(node);
 }
 

@@ -2,6 +2,7 @@
 // The declarative UI layer in one include.
 
 #include "ui/Accessibility.hpp"
+#include "ui/AccessibilityTree.hpp"
 #include "ui/Alignment.hpp"
 #include "ui/AnyEquatable.hpp"
 #include "ui/Binding.hpp"
@@ -18,6 +19,7 @@
 #include "ui/Gestures.hpp"
 #include "ui/Grid.hpp"
 #include "ui/Image.hpp"
+#include "ui/Interaction.hpp"
 #include "ui/Layout.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/Node.hpp"

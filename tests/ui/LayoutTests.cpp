@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,23 @@ TEST(LayoutText, FollowsTheFontAndLineLimitAbove) {
     EXPECT_EQ(t::findByIdentifier(host, "t")->frame().size, (ui::Size{std::min(60.0, expected.width), expected.height}));
 }
 
+TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
+    const ui::Text small("small");
+    const ui::Text large("large");
+    ui::ViewHost host(ui::HStack(ui::alignment::firstTextBaseline, 0,
+                                 {ui::View(small).font(ui::Font::system(10)).accessibilityIdentifier("small"),
+                                  ui::View(large).font(ui::Font::system(30)).accessibilityIdentifier("large")})
+                          .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                      {400, 200});
+    const auto smallMetrics = ui::layoutText(ui::textLayoutRequest(small, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(10))));
+    const auto largeMetrics = ui::layoutText(ui::textLayoutRequest(large, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(30))));
+    const auto smallFrame = t::findByIdentifier(host, "small")->frame();
+    const auto largeFrame = t::findByIdentifier(host, "large")->frame();
+    EXPECT_EQ(largeFrame.origin.y, 0);
+    EXPECT_DOUBLE_EQ(smallFrame.origin.y + smallMetrics.firstBaseline, largeFrame.origin.y + largeMetrics.firstBaseline);
+    EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
+}
+
 TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset) {
     ui::ViewHost host(ui::ScrollView(ui::VStack({box(50, 300, "a")})).accessibilityIdentifier("scroll"), {100, 100});
     const auto scroll = t::findByIdentifier(host, "scroll");
@@ -250,12 +268,25 @@ TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset)
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, -200}, {50, 300}})) << "no further than the content's end";
     host.setContentOffset(scroll, {0, -5});
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}}));
+    host.setContentOffset(scroll, {0, 50});
+    host.setContentOffset(scroll, {0, std::nan("")});
+    EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{25, 0}, {50, 300}})) << "no number is no offset";
 }
 
 TEST(LayoutScrollView, AHorizontalOneLeavesTheHeightBounded) {
     ui::ViewHost host(ui::ScrollView(ui::Axes::horizontal, true, ui::HStack({ui::Color::red().frame(500).accessibilityIdentifier("a")})),
                       {100, 40});
     EXPECT_EQ(t::findByIdentifier(host, "a")->frame(), (ui::Rect{{0, 0}, {500, 40}}));
+}
+
+TEST(LayoutAccessibility, AnElementsFrameIsItsNodesFrame) {
+    ui::ViewHost host(ui::HStack(ui::alignment::vCenter, 0,
+                                 {ui::Button([] {}, ui::Color::red().frame(30, 20)).accessibilityIdentifier("go"), box(10, 10, "b")}),
+                      {40, 20});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_FALSE(tree.empty());
+    EXPECT_EQ(tree[0].frame, (ui::Rect{{0, 0}, {30, 20}}));
+    EXPECT_EQ(ui::activationLocation(tree[0]), (ui::Point{15, 10}));
 }
 
 // ---- Views resolved during layout
@@ -338,6 +369,54 @@ TEST(LayoutIncremental, AChangeOfSizeMovesTheViewsAfterIt) {
     EXPECT_EQ(t::findByIdentifier(host, "row5")->frame().size.height, 30);
     EXPECT_EQ(t::findByIdentifier(host, "row6")->frame().origin.y, before.origin.y + 20) << "pushed down by the growth";
     EXPECT_EQ(t::findByIdentifier(host, "row4")->frame(), above);
+}
+
+// A row that shows one view or two as its model says: its list in the stack changes.
+struct SwitchingRow {
+    std::shared_ptr<RowModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return ui::If(model->height.get() > 10, ui::Group({box(20, 10, "extra1"), box(20, 10, "extra2")}), box(20, 10, "single"));
+    }
+};
+
+TEST(LayoutIncremental, ARowThatChangesItsViewsRearrangesItsStack) {
+    auto model = std::make_shared<RowModel>();
+    ui::ViewHost host(ui::VStack(ui::alignment::leading, 0, {box(20, 10, "top"), ui::View(SwitchingRow{model}), box(20, 10, "bottom")})
+                          .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                      {100, 100});
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 20);
+
+    model->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "extra1")->frame(), (ui::Rect{{0, 10}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "extra2")->frame(), (ui::Rect{{0, 20}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 30);
+
+    model->height.set(10);
+    host.update();
+    EXPECT_FALSE(t::findByIdentifier(host, "extra1"));
+    EXPECT_EQ(t::findByIdentifier(host, "single")->frame(), (ui::Rect{{0, 10}, {20, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "bottom")->frame().origin.y, 20);
+}
+
+struct ObservedBackground {
+    std::shared_ptr<RowModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return ui::Color::blue().frame(model->height.get(), model->height.get()).accessibilityIdentifier("fill");
+    }
+};
+
+TEST(LayoutIncremental, AnAttachedViewThatChangesLeavesItsAnchorWhereItIs) {
+    auto model = std::make_shared<RowModel>();
+    ui::ViewHost host(ui::HStack(ui::alignment::top, 0, {box(40, 40, "anchor").background(ObservedBackground{model}), box(10, 10, "after")}),
+                      {50, 40});
+    EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{15, 15}, {10, 10}}));
+    model->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{5, 5}, {30, 30}}));
+    EXPECT_EQ(t::findByIdentifier(host, "after")->frame(), (ui::Rect{{40, 0}, {10, 10}}));
 }
 
 TEST(LayoutIncremental, ANewWindowSizeLaysOutWithoutResolving) {

@@ -1,6 +1,8 @@
 #pragma once
 // The test inspector: find nodes of a hosted tree, read what they show, drive their input, and
-// dump the tree or the accessibility tree as text. For tests only.
+// dump the tree or the accessibility tree as text. For tests only. Input and the accessibility
+// tree are the runtime's (Interaction.hpp, AccessibilityTree.hpp); the inspector finds the node
+// they act on and calls them.
 //
 //   ui::ViewHost host(MyView{model}, {800, 600});
 //   auto button = ui::testing::findByIdentifier(host, "regenerate");
@@ -18,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/AccessibilityTree.hpp"
 #include "ui/ViewHost.hpp"
 #include "ui/ui.hpp"
 
@@ -60,7 +63,8 @@ std::vector<std::string> texts(const NodePtr& node);
 // The first text of the subtree.
 std::optional<std::string> text(const NodePtr& node);
 // The node's properties; an identified node also gets the identifier parameters set on the
-// wrappers around it (up to the next identified ancestor), as in accessibilityTree.
+// wrappers around it (up to the next identified ancestor), as in accessibilityTree
+// (ui::accessibilityProperties).
 AccessibilityProperties accessibility(const NodePtr& node);
 std::optional<std::string> helpIdentifier(const NodePtr& node);
 std::optional<std::string> identifierParameter(const NodePtr& node, std::string_view name);
@@ -91,7 +95,12 @@ bool pick(ViewHost& host, const NodePtr& node, const AnyEquatable& tag);
 bool slide(ViewHost& host, const NodePtr& node, double value);
 // Writes `text` to the TextField at or inside the node; `submit` then calls its submit action.
 bool type(ViewHost& host, const NodePtr& node, const std::string& text, bool submit = false);
+// Runs the node's own named accessibility action.
 bool performAccessibilityAction(ViewHost& host, const NodePtr& node, std::string_view name);
+// Increments or decrements accessibilityElement(host, node): a slider, a view with an adjustable
+// action, or a view represented by one.
+bool increment(ViewHost& host, const NodePtr& node);
+bool decrement(ViewHost& host, const NodePtr& node);
 // Writes the popover's presented flag, as the platform does when it opens or closes one.
 bool openPopover(ViewHost& host, const NodePtr& node);
 bool dismissPopover(ViewHost& host, const NodePtr& node);
@@ -127,16 +136,15 @@ bool drag(ViewHost& host, const NodePtr& node, Point from, Point to);
 std::string dumpTree(const NodePtr& root);
 std::string dumpTree(const ViewHost& host);
 
-struct AccessibilityNode {
-    std::string role = {}; // text, image, button, toggle, slider, picker, menu, textField, group
-    AccessibilityProperties properties;
-    bool enabled = true;
-    NodePtr node;
-    std::vector<AccessibilityNode> children = {};
-};
+using AccessibilityNode = AccessibilityElement;
 // The elements assistive technologies meet, with combined, contained and ignored children.
 std::vector<AccessibilityNode> accessibilityTree(const NodePtr& root);
-// `role "label" value="..." id="..." params(name: "value") traits(...) help="..." actions("...")`.
+// The element of the host's accessibility tree that the node makes up, else the first one a node
+// below it makes up, else the one that took the node in (a button's label).
+std::optional<AccessibilityElement> accessibilityElement(const ViewHost& host, const NodePtr& node);
+// `role "label" value="..." id="..." params(name: "value") traits(...) help="..." actions("...")
+// adjustable activationPoint(x, y) disabled`; what the role implies (a slider's adjustment, a
+// button's trait) is not repeated, nor a centred activation point.
 std::string dumpAccessibilityTree(const NodePtr& root);
 std::string dumpAccessibilityTree(const ViewHost& host);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "controls/ControlsTesting.hpp"
+
 #include "controls/layout/TWAlignmentGuides.hpp"
 #include "ui/testing/Inspector.hpp"
 
@@ -20,30 +22,25 @@ TEST(AlignmentGuides, AreSharedAndDefaultToCentreAndFirstBaseline) {
 }
 
 TEST(OverlayWithAlignmentGuides, PutsTheOverlaysAnchorOnTheBasesAnchor) {
-    ui::ViewHost host(overlayWithAlignmentGuides(ui::Text("base"), ui::alignment::trailing, ui::alignment::top,
-                                                 ui::alignment::leading, ui::alignment::bottom, ui::Text("badge")),
-                      {800, 600});
-    const auto horizontalGuide = ui::HorizontalAlignment::custom<TWOverlayAlignmentGuide>();
-    const auto verticalGuide = ui::VerticalAlignment::custom<TWOverlayAlignmentGuide>();
-
-    auto base = testing::findByText(host, "base");
-    const ui::ViewDimensions baseSize{.width = 100, .height = 40};
-    const auto* baseX = testing::modifier<ui::HorizontalAlignmentGuide>(base);
-    const auto* baseY = testing::modifier<ui::VerticalAlignmentGuide>(base);
-    ASSERT_TRUE(baseX && baseY);
-    EXPECT_EQ(baseX->guide, horizontalGuide);
-    EXPECT_EQ(baseY->guide, verticalGuide);
-    EXPECT_EQ(baseX->value(baseSize), 100); // trailing edge
-    EXPECT_EQ(baseY->value(baseSize), 0);   // top edge
-
-    const auto* overlay = testing::modifier<ui::Overlay>(base);
-    ASSERT_TRUE(overlay);
-    EXPECT_EQ(overlay->alignment, (ui::Alignment{horizontalGuide, verticalGuide}));
-    auto badge = testing::findByText(host, "badge");
-    const ui::ViewDimensions badgeSize{.width = 16, .height = 12};
-    EXPECT_EQ(testing::modifier<ui::HorizontalAlignmentGuide>(badge)->value(badgeSize), 0);  // leading edge
-    EXPECT_EQ(testing::modifier<ui::VerticalAlignmentGuide>(badge)->value(badgeSize), 12); // bottom edge
-    EXPECT_EQ(TWOverlayAlignmentGuide::defaultValue(badgeSize), 0);
+    const struct {
+        const char* name;
+        ui::HorizontalAlignment baseX;
+        ui::VerticalAlignment baseY;
+        ui::HorizontalAlignment overlayX;
+        ui::VerticalAlignment overlayY;
+        ui::Point origin; // of the 20 x 10 overlay on the 100 x 50 base at the window's corner
+    } cases[] = {
+        {"cornerOnCorner", ui::alignment::trailing, ui::alignment::top, ui::alignment::leading, ui::alignment::bottom, {100, -10}},
+        {"centreOnCorner", ui::alignment::trailing, ui::alignment::top, ui::alignment::hCenter, ui::alignment::vCenter, {90, -5}},
+        {"centreOnCentre", ui::alignment::hCenter, ui::alignment::vCenter, ui::alignment::hCenter, ui::alignment::vCenter, {40, 20}},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(overlayWithAlignmentGuides(controls_testing::box(100, 50, "base"), c.baseX, c.baseY, c.overlayX, c.overlayY,
+                                                     controls_testing::box(20, 10, "badge")),
+                          {100, 50});
+        EXPECT_EQ(controls_testing::frameOf(host, "base"), (ui::Rect{{0, 0}, {100, 50}})) << c.name;
+        EXPECT_EQ(controls_testing::frameOf(host, "badge"), (ui::Rect{c.origin, {20, 10}})) << c.name;
+    }
 }
 
 } // namespace

@@ -57,7 +57,7 @@ TEST(TWDetailsEditorSidePanelControlsLayout, IsOneLabelledGroupThatContainsTheFo
     ui::ViewHost host(twoColumns(), {800, 600});
     const auto tree = testing::accessibilityTree(host.root());
     ASSERT_EQ(tree.size(), 1u);
-    EXPECT_EQ(tree[0].role, "group");
+    EXPECT_EQ(tree[0].role, ui::AccessibilityRole::group);
     EXPECT_EQ(tree[0].properties.label, "Details Panel");
     std::vector<std::string> inside;
     for (const auto& element : tree[0].children) inside.push_back(testing::text(element.node).value_or(""));
