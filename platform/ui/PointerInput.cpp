@@ -6,6 +6,7 @@
 #include "ui/Containers.hpp"
 #include "ui/Controls.hpp"
 #include "ui/HitTesting.hpp"
+#include "ui/Interaction.hpp"
 #include "ui/Modifiers.hpp"
 
 namespace ui {
@@ -24,22 +25,21 @@ bool chainHolds(const std::vector<NodePtr>& chain, const NodePtr& node) {
     return std::find(chain.begin(), chain.end(), node) != chain.end();
 }
 
-// A tap gesture for a click of `count`: one of that count, else a single tap; outermost first.
-std::function<void()> tapGestureAction(const Node& node, int count) {
-    std::function<void()> single;
-    const auto& modifiers = node.modifiers();
-    for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) {
-        const auto* tap = it->as<TapGestureModifier>();
-        if (!tap || !tap->gesture.action) continue;
-        if (tap->gesture.count == count) return tap->gesture.action;
-        if (tap->gesture.count == 1 && !single) single = tap->gesture.action;
+// The count of the node's tap gesture that a click of `count` runs: one of that count, else a
+// single tap; 0 when it has neither.
+int tapGestureCount(const Node& node, int count) {
+    bool single = false;
+    for (const auto* tap : node.modifiersOf<TapGestureModifier>()) {
+        if (!tap->gesture.action) continue;
+        if (tap->gesture.count == count) return count;
+        single = single || tap->gesture.count == 1;
     }
-    return single;
+    return single ? 1 : 0;
 }
 
 bool takesTaps(const Node& node, int count) {
     return node.as<Button>() || node.as<Toggle>() || node.as<TextField>() || node.as<Picker>() || node.as<Menu>() ||
-           static_cast<bool>(tapGestureAction(node, count));
+           tapGestureCount(node, count) != 0;
 }
 
 std::size_t outermostDragIndex(const Node& node) {
@@ -70,42 +70,7 @@ double sliderValueAt(const Node& node, double x) {
     return std::clamp(value, lower, upper);
 }
 
-// ---- What the pointer does to a control, through the control's own action
-
-void setButtonPressed(ViewHost& host, const NodePtr& button, bool pressed) {
-    host.perform(button, [button, pressed] {
-        button->stateBox<bool>(Button::pressedStateName, false)->value = pressed;
-        button->setNeedsUpdate();
-    });
-}
-
-void activateButton(ViewHost& host, const NodePtr& button) {
-    if (const auto* control = button->as<Button>()) host.perform(button, control->action);
-}
-
-void flipToggle(ViewHost& host, const NodePtr& toggle) {
-    auto isOn = toggle->as<Toggle>()->isOn;
-    host.perform(toggle, [isOn] { isOn.set(!isOn.get()); });
-}
-
-void runTapGesture(ViewHost& host, const NodePtr& node, int count) { host.perform(node, tapGestureAction(*node, count)); }
-
-void enterFieldText(ViewHost& host, const NodePtr& field, const std::string& text, bool submit) {
-    const auto* control = field->as<TextField>();
-    auto binding = control->text;
-    auto onSubmit = submit ? control->onSubmit : std::function<void()>{};
-    host.perform(field, [binding, onSubmit, text] {
-        binding.set(text);
-        if (onSubmit) onSubmit();
-    });
-}
-
-void sendHover(ViewHost& host, const NodePtr& node, bool inside) {
-    const auto* hover = node->modifier<OnHover>();
-    if (!hover || !hover->action) return;
-    auto action = hover->action;
-    host.perform(node, [action, inside] { action(inside); });
-}
+// ---- A slider's edit, which the pointer holds open from the press to the release
 
 void setSliderEditing(ViewHost& host, const NodePtr& slider, bool editing) {
     auto onEditingChanged = slider->as<Slider>()->onEditingChanged;
@@ -189,7 +154,7 @@ bool PointerInput::press(const PointerEvent& event) {
     }
     if (press_->tapTarget && press_->tapTarget->as<Button>()) {
         press_->buttonPressed = true;
-        setButtonPressed(host_, press_->tapTarget, true);
+        ui::setPressed(host_, press_->tapTarget, true);
     }
     return true;
 }
@@ -206,7 +171,7 @@ void PointerInput::beginDrag(Press& held, Point location) {
     const auto drag = host_.beginDrag(target, start, modifiers);
     // The begin may have ended the press (its node left the tree), and `held` with it.
     if (press_) press_->drag = drag;
-    if (button) setButtonPressed(host_, button, false);
+    if (button) ui::setPressed(host_, button, false);
     if (press_ && press_->drag != 0 && location != press_->start) {
         host_.changeDrag(press_->drag, dragLocation(*target, location), modifiers);
     }
@@ -242,7 +207,7 @@ bool PointerInput::move(const PointerEvent& event) {
         const bool over = chainHolds(hitChain(host_, event.location), press_->tapTarget);
         if (over != press_->buttonPressed) {
             press_->buttonPressed = over;
-            setButtonPressed(host_, press_->tapTarget, over);
+            ui::setPressed(host_, press_->tapTarget, over);
         }
     }
     return true;
@@ -265,23 +230,24 @@ bool PointerInput::release(const PointerEvent& event) {
     if (!held.tapTarget) return true;
     const bool over = chainHolds(hitChain(host_, event.location), held.tapTarget);
     if (held.tapTarget->as<Button>()) {
-        setButtonPressed(host_, held.tapTarget, false);
-        if (over && held.tapTarget->isAttached()) activateButton(host_, held.tapTarget);
+        ui::setPressed(host_, held.tapTarget, false);
+        // A button acts on every click of a series; tap() runs its action as a single click.
+        if (over) ui::tap(host_, held.tapTarget);
     } else if (over) {
-        tapTarget(held.tapTarget, held.clickCount);
+        clickTarget(held.tapTarget, held.clickCount);
     }
     return true;
 }
 
-void PointerInput::tapTarget(const NodePtr& target, int clickCount) {
+void PointerInput::clickTarget(const NodePtr& target, int clickCount) {
     if (target->as<Toggle>()) {
-        flipToggle(host_, target);
+        ui::toggle(host_, target);
     } else if (target->as<TextField>()) {
         focusedField_ = target;
     } else if (target->as<Picker>() || target->as<Menu>()) {
         // Opening waits for presentations of their own.
     } else {
-        runTapGesture(host_, target, clickCount);
+        ui::tap(host_, target, tapGestureCount(*target, clickCount));
     }
 }
 
@@ -295,7 +261,7 @@ bool PointerInput::cancel() {
     } else if (held.drag != 0) {
         host_.endDrag(held.drag, dragLocation(*held.dragTarget, held.last), held.modifiers);
     } else if (held.buttonPressed) {
-        setButtonPressed(host_, held.tapTarget, false);
+        ui::setPressed(host_, held.tapTarget, false);
     }
     return true;
 }
@@ -350,21 +316,21 @@ void PointerInput::updateHover(Point location) {
         if (!known) entered.push_back(*it);
     }
     hovered_.assign(now.begin(), now.end());
-    for (const auto& node : left) sendHover(host_, node, false);
-    for (const auto& node : entered) sendHover(host_, node, true);
+    for (const auto& node : left) ui::hover(host_, node, false);
+    for (const auto& node : entered) ui::hover(host_, node, true);
 }
 
 bool PointerInput::typeText(std::string_view text) {
     auto field = focusedField_.lock();
     if (!field || !takesInput(*field)) return false;
-    enterFieldText(host_, field, field->as<TextField>()->text.get() + std::string(text), false);
+    ui::typeText(host_, field, field->as<TextField>()->text.get() + std::string(text));
     return true;
 }
 
 bool PointerInput::submitText() {
     auto field = focusedField_.lock();
     if (!field || !takesInput(*field)) return false;
-    enterFieldText(host_, field, field->as<TextField>()->text.get(), true);
+    ui::typeText(host_, field, field->as<TextField>()->text.get(), true);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pointer in the runtime: a platform bridge hands every pointer event to its host's
-// pointerInput(), which finds the target by point (HitTesting.hpp) and acts through
-// ViewHost::perform, so the tree is updated before handle() returns.
+// pointerInput(), which finds the target by point (HitTesting.hpp) and acts through the element
+// actions (Interaction.hpp) and ViewHost::perform, so the tree is updated before handle() returns.
 //
 // Presses (primary button only):
 //   - The target is the innermost view under the press with a handler of its kind: a slider takes
@@ -92,7 +92,7 @@ private:
     void updateHover(Point location);
     void beginDrag(Press& press, Point location);
     void slideTo(Press& press, Point location);
-    void tapTarget(const NodePtr& target, int clickCount);
+    void clickTarget(const NodePtr& target, int clickCount);
 
     ViewHost& host_;
     std::optional<Press> press_;

@@ -244,6 +244,23 @@ TEST(PointerButton, AReleaseElsewhereOrACancelDoesNotAct) {
     EXPECT_TRUE(f.log->empty());
 }
 
+TEST(PointerButton, AButtonDisabledWhileHeldLetsGoAndDoesNotAct) {
+    auto log = std::make_shared<Log>();
+    bool disabled = false;
+    auto make = [&] {
+        return ui::View(ui::Button("Go", note(log, "go"))).disabled(disabled).buttonStyle(std::make_shared<PressedLabelStyle>());
+    };
+    ui::ViewHost host(make(), {100, 50});
+    const auto button = t::centre(t::findByText(host, "Go"));
+    t::mouseDown(host, button);
+    EXPECT_TRUE(t::findByIdentifier(host, "pressed"));
+    disabled = true;
+    host.setRoot(make());
+    t::mouseUp(host, button);
+    EXPECT_TRUE(t::findByIdentifier(host, "idle"));
+    EXPECT_TRUE(log->empty());
+}
+
 TEST(PointerButton, ActsOnEveryClickOfADoubleClick) {
     ButtonFixture f;
     t::click(f.host, f.button(), 2);
