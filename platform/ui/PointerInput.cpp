@@ -154,7 +154,8 @@ bool PointerInput::press(const PointerEvent& event) {
     }
     if (press_->tapTarget && press_->tapTarget->as<Button>()) {
         press_->buttonPressed = true;
-        ui::setPressed(host_, press_->tapTarget, true);
+        auto button = press_->tapTarget;
+        ui::setPressed(host_, button, true);
     }
     return true;
 }
@@ -207,7 +208,8 @@ bool PointerInput::move(const PointerEvent& event) {
         const bool over = chainHolds(hitChain(host_, event.location), press_->tapTarget);
         if (over != press_->buttonPressed) {
             press_->buttonPressed = over;
-            ui::setPressed(host_, press_->tapTarget, over);
+            auto button = press_->tapTarget;
+            ui::setPressed(host_, button, over);
         }
     }
     return true;
@@ -220,7 +222,8 @@ bool PointerInput::release(const PointerEvent& event) {
     press_.reset();
     if (held.slider) {
         slideTo(held, event.location);
-        if (held.slider->isAttached()) setSliderEditing(host_, held.slider, false);
+        // Also when that last value took the slider out of the tree: the press no longer told it.
+        setSliderEditing(host_, held.slider, false);
         return true;
     }
     if (held.drag != 0) {

@@ -446,6 +446,34 @@ TEST(PointerSlider, ASliderThatLeavesTheTreeMidDragEndsItsEditOnce) {
     EXPECT_EQ(*f.log, (Log{"editing", "value 25", "done"}));
 }
 
+class SliderModel : public rx::ObservableObject {
+public:
+    rx::Published<double> value{this, 0};
+};
+
+// Leaves the tree once its value reaches 90.
+struct VanishingSlider {
+    std::shared_ptr<SliderModel> model;
+    LogPtr log;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        auto m = model;
+        auto l = log;
+        ui::Slider slider(ui::Binding<double>([m] { return m->value.get(); }, [m](double v) { m->value.set(v); }), {0, 100},
+                          [l](bool editing) { l->push_back(editing ? "editing" : "done"); });
+        return ui::If(model->value.get() < 90, ui::View(slider).frame(200));
+    }
+};
+
+TEST(PointerSlider, ASliderThatItsLastValueRemovesStillEndsItsEditOnce) {
+    auto log = std::make_shared<Log>();
+    ui::ViewHost host(VanishingSlider{std::make_shared<SliderModel>(), log}, {200, 20});
+    t::mouseDown(host, {50, 10});
+    t::mouseUp(host, {190, 10});
+    EXPECT_FALSE(t::findByType<ui::Slider>(host));
+    EXPECT_EQ(*log, (Log{"editing", "done"}));
+}
+
 TEST(PointerSlider, AHostThatGoesMidDragEndsTheEditOnce) {
     SliderFixture f;
     t::mouseDown(*f.host, {50, 10});
