@@ -103,7 +103,12 @@ bool PointerInput::handle(const PointerEvent& event) {
         return taken;
     }
     case PointerPhase::cancel: return cancel();
-    case PointerPhase::scroll: return scroll(event);
+    case PointerPhase::scroll: {
+        // The content moved under the pointer.
+        const bool taken = scroll(event);
+        updateHover(event.location);
+        return taken;
+    }
     }
     return false;
 }

@@ -26,7 +26,8 @@
 // Locations handed to drag handlers are in the coordinates of the view the gesture is on, its
 // rectangle's top leading corner at (0, 0); they carry the modifier keys of the latest event.
 // Hover: every view with onHover under the pointer (the view hit and its ancestors) is inside;
-// each hears true when the pointer enters it, false when it leaves, goes hidden or leaves the tree.
+// each hears true when the pointer (or content scrolled under it) enters it, false when it leaves,
+// goes hidden (at the next event) or leaves the tree (at once).
 // Scroll: the innermost scroll view under the pointer that scrolls along the delta moves its
 // content by it, within the content's overhang; disabled ones do not scroll.
 

@@ -618,6 +618,17 @@ TEST(PointerScroll, TheWheelMovesTheContentWithinItsOverhang) {
     EXPECT_FALSE(t::scrollWheel(host, {150, 50}, {0, -40}));
 }
 
+TEST(PointerScroll, ContentScrolledFromUnderThePointerIsLeft) {
+    auto log = std::make_shared<Log>();
+    auto row = [log](std::string name) {
+        return ui::Color::red().frame(100, 100).onHover([log, name](bool inside) { log->push_back(name + (inside ? " in" : " out")); });
+    };
+    ui::ViewHost host(ui::ScrollView(ui::VStack(ui::alignment::hCenter, 0, {row("first"), row("second")})).frame(100, 100), {100, 100});
+    t::moveMouse(host, {50, 50});
+    t::scrollWheel(host, {50, 50}, {0, -100});
+    EXPECT_EQ(*log, (Log{"first in", "first out", "second in"}));
+}
+
 TEST(PointerScroll, AScrollViewWithScrollingDisabledTakesTheWheelWithoutMoving) {
     ui::ViewHost host(ui::ScrollView(ui::Color::red().frame(100, 300).accessibilityIdentifier("content")).frame(100, 100).scrollDisabled(),
                       {100, 100});
