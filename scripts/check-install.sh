@@ -8,7 +8,7 @@ preset="${1:-default}"
 source_dir="$PWD"
 scripts/install-deps.sh "$preset"
 cmake --preset "$preset"
-cmake --build --preset "$preset" -j "$(nproc)" --target ZRTonewrightUI
+cmake --build --preset "$preset" -j "$(nproc)" --target ZRTonewrightUI tw_render
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

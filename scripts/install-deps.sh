@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [preset]   (the clang preset also needs clang)
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libpango1.0-dev fonts-inter fonts-dejavu-core)
+  libpango1.0-dev fonts-inter fonts-dejavu-core libcairo2-dev librsvg2-dev)
 if [ "${1:-}" = clang ]; then
   packages+=(clang)
 fi

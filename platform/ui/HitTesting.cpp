@@ -110,61 +110,6 @@ bool insidePath(const Path& path, Point origin, Point point) {
     return winding != 0;
 }
 
-// ---- Modifier rectangles
-
-// How a layout modifier places what is inside it, where that follows from the modifier alone.
-enum class Placement : std::uint8_t { same, padded, offset, other };
-
-Placement placementOf(const Modifier& modifier, EdgeInsets& insets, Point& offset) {
-    if (const auto* padding = modifier.as<Padding>()) {
-        insets = padding->insets();
-        return Placement::padded;
-    }
-    if (const auto* padding = modifier.as<PaddingInsets>()) {
-        insets = padding->insets;
-        return Placement::padded;
-    }
-    if (const auto* moved = modifier.as<Offset>()) {
-        offset = {moved->x, moved->y};
-        return Placement::offset;
-    }
-    if (modifier.as<Background>() || modifier.as<Overlay>() || modifier.as<AccessibilityRepresentation>() ||
-        modifier.as<HorizontalAlignmentGuide>() || modifier.as<VerticalAlignmentGuide>()) {
-        return Placement::same;
-    }
-    return Placement::other;
-}
-
-Rect outset(const Rect& rect, const EdgeInsets& insets, double sign) {
-    return {{rect.origin.x - sign * insets.leading, rect.origin.y - sign * insets.top},
-            {rect.size.width + sign * (insets.leading + insets.trailing), rect.size.height + sign * (insets.top + insets.bottom)}};
-}
-
-// From the rectangle of what the modifier holds to its own; false where that cannot be told.
-bool stepOut(const Modifier& modifier, Rect& bounds) {
-    EdgeInsets insets;
-    Point offset;
-    switch (placementOf(modifier, insets, offset)) {
-    case Placement::same: return true;
-    case Placement::padded: bounds = outset(bounds, insets, 1); return true;
-    case Placement::offset: bounds.origin = {bounds.origin.x - offset.x, bounds.origin.y - offset.y}; return true;
-    case Placement::other: return false;
-    }
-    return false;
-}
-
-bool stepIn(const Modifier& modifier, Rect& bounds) {
-    EdgeInsets insets;
-    Point offset;
-    switch (placementOf(modifier, insets, offset)) {
-    case Placement::same: return true;
-    case Placement::padded: bounds = outset(bounds, insets, -1); return true;
-    case Placement::offset: bounds.origin = {bounds.origin.x + offset.x, bounds.origin.y + offset.y}; return true;
-    case Placement::other: return false;
-    }
-    return false;
-}
-
 // ---- Nodes
 
 template <class R>
@@ -209,7 +154,7 @@ Layers frontToBack(const Node& node) {
         default: middle.push_back(child.get()); break;
         }
     }
-    auto byModifier = [](const Node* a, const Node* b) { return a->attachingModifier() < b->attachingModifier(); };
+    auto byModifier = [](const Node* a, const Node* b) { return a->attachingModifier().value_or(0) < b->attachingModifier().value_or(0); };
     std::stable_sort(above.begin(), above.end(), [&](const Node* a, const Node* b) { return byModifier(b, a); });
     std::stable_sort(below.begin(), below.end(), byModifier);
     above.insert(above.end(), middle.rbegin(), middle.rend());
@@ -233,7 +178,7 @@ public:
         const auto& modifiers = node_.modifiers();
         for (auto index = static_cast<std::size_t>(level + 1); index < modifiers.size(); ++index) {
             const auto* shape = modifiers[index].as<ContentShape>();
-            if (shape && !contains(shape->shape, modifierBounds(node_, index), point_)) return false;
+            if (shape && !contains(shape->shape, node_.frameAtModifier(index), point_)) return false;
         }
         return true;
     }
@@ -243,7 +188,7 @@ public:
         const auto& modifiers = node_.modifiers();
         for (std::size_t index = 0; index < modifiers.size(); ++index) {
             const auto* shape = modifiers[index].as<ContentShape>();
-            if (shape && open(static_cast<std::ptrdiff_t>(index)) && contains(shape->shape, modifierBounds(node_, index), point_)) {
+            if (shape && open(static_cast<std::ptrdiff_t>(index)) && contains(shape->shape, node_.frameAtModifier(index), point_)) {
                 return true;
             }
         }
@@ -257,11 +202,12 @@ private:
 };
 
 std::ptrdiff_t levelOf(const Node& child) {
-    return child.role() == ChildRole::content ? -1 : static_cast<std::ptrdiff_t>(child.attachingModifier());
+    const auto modifier = child.attachingModifier();
+    return modifier ? static_cast<std::ptrdiff_t>(*modifier) : -1;
 }
 
 const Node* hit(const Node& node, Point point, HitPurpose purpose) {
-    if (!node.isAttached() || !node.isShown()) return nullptr;
+    if (!node.isAttached() || !node.isShown() || !node.isPlaced()) return nullptr;
     const Levels levels(node, point);
     const bool scrolls = node.as<ScrollView>() != nullptr;
     const bool insideScrollView = scrolls && contains(node.contentFrame(), point);
@@ -282,7 +228,7 @@ const Node* hit(const Node& node, Point point, HitPurpose purpose) {
         const auto index = outermostIndexOf<OnHover>(node);
         // Nothing of a view that passes hits through is hovered, whatever the hover's place.
         if (index < node.modifiers().size() && levels.open(-1) && levels.open(static_cast<std::ptrdiff_t>(index)) &&
-            contains(modifierBounds(node, index), point)) {
+            contains(node.frameAtModifier(index), point)) {
             return &node;
         }
     }
@@ -329,24 +275,6 @@ bool contains(const Shape& shape, const Rect& bounds, Point point) {
     case Shape::Kind::path: return insidePath(shape.pathValue(), bounds.origin, point);
     }
     return false;
-}
-
-Rect modifierBounds(const Node& node, std::size_t modifierIndex) {
-    const auto& modifiers = node.modifiers();
-    const auto level = std::min(modifierIndex, modifiers.size());
-    // Outward from the view itself, which layout placed with every offset around it applied.
-    Rect bounds = node.contentFrame();
-    bool known = true;
-    for (std::size_t index = 0; index < level && known; ++index) {
-        if (modifiers[index].affectsLayout()) known = stepOut(modifiers[index], bounds);
-    }
-    if (known) return bounds;
-    // Inward from the whole frame, which no offset moves.
-    bounds = node.frame();
-    for (std::size_t index = modifiers.size(); index-- > level;) {
-        if (modifiers[index].affectsLayout() && !stepIn(modifiers[index], bounds)) break;
-    }
-    return bounds;
 }
 
 std::vector<NodePtr> hitChain(const ViewHost& host, Point location, HitPurpose purpose) {

@@ -14,12 +14,9 @@
 //     nothing either; a scroll view's content is hit only inside the scroll view.
 //   - Disabled views are hit like any other: they block what is below them but act on nothing.
 //
-// A modifier's rectangle (a content shape's, a gesture's) is that of what it holds, moved by the
-// offsets around it. Layout keeps the frame of the whole view and of the view itself; between
-// them paddings and offsets are retraced, and where frames lie on both sides of the modifier the
-// rectangle is the nearest one that can be told.
+// A modifier's rectangle (a content shape's, a hover's, a gesture's) is the frame layout gives the
+// view at that modifier (Node::frameAtModifier).
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -44,8 +41,5 @@ std::vector<NodePtr> hitChain(const ViewHost& host, Point location, HitPurpose p
 bool contains(const Rect& rect, Point point);
 // Whether `shape`, laid into `bounds`, covers `point`.
 bool contains(const Shape& shape, const Rect& bounds, Point point);
-
-// The rectangle the node's modifier at `modifierIndex` (innermost first) applies to.
-Rect modifierBounds(const Node& node, std::size_t modifierIndex);
 
 } // namespace ui

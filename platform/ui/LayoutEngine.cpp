@@ -139,10 +139,12 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
         // Unchanged below and given the same place: every frame inside still holds.
         if (!node.needsPlacement_ && node.placed_ && node.frame_ == bounds && node.placedProposal_ == proposal) return;
         node.frame_ = bounds;
+        node.layerFrames_.assign(node.layoutModifiers_.size() + 1, bounds);
         node.placedProposal_ = proposal;
         node.placedAxis_ = axis;
         node.placed_ = true;
     }
+    if (depth < node.layerFrames_.size()) node.layerFrames_[depth] = bounds;
     if (depth == 0) {
         node.contentFrame_ = bounds;
         LayoutContent content(*this, node, axis);
@@ -157,6 +159,7 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
                     covered = covered ? unionOf(*covered, child->frame_) : child->frame_;
                 }
                 through.frame_ = through.contentFrame_ = covered.value_or(Rect{bounds.origin, {}});
+                through.layerFrames_.assign(1, through.frame_);
                 through.placed_ = true;
                 through.needsPlacement_ = false;
             }

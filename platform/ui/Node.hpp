@@ -92,8 +92,12 @@ public:
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
     ChildRole role() const { return role_; }
-    // The place among the parent's modifiers of the one that attached this node; npos for content.
-    std::size_t attachingModifier() const { return attachingModifier_; }
+    // The place among the parent's modifiers of the one that attached this node (a background or
+    // an overlay, for instance); none for a child of the view itself.
+    std::optional<std::size_t> attachingModifier() const {
+        if (attachingModifier_ == static_cast<std::size_t>(-1)) return std::nullopt;
+        return attachingModifier_;
+    }
     const std::string& slot() const { return slot_; }
     bool isAttached() const { return attached_; }
 
@@ -105,6 +109,10 @@ public:
     // inside them (inside its paddings and frames, for instance).
     Rect frame() const { return frame_; }
     Rect contentFrame() const { return contentFrame_; }
+    // The view as the modifier at `index` (of modifiers(), innermost first) sees it: inside the
+    // layout modifiers applied after it, around those applied before. Drawing modifiers (clips,
+    // scales) take their geometry from it.
+    Rect frameAtModifier(std::size_t index) const;
     // False until layout has placed the node (views not shown, such as a closed menu's entries).
     bool isPlaced() const { return placed_; }
     // False for a candidate that a view that fits does not show; it keeps its identity and state.
@@ -193,6 +201,7 @@ private:
     Flattened flattened_;
     Rect frame_;
     Rect contentFrame_;
+    std::vector<Rect> layerFrames_; // by layout depth: the content, then after each layout modifier
     ProposedSize placedProposal_;
     std::optional<Axis> placedAxis_;
     bool placed_ = false;

@@ -39,9 +39,16 @@ struct LayoutDeleter {
 };
 using LayoutPointer = std::unique_ptr<PangoLayout, LayoutDeleter>;
 
+// Where a request run begins in the text of a line's layout, for drawing runs in their colours.
+struct RunStart {
+    std::size_t byte = 0;
+    std::size_t run = 0;                // index in the request's runs
+};
+
 struct ShapedLine {
     PangoLayoutLine* line = nullptr;    // owned by one of ShapedText's layouts
     Point origin;                       // left end of the baseline, in the text's box
+    std::vector<RunStart> runStarts;    // ascending; empty runs left out
 };
 
 struct ShapedText {

@@ -52,7 +52,7 @@ std::size_t outermostDragIndex(const Node& node) {
 
 Point localTo(const Rect& rect, Point point) { return {point.x - rect.origin.x, point.y - rect.origin.y}; }
 
-Point dragLocation(const Node& node, Point window) { return localTo(modifierBounds(node, outermostDragIndex(node)), window); }
+Point dragLocation(const Node& node, Point window) { return localTo(node.frameAtModifier(outermostDragIndex(node)), window); }
 
 // The slider's value under `x`: its width spans its range, rounded to its step, never past its ends.
 double sliderValueAt(const Node& node, double x) {

@@ -46,6 +46,9 @@ public:
         elements_.push_back({Element::Kind::curve, {to, control1, control2}});
     }
     void closeSubpath() { elements_.push_back({Element::Kind::close, {}}); }
+    // A circular arc from startAngle to endAngle, clockwise as seen on screen (y grows downwards),
+    // recorded as curves; joined to the current point by a line, or begun with a move.
+    void addArc(Point center, double radius, Angle startAngle, Angle endAngle, bool clockwise);
     void addRect(Rect rect);
     void addLines(const std::vector<Point>& points);
 

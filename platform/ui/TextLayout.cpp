@@ -16,6 +16,7 @@ struct Span {
     std::size_t start = 0;
     std::size_t end = 0;
     const Font* font = nullptr;
+    std::size_t run = 0; // index in the request's runs
 };
 
 struct StyledText {
@@ -32,10 +33,11 @@ std::string validUtf8(const std::string& text) {
 
 StyledText joinRuns(const TextLayoutRequest& request) {
     StyledText styled;
-    for (const auto& run : request.runs) {
+    for (std::size_t index = 0; index < request.runs.size(); ++index) {
+        const auto& run = request.runs[index];
         const std::size_t start = styled.text.size();
         styled.text += validUtf8(run.text);
-        styled.spans.push_back({start, styled.text.size(), run.font ? &*run.font : &request.font});
+        styled.spans.push_back({start, styled.text.size(), run.font ? &*run.font : &request.font, index});
     }
     return styled;
 }
@@ -60,7 +62,7 @@ StyledText restOnOneLine(const StyledText& styled, std::size_t from) {
             else rest.text += piece[at];
             at += length;
         }
-        rest.spans.push_back({start, rest.text.size(), span.font});
+        rest.spans.push_back({start, rest.text.size(), span.font, span.run});
     }
     return rest;
 }
@@ -151,6 +153,14 @@ std::string shownText(PangoLayoutLine* line, const std::string& text) {
     return shown;
 }
 
+std::vector<RunStart> runStarts(const StyledText& styled) {
+    std::vector<RunStart> starts;
+    for (const auto& span : styled.spans) {
+        if (span.start != span.end) starts.push_back({span.start, span.run});
+    }
+    return starts;
+}
+
 double alignmentFactor(TextAlignment alignment) {
     switch (alignment) {
     case TextAlignment::leading: return 0;
@@ -171,6 +181,7 @@ ShapedText shapeText(const TextLayoutRequest& request) {
     pango_layout_set_width(shaped.body.get(), width);
 
     std::vector<MeasuredLine> lines;
+    std::vector<std::vector<RunStart>> starts;
     const int lineCount = pango_layout_get_line_count(shaped.body.get());
     const int kept = request.lineLimit ? std::min(lineCount, std::max(1, *request.lineLimit)) : lineCount;
     const bool cut = kept < lineCount;
@@ -179,6 +190,7 @@ ShapedText shapeText(const TextLayoutRequest& request) {
         auto* line = static_cast<PangoLayoutLine*>(node->data);
         const bool wrapped = node->next && static_cast<PangoLayoutLine*>(node->next->data)->is_paragraph_start == 0;
         lines.push_back(measure(line, styled.text, wrapped));
+        starts.push_back(runStarts(styled));
     }
     if (cut) {
         const auto* first = static_cast<PangoLayoutLine*>(node->data);
@@ -190,6 +202,7 @@ ShapedText shapeText(const TextLayoutRequest& request) {
         MeasuredLine last = measure(line, rest.text, false);
         last.text = shownText(line, rest.text);
         lines.push_back(std::move(last));
+        starts.push_back(runStarts(rest));
         shaped.result.truncated = pango_layout_is_ellipsized(shaped.lastLine.get());
     }
 
@@ -202,10 +215,11 @@ ShapedText shapeText(const TextLayoutRequest& request) {
     result.size = {std::ceil(widest), std::ceil(height)};
     const double factor = alignmentFactor(request.alignment);
     double y = 0;
-    for (auto& line : lines) {
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        auto& line = lines[index];
         const double x = (result.size.width - line.width) * factor;
         result.lines.push_back({std::move(line.text), Rect{{x, y}, {line.width, line.height}}, y + line.ascent});
-        shaped.lines.push_back({line.line, {x - line.leftBearing, y + line.ascent}});
+        shaped.lines.push_back({line.line, {x - line.leftBearing, y + line.ascent}, std::move(starts[index])});
         y += line.height;
     }
     result.firstBaseline = result.lines.front().baseline;

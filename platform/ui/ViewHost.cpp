@@ -346,6 +346,12 @@ void Node::setNeedsUpdate() {
     if (attached_ && host_) host_->markDirty(*this);
 }
 
+Rect Node::frameAtModifier(std::size_t index) const {
+    const auto depth = static_cast<std::size_t>(
+        std::count_if(layoutModifiers_.begin(), layoutModifiers_.end(), [index](std::uint16_t layout) { return layout <= index; }));
+    return depth < layerFrames_.size() ? layerFrames_[depth] : frame_;
+}
+
 AccessibilityProperties Node::accessibility() const {
     AccessibilityProperties properties;
     for (const auto& modifier : view_.modifiers()) modifier.applyAccessibility(properties);

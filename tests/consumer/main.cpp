@@ -1,5 +1,5 @@
 // Uses the library as a host would, without the sample host: finds its resources beside the
-// library, looks a text up in them and dispatches an announcement.
+// library, looks a text up in them, dispatches an announcement and draws a system symbol.
 //   consumer <expected resource directory> <expected German title of the main page>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +8,8 @@
 
 #include "base/Locale.hpp"
 #include "binding/TWMessageDispatcher.hpp"
+#include "render/Renderer.hpp"
+#include "render/SystemSymbols.hpp"
 #include "texts/LocStringsEditorPicker.hpp"
 #include "texts/TWFrameworkBundle.hpp"
 
@@ -36,6 +38,14 @@ int main(int argc, char** argv) {
 
     auto dispatcher = std::make_shared<ZRTonewrightUI::TWProductionMessageDispatcher>();
     dispatcher->dispatchAllValuesDidChange();
+
+    render::DisplayListBuilder builder({24, 24});
+    builder.image({{0, 0}, {24, 24}}, render::SystemSymbols::standard().symbol("lock.fill"), true, ui::Color::white());
+    const auto symbol = render::renderBitmap(builder.finish(), {2});
+    if (!symbol || !symbol->inkBounds()) {
+        std::fprintf(stderr, "the symbol lock.fill did not draw\n");
+        ++failures;
+    }
 
     if (failures == 0) std::printf("consumer: resources at %s, main page \"%s\"\n", resourcePath.c_str(), title.c_str());
     return failures == 0 ? 0 : 1;

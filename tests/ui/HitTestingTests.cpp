@@ -224,27 +224,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"CurveOutside", arch(), {15, 15}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HitTesting, AModifiersRectangleIsWhatItHoldsMovedByTheOffsetsAroundIt) {
-    ui::ViewHost host(ui::Color::red()
-                          .frame(20, 20)
-                          .offset(10, 0)
-                          .onHover([](bool) {})
-                          .padding(5)
-                          .accessibilityIdentifier("view"),
-                      {30, 30});
-    const auto node = t::findByIdentifier(host, "view");
-    ASSERT_TRUE(node);
-    const struct {
-        std::size_t modifier;
-        ui::Rect bounds;
-    } cases[] = {
-        {0, {{15, 5}, {20, 20}}}, // the frame holds the colour, which the offset moved
-        {1, {{15, 5}, {20, 20}}}, // so does the offset
-        {2, {{5, 5}, {20, 20}}},  // the hover holds the offset view, inside the padding
-        {3, {{5, 5}, {20, 20}}},
-        {5, {{0, 0}, {30, 30}}},
-    };
-    for (const auto& each : cases) EXPECT_EQ(ui::modifierBounds(*node, each.modifier), each.bounds) << each.modifier;
-}
-
 } // namespace

@@ -431,3 +431,33 @@ TEST(LayoutIncremental, ANewWindowSizeLaysOutWithoutResolving) {
 }
 
 } // namespace
+
+namespace {
+
+// A modifier sees the view inside the layout modifiers applied after it: drawing modifiers take
+// their geometry from there.
+TEST(Layout, EachModifierSeesTheFrameOfItsLayer) {
+    ui::ViewHost host(ui::View(ui::Color::white())
+                          .frame(20, 10)                       // 0
+                          .clipShape(ui::Shape::circle())      // 1: the 20 by 10 frame
+                          .padding(5)                          // 2
+                          .opacity(0.5)                        // 3: the padded frame
+                          .accessibilityIdentifier("v"),       // 4
+                      {100, 100});
+    const auto node = t::findByIdentifier(host, "v");
+    ASSERT_TRUE(node);
+    const ui::Rect inner{{40, 45}, {20, 10}}, padded{{35, 40}, {30, 20}};
+    EXPECT_EQ(node->frameAtModifier(1), inner);
+    EXPECT_EQ(node->frameAtModifier(3), padded);
+    EXPECT_EQ(node->frameAtModifier(4), node->frame());
+    EXPECT_EQ(node->frame(), padded);
+    // A background is attached by its modifier; content children by none.
+    ui::ViewHost backed(ui::View(ui::Text("a")).padding(2).background(ui::Color::black()).accessibilityIdentifier("b"), {50, 50});
+    const auto withBackground = t::findByIdentifier(backed, "b");
+    ASSERT_TRUE(withBackground);
+    std::vector<std::optional<std::size_t>> attached;
+    for (const auto& child : withBackground->children()) attached.push_back(child->attachingModifier());
+    EXPECT_EQ(attached, (std::vector<std::optional<std::size_t>>{1}));
+}
+
+} // namespace

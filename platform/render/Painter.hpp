@@ -1,0 +1,45 @@
+#pragma once
+// Draws display-list items into a Cairo context whose user space is the picture's points.
+
+#include <cairo.h>
+
+#include <optional>
+#include <vector>
+
+#include "render/DisplayList.hpp"
+#include "render/Renderer.hpp"
+
+namespace render {
+
+class Painter {
+public:
+    Painter(cairo_t* cairo, const RenderOptions& options) : cairo_(cairo), options_(options) {}
+
+    void draw(const std::vector<Item>& items);
+
+private:
+    void draw(const FillItem& item);
+    void draw(const StrokeItem& item);
+    void draw(const TextItem& item);
+    void draw(const ImageItem& item);
+    void draw(const Group& group);
+
+    // False when the paint has nothing to show.
+    bool setSource(const ui::Paint& paint, ui::Rect box);
+    bool setSource(const ui::Color& color);
+    void appendPath(cairo_t* cairo, const Outline& outline) const;
+    struct Shadow {
+        ui::Color color;
+        double radius, x, y;
+        bool inner;
+    };
+    // A blurred copy of what `coverage` draws, offset and tinted: beneath it (drop), or inside the
+    // current clip from its edges (inner). `bounds` (user space) holds the coverage when known.
+    template <class Coverage>
+    void castShadow(Coverage&& coverage, const Shadow& shadow, std::optional<ui::Rect> bounds);
+
+    cairo_t* cairo_;
+    const RenderOptions& options_;
+};
+
+} // namespace render

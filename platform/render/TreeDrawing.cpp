@@ -1,0 +1,138 @@
+#include "render/TreeDrawing.hpp"
+
+#include "render/CanvasDrawing.hpp"
+#include "ui/Canvas.hpp"
+#include "ui/Containers.hpp"
+#include "ui/EnvironmentKeys.hpp"
+#include "ui/Image.hpp"
+#include "ui/Modifiers.hpp"
+#include "ui/TextMeasurement.hpp"
+
+namespace render {
+namespace {
+
+// What a view without a colour of its own draws with.
+ui::Paint foreground(const ui::Node& node) {
+    return node.environment().get<ui::ForegroundStyleKey>().value_or(ui::Paint(ui::Color::primary()));
+}
+
+// Text and template images take a colour: a gradient lends its first one.
+ui::Color foregroundColor(const ui::Node& node) {
+    const ui::Paint paint = foreground(node);
+    if (const auto* color = paint.color()) return *color;
+    const auto& stops = paint.gradient()->stops;
+    return stops.empty() ? ui::Color::primary() : stops.front().color;
+}
+
+class TreeDrawer {
+public:
+    TreeDrawer(DisplayListBuilder& builder, const ImageCatalog& images) : builder_(builder), images_(images) {}
+
+    void draw(const ui::Node& node) {
+        if (!node.isShown()) return;
+        drawLayer(node, node.modifiers().size());
+    }
+
+private:
+    // The node as seen from outside the modifier below `end`.
+    void drawLayer(const ui::Node& node, std::size_t end) {
+        if (end == 0) {
+            drawContent(node);
+            // What scrolls shows only inside the scroll view.
+            const bool clips = node.as<ui::ScrollView>() != nullptr;
+            if (clips) builder_.pushClip(Outline::rectangle(node.contentFrame()));
+            for (const auto& child : node.children()) {
+                if (!child->attachingModifier() && isDrawn(child->role())) draw(*child);
+            }
+            if (clips) builder_.pop();
+            return;
+        }
+        const std::size_t index = end - 1;
+        const ui::Modifier& modifier = node.modifiers()[index];
+        const ui::Rect frame = node.frameAtModifier(index);
+        if (modifier.as<ui::Hidden>()) return;
+        if (modifier.as<ui::Background>()) {
+            drawAttached(node, index);
+            return drawLayer(node, index);
+        }
+        if (modifier.as<ui::Overlay>()) {
+            drawLayer(node, index);
+            return drawAttached(node, index);
+        }
+        if (const auto* clip = modifier.as<ui::ClipShape>()) {
+            builder_.pushClip(Outline::of(clip->shape, frame), clip->antialiased);
+        } else if (const auto* corners = modifier.as<ui::CornerRadius>()) {
+            builder_.pushClip(Outline::roundedRectangle(frame, {corners->radius, corners->radius}), corners->antialiased);
+        } else if (const auto* opacity = modifier.as<ui::Opacity>()) {
+            builder_.pushOpacity(opacity->value);
+        } else if (const auto* shadow = modifier.as<ui::Shadow>()) {
+            builder_.pushShadow({shadow->color, shadow->radius, shadow->x, shadow->y});
+        } else if (const auto* blend = modifier.as<ui::BlendModeModifier>()) {
+            builder_.pushBlend(blend->mode);
+        } else if (const auto* scale = modifier.as<ui::ScaleEffect>()) {
+            const ui::Point anchor{frame.origin.x + scale->anchor.x * frame.size.width, frame.origin.y + scale->anchor.y * frame.size.height};
+            builder_.pushTransform(Transform::scale(scale->x, scale->y, anchor));
+        } else {
+            return drawLayer(node, index);
+        }
+        drawLayer(node, index);
+        builder_.pop();
+    }
+
+    void drawAttached(const ui::Node& node, std::size_t index) {
+        for (const auto& child : node.children()) {
+            if (child->attachingModifier() == index) draw(*child);
+        }
+    }
+
+    static bool isDrawn(ui::ChildRole role) {
+        return role != ui::ChildRole::popover && role != ui::ChildRole::toolbar && role != ui::ChildRole::accessibilityRepresentation;
+    }
+
+    void drawContent(const ui::Node& node) {
+        const ui::Rect frame = node.contentFrame();
+        if (const auto* shapeView = node.as<ui::ShapeView>()) return drawShape(node, *shapeView, frame);
+        if (const auto* shape = node.as<ui::Shape>()) return builder_.fill(Outline::of(*shape, frame), foreground(node));
+        if (const auto* color = node.as<ui::Color>()) return builder_.fill(Outline::rectangle(frame), *color);
+        if (const auto* gradient = node.as<ui::LinearGradient>()) return builder_.fill(Outline::rectangle(frame), *gradient);
+        if (const auto* text = node.as<ui::Text>()) {
+            // Laid out again in the width layout gave it: the same lines, since a text's size is
+            // rounded up from what it measured.
+            return builder_.text(frame.origin, ui::textLayoutRequest(*text, node.environment(), frame.size.width), foregroundColor(node));
+        }
+        if (const auto* image = node.as<ui::Image>()) {
+            return builder_.image(frame, images_.image(*image), ImageCatalog::drawsAsTemplate(*image), foregroundColor(node));
+        }
+        if (node.as<ui::Canvas>()) {
+            if (const auto* recording = node.resolved<ui::CanvasRecording>()) appendCanvas(builder_, *recording, frame.origin);
+        }
+    }
+
+    void drawShape(const ui::Node& node, const ui::ShapeView& view, ui::Rect frame) {
+        if (!view.fill && !view.stroke) return builder_.fill(Outline::of(view.shape, frame), foreground(node), view.fillStyle);
+        if (view.fill) builder_.fill(Outline::of(view.shape, frame), *view.fill, view.fillStyle, frame);
+        if (view.stroke) {
+            // A border stays inside the outline: the shape shrunk by half the line.
+            const ui::Shape outline = view.strokeInside ? view.shape.inset(view.strokeStyle.lineWidth / 2) : view.shape;
+            builder_.stroke(Outline::of(outline, frame), *view.stroke, view.strokeStyle, frame);
+        }
+    }
+
+    DisplayListBuilder& builder_;
+    const ImageCatalog& images_;
+};
+
+} // namespace
+
+DisplayList displayList(const ui::Node& root, ui::Size size, const ImageCatalog& images) {
+    DisplayListBuilder builder(size);
+    TreeDrawer(builder, images).draw(root);
+    return builder.finish();
+}
+
+DisplayList displayList(const ui::ViewHost& host, const ImageCatalog& images) {
+    if (!host.root()) return DisplayList{host.windowSize(), {}};
+    return displayList(*host.root(), host.windowSize(), images);
+}
+
+} // namespace render

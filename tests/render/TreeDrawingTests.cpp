@@ -1,0 +1,102 @@
+#include "render/TreeDrawing.hpp"
+
+#include <gtest/gtest.h>
+
+#include "RenderTesting.hpp"
+#include "ui/testing/Inspector.hpp"
+#include "ui/ui.hpp"
+
+namespace {
+
+using namespace render::testing;
+
+std::string dump(ui::View view, ui::Size window) {
+    ui::ViewHost host(std::move(view), window);
+    const render::ImageCatalog images;
+    return render::displayList(host, images).description();
+}
+
+TEST(TreeDrawing, EachViewPaintsFromItsFrameWithItsModifiersAroundIt) {
+    struct Case {
+        const char* name;
+        ui::View view;
+        const char* dump;
+    };
+    const Case cases[] = {
+        {"a colour fills its frame", ui::View(ui::Color::rgb(1, 0, 0)).frame(20, 10), "fill rect 10 15 20 10 #FF0000\n"},
+        {"background behind, overlay over, both in the padded frame",
+         ui::View(ui::Color::rgb(0, 0, 1))
+             .frame(10, 10)
+             .padding(5)
+             .background(ui::Color::rgb(1, 0, 0))
+             .overlay(ui::Shape::circle().stroke(ui::Color::white(), 2)),
+         "fill rect 10 10 20 20 #FF0000\n"
+         "fill rect 15 15 10 10 #0000FF\n"
+         "stroke circle 10 10 20 20 #FFFFFF width 2\n"},
+        {"clip, opacity and shadow wrap what is inside them, at their own frame",
+         ui::View(ui::Color::rgb(0, 1, 0)).frame(10, 10).clipShape(ui::Shape::circle()).padding(5).opacity(0.5).shadow(ui::Color::black(), 2),
+         "shadow #000000 radius 2 offset 0 0\n"
+         "  opacity 0.5\n"
+         "    clip circle 15 15 10 10\n"
+         "      fill rect 15 15 10 10 #00FF00\n"},
+        {"a border stays inside; a bare shape takes the foreground",
+         ui::View(ui::VStack(ui::alignment::hCenter, 0,
+                             {ui::Shape::roundedRectangle(3).strokeBorder(ui::Color::white(), 2).frame(20, 10),
+                              ui::View(ui::Shape::capsule()).frame(20, 6).foregroundColor(ui::Color::rgb(1, 0, 0))})),
+         "stroke roundedRect 11 13 18 8 radius 3 #FFFFFF box 10 12 20 10 width 2\n"
+         "fill capsule 10 22 20 6 #FF0000\n"},
+        {"hidden keeps its place and draws nothing; a mirror flips about the frame's centre",
+         ui::View(ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::View(ui::Color::white()).frame(10, 10).hidden(),
+                              ui::View(ui::Image::system("hand.raised.fill")).scaleEffect(-1, 1)})),
+         "transform scale -1 1 at 25 20\n"
+         "  image \"hand.raised.fill\" in 18.5 13.5 13 13 template primary\n"},
+    };
+    for (const auto& testCase : cases) {
+        EXPECT_EQ(dump(testCase.view, {40, 40}), std::string("size 40 40\n") + testCase.dump) << testCase.name;
+    }
+}
+
+TEST(TreeDrawing, AScrollViewShowsItsContentOnlyInsideItself) {
+    ui::ViewHost host(ui::View(ui::ScrollView(ui::View(ui::Color::rgb(1, 0, 0)).frame(20, 100))).frame(20, 30), {40, 40});
+    const render::ImageCatalog images;
+    const auto list = render::displayList(host, images);
+    EXPECT_EQ(list.description(), "size 40 40\nclip rect 10 5 20 30\n  fill rect 10 5 20 100 #FF0000\n");
+    const auto bitmap = draw(list);
+    EXPECT_TRUE(near(bitmap.pixel(15, 20), red));
+    EXPECT_TRUE(near(bitmap.pixel(15, 37), clear));
+}
+
+TEST(TreeDrawing, TextIsDrawnAsLayoutMeasuredIt) {
+    ui::ViewHost host(ui::View(ui::Text("Kick Snare Hat")).font(ui::Font::system(13)).frame(60, 40), {100, 60});
+    const render::ImageCatalog images;
+    const auto list = render::displayList(host, images);
+    ASSERT_EQ(list.items.size(), 1u);
+    const auto& text = std::get<render::TextItem>(list.items.front().value);
+    const auto node = ui::testing::findByText(host, "Kick Snare Hat");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(text.origin, node->contentFrame().origin);
+    EXPECT_EQ(text.layout.size, node->contentFrame().size);
+    EXPECT_GT(text.layout.lines.size(), 1u); // wrapped in the frame's width
+    const auto bitmap = draw(list, 2);
+    const auto ink = bitmap.inkBounds(0.3);
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->x, node->contentFrame().origin.x * 2 - 1);
+    EXPECT_LE(ink->x + ink->width, (node->contentFrame().origin.x + node->contentFrame().size.width) * 2 + 1);
+    EXPECT_GE(ink->y, node->contentFrame().origin.y * 2);
+    EXPECT_LE(ink->y + ink->height, (node->contentFrame().origin.y + node->contentFrame().size.height) * 2);
+}
+
+TEST(TreeDrawing, CanvasesDrawWhereTheyStand) {
+    const ui::Canvas canvas([](ui::GraphicsContext& context, ui::Size size) {
+        ui::Path bar;
+        bar.addRect({{0, 0}, {size.width / 2, size.height}});
+        context.fill(bar, ui::Color::rgb(1, 0, 0));
+    });
+    ui::ViewHost host(ui::View(canvas).frame(20, 10), {40, 40});
+    const render::ImageCatalog images;
+    EXPECT_EQ(render::displayList(host, images).description(),
+              "size 40 40\ntransform offset 10 15\n  fill path M 0 0 L 10 0 L 10 10 L 0 10 Z #FF0000 box 0 0 20 10\n");
+}
+
+} // namespace
