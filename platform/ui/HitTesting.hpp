@@ -10,8 +10,10 @@
 //     containers and controls made of other views only through those views; a spacer never.
 //   - A modifier acts on what it holds: `.contentShape(shape)` makes that hit over the shape, and
 //     nothing of it outside; `.allowsHitTesting(false)`, `.hidden()` and opacity 0 make it take
-//     nothing, so hits pass to what is below. Candidates a view that fits does not show take
-//     nothing either; a scroll view's content is hit only inside the scroll view.
+//     nothing, so hits pass to what is below. Views layout has not placed (a slider's label) and
+//     candidates a view that fits does not show take nothing either, nor do the entries of a
+//     picker or menu, which no presentation opens yet; a scroll view's content is hit only
+//     inside the scroll view.
 //   - Disabled views are hit like any other: they block what is below them but act on nothing.
 //
 // A modifier's rectangle (a content shape's, a hover's, a gesture's) is the frame layout gives the
