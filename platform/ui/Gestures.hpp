@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ui/EventModifiers.hpp"
 #include "ui/Geometry.hpp"
 
 namespace ui {
@@ -15,6 +16,7 @@ struct TapGesture {
 struct DragValue {
     Point startLocation = {};
     Point location = {};
+    EventModifiers modifiers = EventModifiers::none; // held at the latest event
     Size translation() const { return {location.x - startLocation.x, location.y - startLocation.y}; }
 };
 

@@ -261,7 +261,8 @@ bool typeText(ViewHost& host, const NodePtr& node, const std::string& text, bool
 }
 
 bool setPressed(ViewHost& host, const NodePtr& node, bool pressed) {
-    if (!node || !node->as<Button>() || !acceptsInput(*node)) return false;
+    // Letting go always works: a button disabled or hidden while held must not stay pressed.
+    if (!node || !node->as<Button>() || !node->isAttached() || (pressed && !acceptsInput(*node))) return false;
     host.perform(node, [node, pressed] {
         node->stateBox<bool>(Button::pressedStateName, false)->value = pressed;
         node->setNeedsUpdate();
@@ -270,7 +271,8 @@ bool setPressed(ViewHost& host, const NodePtr& node, bool pressed) {
 }
 
 bool hover(ViewHost& host, const NodePtr& node, bool inside) {
-    if (!node || !node->isAttached() || !hitTestable(*node)) return false;
+    // So does leaving: a view hidden under the pointer hears that it is left.
+    if (!node || !node->isAttached() || (inside && !hitTestable(*node))) return false;
     const auto* onHover = node->modifier<OnHover>();
     if (!onHover || !onHover->action) return false;
     auto action = onHover->action;

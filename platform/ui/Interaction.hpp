@@ -46,9 +46,11 @@ bool pick(ViewHost& host, const NodePtr& picker, const AnyEquatable& tag);
 bool setSliderValue(ViewHost& host, const NodePtr& slider, double value);
 // Writes `text` to a TextField; `submit` then calls its submit action.
 bool typeText(ViewHost& host, const NodePtr& field, const std::string& text, bool submit = false);
-// Holds a Button down (true) or lets it go (false) without activating it.
+// Holds a Button down (true) or lets it go (false) without activating it; letting go needs only
+// an attached button.
 bool setPressed(ViewHost& host, const NodePtr& button, bool pressed);
-// Tells the node's hover handler that the pointer entered (true) or left (false).
+// Tells the node's hover handler that the pointer entered (true) or left (false); leaving needs
+// only an attached node.
 bool hover(ViewHost& host, const NodePtr& node, bool inside);
 
 // ---- Presentation

@@ -1,5 +1,7 @@
 #include "ui/Presentation.hpp"
 
+#include "ui/HitTesting.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,10 +23,6 @@ std::string_view nameOf(PresentationKind kind) {
     return "popover";
 }
 
-bool contains(const Rect& rect, Point point) {
-    return point.x >= rect.origin.x && point.y >= rect.origin.y && point.x < rect.origin.x + rect.size.width &&
-           point.y < rect.origin.y + rect.size.height;
-}
 
 namespace {
 

@@ -49,8 +49,6 @@ struct Presentation {
 // unbounded window dimension bounds nothing.
 Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size window, std::optional<Edges> preferredEdge = std::nullopt);
 
-bool contains(const Rect& rect, Point point);
-
 // A Menu, or a Picker in the menu style: its entries show in a menu presentation while it is open.
 bool presentsMenu(const Node& node);
 // The flag that holds the node's menu open (its view state).

@@ -8,6 +8,7 @@
 #include "ui/LayoutEngine.hpp"
 #include "ui/Containers.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/PointerInput.hpp"
 
 namespace ui {
 
@@ -421,7 +422,8 @@ void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
 }
 
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
-    : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)) {
+    : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)),
+      pointer_(std::make_unique<PointerInput>(*this)) {
     root_ = std::make_shared<Node>(this, nullptr, "root", ChildRole::content, rootView_);
     root_->identity_ = identityOf(rootView_);
     rootIsNew_ = true;
@@ -658,14 +660,15 @@ void ViewHost::runAction(const NodePtr& node, const std::function<void()>& handl
     if (keepHandler) keepHandler();
 }
 
-ViewHost::DragID ViewHost::beginDrag(const NodePtr& node, Point location) {
+ViewHost::DragID ViewHost::beginDrag(const NodePtr& node, Point location, EventModifiers modifiers) {
     if (!node || !node->attached_) return 0;
     const auto* drag = node->modifier<DragGestureModifier>();
     if (!drag) return 0;
     DragID id = nextDrag_++;
-    drags_.emplace(id, ActiveDrag{node, drag->gesture, DragValue{location, location}});
+    const DragValue value{location, location, modifiers};
+    drags_.emplace(id, ActiveDrag{node, drag->gesture, value});
     auto gesture = drag->gesture;
-    if (gesture.onBegan) perform(node, [gesture, location] { gesture.onBegan(DragValue{location, location}); });
+    if (gesture.onBegan) perform(node, [gesture, value] { gesture.onBegan(value); });
     return id;
 }
 
@@ -678,28 +681,31 @@ const DragGesture& latestGesture(const Node& node, DragGesture& known) {
 }
 } // namespace
 
-void ViewHost::changeDrag(DragID drag, Point location) {
+void ViewHost::changeDrag(DragID drag, Point location, EventModifiers modifiers) {
     auto found = drags_.find(drag);
     if (found == drags_.end()) return;
     found->second.last.location = location;
+    found->second.last.modifiers = modifiers;
     auto node = found->second.node;
     auto gesture = latestGesture(*node, found->second.gesture);
     auto value = found->second.last;
     if (gesture.onChanged) perform(node, [gesture, value] { gesture.onChanged(value); });
 }
 
-void ViewHost::endDrag(DragID drag, Point location) {
+void ViewHost::endDrag(DragID drag, Point location, EventModifiers modifiers) {
     auto found = drags_.find(drag);
     if (found == drags_.end()) return;
     auto active = std::move(found->second);
     drags_.erase(found);
     active.last.location = location;
+    active.last.modifiers = modifiers;
     auto gesture = latestGesture(*active.node, active.gesture);
     auto value = active.last;
     if (gesture.onEnded) perform(active.node, [gesture, value] { gesture.onEnded(value); });
 }
 
 void ViewHost::nodeDetached(Node& node) {
+    pointer_->nodeDetached(node);
     // Its presentations go with it, and those above them.
     for (std::size_t index = 0; index < presentations_.size(); ++index) {
         if (presentations_[index].anchor.get() == &node) {

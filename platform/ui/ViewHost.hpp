@@ -19,6 +19,7 @@
 // Each opens while its flag reads true, its content built once per presentation, and closes when
 // the flag reads false, when its anchor leaves the tree (then nothing else runs) or when one below
 // it closes (then its flag is written false, unless its anchor goes with the one below).
+// Pointer events go to pointerInput() (PointerInput.hpp), which finds their targets by point.
 
 #include <cstdint>
 #include <functional>
@@ -28,12 +29,15 @@
 #include <vector>
 
 #include "ui/Environment.hpp"
+#include "ui/EventModifiers.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
 #include "ui/Presentation.hpp"
 #include "ui/View.hpp"
 
 namespace ui {
+
+class PointerInput;
 
 class ViewHost {
 public:
@@ -63,12 +67,15 @@ public:
     // Runs `handler` as an input action on `node`.
     void perform(const NodePtr& node, std::function<void()> handler);
 
+    // Hit testing, capture and hover for the pointer, and the text field a click focused.
+    PointerInput& pointerInput() { return *pointer_; }
+
     // Drags on a node's drag gesture (its outermost one), delivered to the handlers of the node's
     // latest resolution. Begin returns 0 when the node has none.
     using DragID = std::uint64_t;
-    DragID beginDrag(const NodePtr& node, Point location);
-    void changeDrag(DragID drag, Point location);
-    void endDrag(DragID drag, Point location);
+    DragID beginDrag(const NodePtr& node, Point location, EventModifiers modifiers = EventModifiers::none);
+    void changeDrag(DragID drag, Point location, EventModifiers modifiers = EventModifiers::none);
+    void endDrag(DragID drag, Point location, EventModifiers modifiers = EventModifiers::none);
     bool isDragging(DragID drag) const { return drags_.count(drag) != 0; }
 
     // How many resolve passes the last update ran; a pass that keeps marking itself stops after
@@ -103,6 +110,7 @@ private:
     friend class Node;
     friend class detail::Resolver;
     friend class detail::LayoutEngine;
+    friend class PointerInput;
 
     struct PendingAction {
         NodePtr node;
@@ -160,6 +168,8 @@ private:
     std::function<void()> updateDueHandler_;
     int lastPassCount_ = 0;
     std::uint64_t resolveCount_ = 0;
+    // Told of every node that leaves the tree, until the host is gone.
+    std::unique_ptr<PointerInput> pointer_;
 };
 
 } // namespace ui

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/ViewHost.hpp"
+#include "ui/HitTesting.hpp"
 
 namespace ui {
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/HitTesting.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "ui/ui.hpp"
 
