@@ -14,6 +14,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "ui/TypeTag.hpp"
+
 namespace ui {
 
 template <class K>
@@ -39,7 +41,7 @@ public:
     EnvironmentValues with(typename K::Value value) const {
         EnvironmentValues copy;
         copy.head_ = std::make_shared<const Entry>(
-            Entry{typeid(K), std::make_shared<const typename K::Value>(std::move(value)), head_});
+            Entry{detail::typeTag<K>(), std::make_shared<const typename K::Value>(std::move(value)), head_});
         return copy;
     }
 
@@ -50,7 +52,7 @@ public:
 
 private:
     struct Entry {
-        std::type_index key;
+        detail::TypeTag key;
         std::shared_ptr<const void> value;
         std::shared_ptr<const Entry> next;
     };
@@ -58,7 +60,7 @@ private:
     template <class K>
     const typename K::Value* find() const {
         for (const Entry* entry = head_.get(); entry; entry = entry->next.get()) {
-            if (entry->key == std::type_index(typeid(K))) return static_cast<const typename K::Value*>(entry->value.get());
+            if (entry->key == detail::typeTag<K>()) return static_cast<const typename K::Value*>(entry->value.get());
         }
         return nullptr;
     }

@@ -69,11 +69,11 @@ namespace detail {
 bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
 
 void LayoutEngine::classify(Node& node) {
-    const auto type = node.type();
-    node.isSpacer_ = type == typeid(Spacer);
+    const auto tag = node.view_.typeTag();
+    node.isSpacer_ = tag == typeTag<Spacer>();
     node.opensUp_ = node.layoutModifiers_.empty() &&
-                    (node.view_.isComposite() || type == typeid(Group) || type == typeid(ForEachView) ||
-                     type == typeid(ConditionalContent) || type == typeid(EmptyViewValue));
+                    (node.view_.isComposite() || tag == typeTag<Group>() || tag == typeTag<ForEachView>() ||
+                     tag == typeTag<ConditionalContent>() || tag == typeTag<EmptyViewValue>());
     const auto* priority = node.modifier<LayoutPriority>();
     node.layoutPriority_ = priority ? priority->value : 0;
 }

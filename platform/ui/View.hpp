@@ -23,7 +23,7 @@ std::string attributesOf(const T& value) {
 template <class V>
 class ViewModel final : public ViewImpl {
 public:
-    explicit ViewModel(V value) : value_(std::move(value)) {}
+    explicit ViewModel(V value) : ViewImpl(typeTag<V>()), value_(std::move(value)) {}
 
     std::type_index type() const override { return typeid(V); }
     std::string_view typeName() const override { return typeNameOf<V>(); }
@@ -68,7 +68,8 @@ private:
 template <class M>
 class ModifiedContent final : public ViewImpl {
 public:
-    ModifiedContent(View content, M modifier) : content_(std::move(content)), modifier_(std::move(modifier)) {}
+    ModifiedContent(View content, M modifier)
+        : ViewImpl(typeTag<M>()), content_(std::move(content)), modifier_(std::move(modifier)) {}
 
     std::type_index type() const override { return typeid(M); }
     std::string_view typeName() const override { return typeNameOf<M>(); }
@@ -101,7 +102,7 @@ struct EmptyViewValue {
 
 template <class R>
 struct Modifier::Model final : Modifier::Impl {
-    explicit Model(R r) : record(std::move(r)) {}
+    explicit Model(R r) : Impl(detail::typeTag<R>()), record(std::move(r)) {}
     std::type_index type() const override { return typeid(R); }
     std::string_view name() const override { return detail::typeNameOf<R>(); }
     std::string describe() const override {

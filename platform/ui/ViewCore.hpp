@@ -22,6 +22,7 @@
 #include "ui/Binding.hpp"
 #include "ui/Geometry.hpp"
 #include "ui/Layout.hpp"
+#include "ui/TypeTag.hpp"
 
 namespace ui {
 
@@ -95,7 +96,9 @@ namespace detail {
 // The runtime side of a view value; one subclass per view type.
 class ViewImpl {
 public:
+    explicit ViewImpl(TypeTag tag) : tag_(tag) {}
     virtual ~ViewImpl() = default;
+    TypeTag tag() const { return tag_; }
     virtual std::type_index type() const = 0;
     virtual std::string_view typeName() const = 0;
     virtual const void* value() const = 0;
@@ -109,6 +112,9 @@ public:
     virtual void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const = 0;
     virtual std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
                                                     const LayoutContent& content) const = 0;
+
+private:
+    TypeTag tag_;
 };
 
 template <class T>
@@ -169,6 +175,7 @@ public:
     explicit Modifier(R record);
 
     std::type_index type() const { return impl_->type(); }
+    detail::TypeTag typeTag() const { return impl_->tag; }
     std::string_view name() const { return impl_->name(); }
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
@@ -186,12 +193,13 @@ public:
 
     template <class R>
     const R* as() const {
-        if (impl_->type() != std::type_index(typeid(R))) return nullptr;
+        if (impl_->tag != detail::typeTag<R>()) return nullptr;
         return static_cast<const R*>(impl_->recordPointer());
     }
 
 private:
     struct Impl {
+        explicit Impl(detail::TypeTag t) : tag(t) {}
         virtual ~Impl() = default;
         virtual std::type_index type() const = 0;
         virtual std::string_view name() const = 0;
@@ -204,6 +212,7 @@ private:
         virtual void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const = 0;
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
+        const detail::TypeTag tag;
     };
     template <class R>
     struct Model;
@@ -445,6 +454,7 @@ public:
     View(V value); // NOLINT: every view value converts to View
 
     std::type_index type() const { return impl_->type(); }
+    detail::TypeTag typeTag() const { return impl_->tag(); }
     std::string_view typeName() const { return impl_->typeName(); }
     bool isComposite() const { return impl_->isComposite(); }
     const detail::ViewImpl& impl() const { return *impl_; }
@@ -452,7 +462,7 @@ public:
     // The value the view was made from, when it is a V.
     template <class V>
     const V* as() const {
-        if (impl_->type() != std::type_index(typeid(V))) return nullptr;
+        if (impl_->tag() != detail::typeTag<V>()) return nullptr;
         return static_cast<const V*>(impl_->value());
     }
 

@@ -17,9 +17,13 @@ namespace {
 // views, popover contents and watched values go by it, so adding or removing a modifier of
 // another type (an opacity that comes and goes) keeps them.
 std::vector<std::size_t> ordinalsByType(const std::vector<Modifier>& modifiers) {
-    std::vector<std::size_t> ordinals(modifiers.size());
-    std::unordered_map<std::type_index, std::size_t> seen;
-    for (std::size_t index = 0; index < modifiers.size(); ++index) ordinals[index] = seen[modifiers[index].type()]++;
+    // A node has a few modifiers: counting the earlier ones of each type beats a hash map.
+    std::vector<std::size_t> ordinals(modifiers.size(), 0);
+    for (std::size_t index = 0; index < modifiers.size(); ++index) {
+        for (std::size_t earlier = 0; earlier < index; ++earlier) {
+            if (modifiers[earlier].typeTag() == modifiers[index].typeTag()) ++ordinals[index];
+        }
+    }
     return ordinals;
 }
 
@@ -248,7 +252,7 @@ private:
             NodePtr match;
             const auto ids = identityOf(spec.view);
             auto sameKind = [&](const NodePtr& candidate) {
-                return candidate && candidate->type() == spec.view.type() && candidate->key_.has_value() == spec.key.has_value() &&
+                return candidate && candidate->view_.typeTag() == spec.view.typeTag() && candidate->key_.has_value() == spec.key.has_value() &&
                        (!spec.key || *candidate->key_ == *spec.key) && candidate->identity_ == ids;
             };
             auto fits = [&](const NodePtr& candidate) { return sameKind(candidate) && candidate->slot_ == spec.slot; };
