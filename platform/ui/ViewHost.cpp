@@ -55,11 +55,19 @@ public:
     // ancestors are being placed already.
     void resolveForLayout(Node& node) {
         layoutRoot_ = &node;
-        resolve(node, node.view_, node.inheritedEnvironment_);
+        resolveAgain(node);
         layoutRoot_ = nullptr;
     }
 
-    void resolve(Node& node, const View& view, const EnvironmentValues& inherited) {
+    void resolve(Node& node, View view, EnvironmentValues inherited) {
+        node.view_ = std::move(view);
+        node.inheritedEnvironment_ = std::move(inherited);
+        resolveAgain(node);
+    }
+
+    // Resolves the node from the view and environment it holds.
+    void resolveAgain(Node& node) {
+        const View& view = node.view_;
         const bool hides = !node.shown_;
         hidden_ += hides ? 1 : 0;
         struct Leave {
@@ -68,12 +76,10 @@ public:
             ~Leave() { hidden -= hides ? 1 : 0; }
         } leave{hidden_, hides};
         ++host_.resolveCount_;
-        node.view_ = view;
-        node.inheritedEnvironment_ = inherited;
         node.dirty_ = false;
         invalidateLayout(node);
 
-        EnvironmentValues environment = inherited;
+        EnvironmentValues environment = node.inheritedEnvironment_;
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
         const auto ordinals = ordinalsByType(modifiers);
@@ -86,19 +92,20 @@ public:
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
-            const auto place = std::to_string(ordinals[index]);
+            // Named only for the few modifiers that attach a view.
+            auto place = [&] { return std::to_string(ordinals[index]); };
             auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
                 attached.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
             };
             if (const auto* background = modifier.as<Background>()) {
-                attach("background@" + place, ChildRole::background, background->view);
+                attach("background@" + place(), ChildRole::background, background->view);
             } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attach("overlay@" + place, ChildRole::overlay, overlay->view);
+                attach("overlay@" + place(), ChildRole::overlay, overlay->view);
             } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attach("accessibilityRepresentation@" + place, ChildRole::accessibilityRepresentation, representation->view);
+                attach("accessibilityRepresentation@" + place(), ChildRole::accessibilityRepresentation, representation->view);
             } else if (const auto* toolbar = modifier.as<Toolbar>()) {
                 for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attach("toolbar@" + place + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
+                    attach("toolbar@" + place() + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
                 if (attachPopover(node, ordinals[index], index, *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
@@ -248,7 +255,7 @@ private:
         bool indexed = false;
 
         for (std::size_t i = 0; i < specs.size(); ++i) {
-            const auto& spec = specs[i];
+            auto& spec = specs[i];
             NodePtr match;
             const auto ids = identityOf(spec.view);
             auto sameKind = [&](const NodePtr& candidate) {
@@ -279,7 +286,8 @@ private:
                 if (same != previous.end()) match = std::move(*same);
             }
             if (!match) {
-                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, spec.view);
+                // The new node takes the view; it is resolved from what it holds.
+                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, std::move(spec.view));
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
@@ -299,9 +307,14 @@ private:
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
             if (created[i] && specs[i].shownByLayout) child->shown_ = false;
-            if (created[i] && hidden_ == 0 && child->shown_) appear(child, specs[i].view);
+            if (created[i] && hidden_ == 0 && child->shown_) appear(child, child->view_);
             child->attachingModifier_ = specs[i].attachingModifier;
-            resolve(*child, specs[i].view, specs[i].environment);
+            if (created[i]) {
+                child->inheritedEnvironment_ = std::move(specs[i].environment);
+                resolveAgain(*child);
+            } else {
+                resolve(*child, std::move(specs[i].view), std::move(specs[i].environment));
+            }
         }
     }
 
@@ -513,7 +526,7 @@ void ViewHost::resolveDirty() {
     for (const auto& node : marked) {
         if (!node->attached_ || !node->dirty_) continue;
         resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
-        resolver.resolve(*node, node->view_, node->inheritedEnvironment_);
+        resolver.resolveAgain(*node);
         relayout_.push_back(node);
     }
 }
