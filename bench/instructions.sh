@@ -16,12 +16,11 @@ run() { # case name, callgrind options
         --benchmark_min_time=0 >"$out/$name.log" 2>&1
 }
 collected() { awk '/^totals:/ { print $2 }' "$1"; }
-# Only the host's updates are counted: the first one, and in the last case the one after the change.
-updates=(--collect-atstart=no '--toggle-collect=ui::ViewHost::update()')
-run ResolveAndLayOutTree "${updates[@]}" & run LayOutTreeForANewWidth & run UpdateAfterOneObservedChange "${updates[@]}" & wait
+# The last case counts only the update after the change: collection toggles on entering the host's
+# constructor, off again in the update it runs, and on in the next update.
+change=(--collect-atstart=no '--toggle-collect=ui::ViewHost::update()' '--toggle-collect=ui::ViewHost::ViewHost(*')
+run ResolveAndLayOutTree & run LayOutTreeForANewWidth & run UpdateAfterOneObservedChange "${change[@]}" & wait
 printf '%-44s %12s\n' "first resolve" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::resolveRoot()')"
 printf '%-44s %12s\n' "first layout (cold text cache)" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::layOut()')"
 printf '%-44s %12s\n' "layout for a new width" "$(inclusive "$out/LayOutTreeForANewWidth" 'ui::ViewHost::setWindowSize(')"
-first=$(collected "$out/ResolveAndLayOutTree")
-both=$(collected "$out/UpdateAfterOneObservedChange")
-printf '%-44s %12s\n' "one observed change (resolve and layout)" "$((both - first))"
+printf '%-44s %12s\n' "one observed change (resolve and layout)" "$(collected "$out/UpdateAfterOneObservedChange")"
