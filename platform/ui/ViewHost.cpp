@@ -13,18 +13,16 @@ namespace ui {
 
 namespace {
 
-// Each modifier's place among the node's modifiers of its own type, innermost first. Attached
+// A modifier's place among the node's modifiers of its own type, innermost first. Attached
 // views, popover contents and watched values go by it, so adding or removing a modifier of
-// another type (an opacity that comes and goes) keeps them.
-std::vector<std::size_t> ordinalsByType(const std::vector<Modifier>& modifiers) {
-    // A node has a few modifiers: counting the earlier ones of each type beats a hash map.
-    std::vector<std::size_t> ordinals(modifiers.size(), 0);
-    for (std::size_t index = 0; index < modifiers.size(); ++index) {
-        for (std::size_t earlier = 0; earlier < index; ++earlier) {
-            if (modifiers[earlier].typeTag() == modifiers[index].typeTag()) ++ordinals[index];
-        }
+// another type (an opacity that comes and goes) keeps them. Counted only for the few modifiers
+// that attach something.
+std::size_t ordinalByType(const std::vector<Modifier>& modifiers, std::size_t index) {
+    std::size_t ordinal = 0;
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        if (modifiers[earlier].typeTag() == modifiers[index].typeTag()) ++ordinal;
     }
-    return ordinals;
+    return ordinal;
 }
 
 // The node's onReceive record at `place` (innermost first), or null.
@@ -82,7 +80,6 @@ public:
         EnvironmentValues environment = node.inheritedEnvironment_;
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
-        const auto ordinals = ordinalsByType(modifiers);
         std::vector<std::size_t> openPopovers;
         node.layoutModifiers_.clear();
         for (std::size_t index = 0; index < modifiers.size(); ++index) {
@@ -93,7 +90,7 @@ public:
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
             // Named only for the few modifiers that attach a view.
-            auto place = [&] { return std::to_string(ordinals[index]); };
+            auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
             auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
                 attached.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
             };
@@ -108,7 +105,8 @@ public:
                     attach("toolbar@" + place() + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                if (attachPopover(node, ordinals[index], index, *popover, environment, attached)) openPopovers.push_back(ordinals[index]);
+                const auto ordinal = ordinalByType(modifiers, index);
+                if (attachPopover(node, ordinal, index, *popover, environment, attached)) openPopovers.push_back(ordinal);
             }
             modifier.applyEnvironment(environment);
         }
@@ -250,7 +248,10 @@ private:
         std::vector<NodePtr> previous = std::move(node.children_);
         node.children_.clear();
         node.children_.reserve(specs.size());
-        std::vector<bool> created(specs.size(), false);
+        // Which children this call made, in one list for the whole pass (reconcile nests).
+        const std::size_t base = created_.size();
+        created_.resize(base + specs.size(), false);
+        auto created = [this, base](std::size_t i) -> char& { return created_[base + i]; };
         std::unordered_map<std::string_view, std::size_t> bySlot;
         bool indexed = false;
 
@@ -292,7 +293,7 @@ private:
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
                 match->key_ = spec.key;
-                created[i] = true;
+                created(i) = true;
             }
             node.children_.push_back(std::move(match));
         }
@@ -306,16 +307,17 @@ private:
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
-            if (created[i] && specs[i].shownByLayout) child->shown_ = false;
-            if (created[i] && hidden_ == 0 && child->shown_) appear(child, child->view_);
+            if (created(i) && specs[i].shownByLayout) child->shown_ = false;
+            if (created(i) && hidden_ == 0 && child->shown_) appear(child, child->view_);
             child->attachingModifier_ = specs[i].attachingModifier;
-            if (created[i]) {
+            if (created(i)) {
                 child->inheritedEnvironment_ = std::move(specs[i].environment);
                 resolveAgain(*child);
             } else {
                 resolve(*child, std::move(specs[i].view), std::move(specs[i].environment));
             }
         }
+        created_.resize(base);
     }
 
     void queueChanges(Node& node) {
@@ -351,6 +353,7 @@ private:
     Node* layoutRoot_ = nullptr;
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
+    std::vector<char> created_;
 };
 
 } // namespace detail
