@@ -38,7 +38,12 @@ void appendFont(std::string& key, const Font& font) {
 
 // Everything of a request that decides its layout; colours do not.
 std::string textKey(const TextLayoutRequest& request, double width) {
+    // Sized once: the key is built for every text measured.
+    constexpr std::size_t fixedPart = 64, perRun = sizeof(std::size_t) + 1 + 32;
+    std::size_t length = fixedPart;
+    for (const auto& run : request.runs) length += run.text.size() + perRun;
     std::string key;
+    key.reserve(length);
     for (const auto& run : request.runs) {
         appendBytes(key, run.text.size());
         key += run.text;
