@@ -2,6 +2,7 @@
 # Instruction counts (callgrind) of the tree benchmark's passes, one iteration of each case.
 # Usage: bench/instructions.sh [path/to/ui_resolve]   (default build/default/bench/ui_resolve)
 set -euo pipefail
+"$(dirname "$0")/../scripts/install-deps.sh" instructions
 binary="${1:-build/default/bench/ui_resolve}"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
