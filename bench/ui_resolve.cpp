@@ -2,12 +2,28 @@
 // width, and re-resolving and laying out again after one observed change.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "rx/Published.hpp"
 #include "ui/ui.hpp"
+
+// Every allocation of the program is counted, so a case can report its allocations a node.
+namespace {
+std::atomic<std::uint64_t> allocationCount{0};
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -71,12 +87,17 @@ std::size_t countNodes(const ui::NodePtr& node) {
 void BM_ResolveAndLayOutTree(benchmark::State& state) {
     Fixture fixture(rowCount);
     std::size_t nodes = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const auto before = allocationCount.load(std::memory_order_relaxed);
         ui::ViewHost host(fixture.root(), {800, 600});
+        allocations += allocationCount.load(std::memory_order_relaxed) - before;
         nodes = countNodes(host.root());
         benchmark::DoNotOptimize(host.root());
     }
     state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["allocationsPerNode"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations())) / static_cast<double>(nodes);
 }
 BENCHMARK(BM_ResolveAndLayOutTree)->Unit(benchmark::kMicrosecond);
 
@@ -86,12 +107,15 @@ void BM_LayOutTreeForANewWidth(benchmark::State& state) {
     ui::ViewHost host(fixture.root(), {800, 600});
     const auto resolved = host.resolveCount();
     const auto measured = host.measureCount();
+    const auto allocations = allocationCount.load(std::memory_order_relaxed);
     int step = 0;
     for (auto _ : state) {
         host.setWindowSize({700.0 + static_cast<double>(++step % 64), 600});
         benchmark::DoNotOptimize(host.root()->frame());
     }
     state.counters["resolved"] = static_cast<double>(host.resolveCount() - resolved);
+    state.counters["allocationsPerLayout"] = static_cast<double>(allocationCount.load(std::memory_order_relaxed) - allocations) /
+                                             static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["measuredPerLayout"] =
         static_cast<double>(host.measureCount() - measured) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
@@ -102,12 +126,14 @@ void BM_UpdateAfterOneObservedChange(benchmark::State& state) {
     ui::ViewHost host(fixture.root(), {800, 600});
     const auto before = host.resolveCount();
     const auto measured = host.measureCount();
+    const auto allocations = allocationCount.load(std::memory_order_relaxed);
     int value = 0;
     for (auto _ : state) {
         fixture.models[rowCount / 2]->value.set(++value);
         host.update();
     }
     const auto iterations = static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["allocationsPerUpdate"] = static_cast<double>(allocationCount.load(std::memory_order_relaxed) - allocations) / iterations;
     state.counters["nodes"] = static_cast<double>(countNodes(host.root()));
     state.counters["resolvedPerUpdate"] = static_cast<double>(host.resolveCount() - before) / iterations;
     state.counters["measuredPerUpdate"] = static_cast<double>(host.measureCount() - measured) / iterations;

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/install-deps.sh [preset]   (the clang preset also needs clang)
+# Usage: scripts/install-deps.sh [preset]   (the clang preset also needs clang; "instructions",
+# for bench/instructions.sh, valgrind)
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
   libpango1.0-dev fonts-inter fonts-dejavu-core libcairo2-dev librsvg2-dev)
 if [ "${1:-}" = clang ]; then
   packages+=(clang)
+fi
+if [ "${1:-}" = instructions ]; then
+  packages+=(valgrind)
 fi
 missing=()
 for package in "${packages[@]}"; do

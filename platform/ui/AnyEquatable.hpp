@@ -44,6 +44,10 @@ std::string describeValue(const T& value) {
         return quoted;
     } else if constexpr (std::is_floating_point_v<T>) {
         return describe(static_cast<double>(value));
+    } else if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                         !std::is_same_v<T, signed char> && !std::is_same_v<T, unsigned char>) {
+        // Row ids are mostly integers: no stream for them (bool and characters print as a stream does).
+        return std::to_string(value);
     } else if constexpr (std::is_arithmetic_v<T>) {
         std::ostringstream out;
         out << value;

@@ -14,6 +14,8 @@
 #include <typeindex>
 #include <utility>
 
+#include "ui/TypeTag.hpp"
+
 namespace ui {
 
 template <class K>
@@ -38,8 +40,7 @@ public:
     template <EnvironmentKey K>
     EnvironmentValues with(typename K::Value value) const {
         EnvironmentValues copy;
-        copy.head_ = std::make_shared<const Entry>(
-            Entry{typeid(K), std::make_shared<const typename K::Value>(std::move(value)), head_});
+        copy.head_ = std::make_shared<const EntryOf<typename K::Value>>(detail::typeTag<K>(), std::move(value), head_);
         return copy;
     }
 
@@ -50,15 +51,23 @@ public:
 
 private:
     struct Entry {
-        std::type_index key;
-        std::shared_ptr<const void> value;
+        detail::TypeTag key;
+        const void* value;
         std::shared_ptr<const Entry> next;
+    };
+    // The value lives in its entry: one allocation a write.
+    template <class V>
+    struct EntryOf final : Entry {
+        EntryOf(detail::TypeTag key, V v, std::shared_ptr<const Entry> next) : Entry{key, nullptr, std::move(next)}, stored(std::move(v)) {
+            value = &stored;
+        }
+        V stored;
     };
 
     template <class K>
     const typename K::Value* find() const {
         for (const Entry* entry = head_.get(); entry; entry = entry->next.get()) {
-            if (entry->key == std::type_index(typeid(K))) return static_cast<const typename K::Value*>(entry->value.get());
+            if (entry->key == detail::typeTag<K>()) return static_cast<const typename K::Value*>(entry->value);
         }
         return nullptr;
     }

@@ -38,7 +38,12 @@ void appendFont(std::string& key, const Font& font) {
 
 // Everything of a request that decides its layout; colours do not.
 std::string textKey(const TextLayoutRequest& request, double width) {
+    // Sized once: the key is built for every text measured.
+    constexpr std::size_t fixedPart = 64, perRun = sizeof(std::size_t) + 1 + 32;
+    std::size_t length = fixedPart;
+    for (const auto& run : request.runs) length += run.text.size() + perRun;
     std::string key;
+    key.reserve(length);
     for (const auto& run : request.runs) {
         appendBytes(key, run.text.size());
         key += run.text;
@@ -69,11 +74,11 @@ namespace detail {
 bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
 
 void LayoutEngine::classify(Node& node) {
-    const auto type = node.type();
-    node.isSpacer_ = type == typeid(Spacer);
+    const auto tag = node.view_.typeTag();
+    node.isSpacer_ = tag == typeTag<Spacer>();
     node.opensUp_ = node.layoutModifiers_.empty() &&
-                    (node.view_.isComposite() || type == typeid(Group) || type == typeid(ForEachView) ||
-                     type == typeid(ConditionalContent) || type == typeid(EmptyViewValue));
+                    (node.view_.isComposite() || tag == typeTag<Group>() || tag == typeTag<ForEachView>() ||
+                     tag == typeTag<ConditionalContent>() || tag == typeTag<EmptyViewValue>());
     const auto* priority = node.modifier<LayoutPriority>();
     node.layoutPriority_ = priority ? priority->value : 0;
 }

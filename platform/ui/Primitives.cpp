@@ -17,6 +17,7 @@ std::string spacingText(const std::optional<double>& spacing) {
 }
 
 void expandAll(const std::vector<View>& children, detail::Expansion& expansion) {
+    expansion.specs().reserve(expansion.specs().size() + children.size());
     for (const auto& child : children) expansion.child(child);
 }
 
@@ -92,6 +93,7 @@ void ConditionalContent::expand(detail::Expansion& expansion) const {
 }
 
 void ForEachView::expand(detail::Expansion& expansion) const {
+    expansion.specs().reserve(expansion.specs().size() + rows.size());
     for (const auto& [identity, view] : rows) expansion.keyed(identity, view);
 }
 

@@ -22,6 +22,7 @@
 #include "ui/Binding.hpp"
 #include "ui/Geometry.hpp"
 #include "ui/Layout.hpp"
+#include "ui/TypeTag.hpp"
 
 namespace ui {
 
@@ -95,7 +96,9 @@ namespace detail {
 // The runtime side of a view value; one subclass per view type.
 class ViewImpl {
 public:
+    explicit ViewImpl(TypeTag tag) : tag_(tag) {}
     virtual ~ViewImpl() = default;
+    TypeTag tag() const { return tag_; }
     virtual std::type_index type() const = 0;
     virtual std::string_view typeName() const = 0;
     virtual const void* value() const = 0;
@@ -109,6 +112,9 @@ public:
     virtual void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const = 0;
     virtual std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
                                                     const LayoutContent& content) const = 0;
+
+private:
+    TypeTag tag_;
 };
 
 template <class T>
@@ -169,6 +175,7 @@ public:
     explicit Modifier(R record);
 
     std::type_index type() const { return impl_->type(); }
+    detail::TypeTag typeTag() const { return impl_->tag; }
     std::string_view name() const { return impl_->name(); }
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
@@ -186,12 +193,13 @@ public:
 
     template <class R>
     const R* as() const {
-        if (impl_->type() != std::type_index(typeid(R))) return nullptr;
+        if (impl_->tag != detail::typeTag<R>()) return nullptr;
         return static_cast<const R*>(impl_->recordPointer());
     }
 
 private:
     struct Impl {
+        explicit Impl(detail::TypeTag t) : tag(t) {}
         virtual ~Impl() = default;
         virtual std::type_index type() const = 0;
         virtual std::string_view name() const = 0;
@@ -204,6 +212,7 @@ private:
         virtual void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const = 0;
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
+        const detail::TypeTag tag;
     };
     template <class R>
     struct Model;
@@ -217,133 +226,230 @@ template <class Self>
 class Modifiable {
 public:
     // Layout.
-    View padding() const;
-    View padding(double length) const;
-    View padding(Edges edges, std::optional<double> length = std::nullopt) const;
-    View padding(EdgeInsets insets) const;
+    View padding() const&;
+    View padding() &&;
+    View padding(double length) const&;
+    View padding(double length) &&;
+    View padding(Edges edges, std::optional<double> length = std::nullopt) const&;
+    View padding(Edges edges, std::optional<double> length = std::nullopt) &&;
+    View padding(EdgeInsets insets) const&;
+    View padding(EdgeInsets insets) &&;
     View frame(std::optional<double> width, std::optional<double> height = std::nullopt,
-               Alignment alignment = Alignment::center()) const;
-    View frame(const FixedFrame& frame) const;
-    View frame(const FlexibleFrame& frame) const;
-    View offset(double x, double y) const;
-    View layoutPriority(double priority) const;
-    View fixedSize(bool horizontal = true, bool vertical = true) const;
-    View aspectRatio(std::optional<double> ratio, ContentMode mode) const;
-    View scaledToFit() const;
-    View alignmentGuide(HorizontalAlignment guide, std::function<double(const ViewDimensions&)> value) const;
-    View alignmentGuide(VerticalAlignment guide, std::function<double(const ViewDimensions&)> value) const;
-    View gridCellColumns(int count) const;
-    View gridCellUnsizedAxes(Axes axes) const;
-    View gridColumnAlignment(HorizontalAlignment guide) const;
+               Alignment alignment = Alignment::center()) const&;
+    View frame(std::optional<double> width, std::optional<double> height = std::nullopt,
+               Alignment alignment = Alignment::center()) &&;
+    View frame(const FixedFrame& frame) const&;
+    View frame(const FixedFrame& frame) &&;
+    View frame(const FlexibleFrame& frame) const&;
+    View frame(const FlexibleFrame& frame) &&;
+    View offset(double x, double y) const&;
+    View offset(double x, double y) &&;
+    View layoutPriority(double priority) const&;
+    View layoutPriority(double priority) &&;
+    View fixedSize(bool horizontal = true, bool vertical = true) const&;
+    View fixedSize(bool horizontal = true, bool vertical = true) &&;
+    View aspectRatio(std::optional<double> ratio, ContentMode mode) const&;
+    View aspectRatio(std::optional<double> ratio, ContentMode mode) &&;
+    View scaledToFit() const&;
+    View scaledToFit() &&;
+    View alignmentGuide(HorizontalAlignment guide, std::function<double(const ViewDimensions&)> value) const&;
+    View alignmentGuide(HorizontalAlignment guide, std::function<double(const ViewDimensions&)> value) &&;
+    View alignmentGuide(VerticalAlignment guide, std::function<double(const ViewDimensions&)> value) const&;
+    View alignmentGuide(VerticalAlignment guide, std::function<double(const ViewDimensions&)> value) &&;
+    View gridCellColumns(int count) const&;
+    View gridCellColumns(int count) &&;
+    View gridCellUnsizedAxes(Axes axes) const&;
+    View gridCellUnsizedAxes(Axes axes) &&;
+    View gridColumnAlignment(HorizontalAlignment guide) const&;
+    View gridColumnAlignment(HorizontalAlignment guide) &&;
     // Drawn fully transparent; keeps its place.
-    View hidden() const;
+    View hidden() const&;
+    View hidden() &&;
 
     // Drawing.
-    View foregroundColor(const Color& color) const;
-    View foregroundStyle(const Paint& paint) const;
-    View tint(const Color& color) const;
+    View foregroundColor(const Color& color) const&;
+    View foregroundColor(const Color& color) &&;
+    View foregroundStyle(const Paint& paint) const&;
+    View foregroundStyle(const Paint& paint) &&;
+    View tint(const Color& color) const&;
+    View tint(const Color& color) &&;
     View background(const View& view, Alignment alignment = Alignment::center(),
-                    Edges ignoresSafeAreaEdges = Edges::none) const;
-    View overlay(const View& view, Alignment alignment = Alignment::center()) const;
-    View opacity(double value) const;
-    View cornerRadius(double radius, bool antialiased = true) const;
-    View clipShape(const Shape& shape, bool antialiased = true) const;
-    View contentShape(const Shape& shape) const;
-    View shadow(const Color& color, double radius, double x = 0, double y = 0) const;
-    View blendMode(BlendMode mode) const;
-    View allowsHitTesting(bool enabled) const;
-    View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) const;
+                    Edges ignoresSafeAreaEdges = Edges::none) const&;
+    View background(const View& view, Alignment alignment = Alignment::center(),
+                    Edges ignoresSafeAreaEdges = Edges::none) &&;
+    View overlay(const View& view, Alignment alignment = Alignment::center()) const&;
+    View overlay(const View& view, Alignment alignment = Alignment::center()) &&;
+    View opacity(double value) const&;
+    View opacity(double value) &&;
+    View cornerRadius(double radius, bool antialiased = true) const&;
+    View cornerRadius(double radius, bool antialiased = true) &&;
+    View clipShape(const Shape& shape, bool antialiased = true) const&;
+    View clipShape(const Shape& shape, bool antialiased = true) &&;
+    View contentShape(const Shape& shape) const&;
+    View contentShape(const Shape& shape) &&;
+    View shadow(const Color& color, double radius, double x = 0, double y = 0) const&;
+    View shadow(const Color& color, double radius, double x = 0, double y = 0) &&;
+    View blendMode(BlendMode mode) const&;
+    View blendMode(BlendMode mode) &&;
+    View allowsHitTesting(bool enabled) const&;
+    View allowsHitTesting(bool enabled) &&;
+    View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) const&;
+    View scaleEffect(double x, double y, UnitPoint anchor = UnitPoint::center()) &&;
 
     // Text.
-    View font(const Font& font) const;
-    View fontWeight(FontWeight weight) const;
-    View lineLimit(std::optional<int> lines) const;
-    View truncationMode(TruncationMode mode) const;
-    View multilineTextAlignment(TextAlignment alignment) const;
+    View font(const Font& font) const&;
+    View font(const Font& font) &&;
+    View fontWeight(FontWeight weight) const&;
+    View fontWeight(FontWeight weight) &&;
+    View lineLimit(std::optional<int> lines) const&;
+    View lineLimit(std::optional<int> lines) &&;
+    View truncationMode(TruncationMode mode) const&;
+    View truncationMode(TruncationMode mode) &&;
+    View multilineTextAlignment(TextAlignment alignment) const&;
+    View multilineTextAlignment(TextAlignment alignment) &&;
 
     // Environment: written for this view's content and everything below it.
     template <class Key>
-    View environment(typename Key::Value value) const;
+    View environment(typename Key::Value value) const&;
+    template <class Key>
+    View environment(typename Key::Value value) &&;
     // ANDs the enabled flag down the tree.
-    View disabled(bool isDisabled = true) const;
-    View dynamicTypeSize(DynamicTypeSize smallest, DynamicTypeSize largest) const;
-    View buttonStyle(std::shared_ptr<const ButtonStyle> style) const;
-    View toggleStyle(std::shared_ptr<const ToggleStyle> style) const;
-    View labelStyle(std::shared_ptr<const LabelStyle> style) const;
-    View labeledContentStyle(std::shared_ptr<const LabeledContentStyle> style) const;
-    View pickerStyle(PickerStyle style) const;
-    View formStyle(FormStyle style) const;
-    View textFieldStyle(TextFieldStyle style) const;
-    View menuIndicator(Visibility visibility) const;
-    View menuOrder(MenuOrder order) const;
-    View labelsHidden() const;
-    View scrollDisabled(bool disabled = true) const;
+    View disabled(bool isDisabled = true) const&;
+    View disabled(bool isDisabled = true) &&;
+    View dynamicTypeSize(DynamicTypeSize smallest, DynamicTypeSize largest) const&;
+    View dynamicTypeSize(DynamicTypeSize smallest, DynamicTypeSize largest) &&;
+    View buttonStyle(std::shared_ptr<const ButtonStyle> style) const&;
+    View buttonStyle(std::shared_ptr<const ButtonStyle> style) &&;
+    View toggleStyle(std::shared_ptr<const ToggleStyle> style) const&;
+    View toggleStyle(std::shared_ptr<const ToggleStyle> style) &&;
+    View labelStyle(std::shared_ptr<const LabelStyle> style) const&;
+    View labelStyle(std::shared_ptr<const LabelStyle> style) &&;
+    View labeledContentStyle(std::shared_ptr<const LabeledContentStyle> style) const&;
+    View labeledContentStyle(std::shared_ptr<const LabeledContentStyle> style) &&;
+    View pickerStyle(PickerStyle style) const&;
+    View pickerStyle(PickerStyle style) &&;
+    View formStyle(FormStyle style) const&;
+    View formStyle(FormStyle style) &&;
+    View textFieldStyle(TextFieldStyle style) const&;
+    View textFieldStyle(TextFieldStyle style) &&;
+    View menuIndicator(Visibility visibility) const&;
+    View menuIndicator(Visibility visibility) &&;
+    View menuOrder(MenuOrder order) const&;
+    View menuOrder(MenuOrder order) &&;
+    View labelsHidden() const&;
+    View labelsHidden() &&;
+    View scrollDisabled(bool disabled = true) const&;
+    View scrollDisabled(bool disabled = true) &&;
 
     // Presentation. The content builder is called once each time the popover opens.
-    View popover(Binding<bool> isPresented, std::function<View()> content) const;
-    View popover(Binding<bool> isPresented, const PopoverOptions& options, std::function<View()> content) const;
+    View popover(Binding<bool> isPresented, std::function<View()> content) const&;
+    View popover(Binding<bool> isPresented, std::function<View()> content) &&;
+    View popover(Binding<bool> isPresented, const PopoverOptions& options, std::function<View()> content) const&;
+    View popover(Binding<bool> isPresented, const PopoverOptions& options, std::function<View()> content) &&;
     // A sheet's and an alert's builders are called once each time they open, as a popover's.
-    View sheet(Binding<bool> isPresented, std::function<View()> content) const;
+    View sheet(Binding<bool> isPresented, std::function<View()> content) const&;
+    View sheet(Binding<bool> isPresented, std::function<View()> content) &&;
     View alert(std::string title, Binding<bool> isPresented, std::function<View()> actions,
-               std::function<View()> message = {}) const;
-    View navigationTitle(std::string title) const;
-    View toolbar(std::vector<ToolbarItem> items) const;
+               std::function<View()> message = {}) const&;
+    View alert(std::string title, Binding<bool> isPresented, std::function<View()> actions,
+               std::function<View()> message = {}) &&;
+    View navigationTitle(std::string title) const&;
+    View navigationTitle(std::string title) &&;
+    View toolbar(std::vector<ToolbarItem> items) const&;
+    View toolbar(std::vector<ToolbarItem> items) &&;
 
     // Lifecycle: onAppear runs once each time the view appears (after the pass that shows it).
-    View onAppear(std::function<void()> action) const;
-    View onDisappear(std::function<void()> action) const;
+    View onAppear(std::function<void()> action) const&;
+    View onAppear(std::function<void()> action) &&;
+    View onDisappear(std::function<void()> action) const&;
+    View onDisappear(std::function<void()> action) &&;
     // Runs after a pass in which `value` differs from the previous pass's.
     template <class T>
-    View onChange(const T& value, std::function<void(const T&)> action) const;
+    View onChange(const T& value, std::function<void(const T&)> action) const&;
+    template <class T>
+    View onChange(const T& value, std::function<void(const T&)> action) &&;
     // Subscribed while the view is shown; each value is delivered as an action.
     template <class T>
-    View onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) const;
+    View onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) const&;
+    template <class T>
+    View onReceive(rx::AnyPublisher<T> publisher, rx::CallbackOf<T> action) &&;
 
     // Identity.
-    View id(AnyEquatable identity) const;
-    View tag(AnyEquatable value) const;
+    View id(AnyEquatable identity) const&;
+    View id(AnyEquatable identity) &&;
+    View tag(AnyEquatable value) const&;
+    View tag(AnyEquatable value) &&;
 
     // Identifiers: help identifiers (empty is none) and accessibility identifiers with parameters.
-    View helpIdentifier(std::string identifier) const;
-    View accessibilityIdentifier(std::string identifier) const;
-    View accessibilityIdentifierParameter(std::string name, std::string value) const;
+    View helpIdentifier(std::string identifier) const&;
+    View helpIdentifier(std::string identifier) &&;
+    View accessibilityIdentifier(std::string identifier) const&;
+    View accessibilityIdentifier(std::string identifier) &&;
+    View accessibilityIdentifierParameter(std::string name, std::string value) const&;
+    View accessibilityIdentifierParameter(std::string name, std::string value) &&;
 
     // Accessibility.
-    View accessibilityLabel(std::string label) const;
-    View accessibilityValue(std::string value) const;
-    View accessibilityHint(std::string hint) const;
-    View accessibilityHidden(bool hidden = true) const;
-    View accessibilityElement(AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) const;
-    View accessibilityAddTraits(AccessibilityTraits traits) const;
-    View accessibilityRemoveTraits(AccessibilityTraits traits) const;
-    View accessibilityAction(std::string name, std::function<void()> action) const;
-    View accessibilityAdjustableAction(std::function<void(AccessibilityAdjustmentDirection)> action) const;
-    View accessibilityRepresentation(const View& representation) const;
-    View accessibilityActivationPoint(UnitPoint point) const;
-    View accessibilityFocused(Binding<bool> isFocused) const;
+    View accessibilityLabel(std::string label) const&;
+    View accessibilityLabel(std::string label) &&;
+    View accessibilityValue(std::string value) const&;
+    View accessibilityValue(std::string value) &&;
+    View accessibilityHint(std::string hint) const&;
+    View accessibilityHint(std::string hint) &&;
+    View accessibilityHidden(bool hidden = true) const&;
+    View accessibilityHidden(bool hidden = true) &&;
+    View accessibilityElement(AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) const&;
+    View accessibilityElement(AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore) &&;
+    View accessibilityAddTraits(AccessibilityTraits traits) const&;
+    View accessibilityAddTraits(AccessibilityTraits traits) &&;
+    View accessibilityRemoveTraits(AccessibilityTraits traits) const&;
+    View accessibilityRemoveTraits(AccessibilityTraits traits) &&;
+    View accessibilityAction(std::string name, std::function<void()> action) const&;
+    View accessibilityAction(std::string name, std::function<void()> action) &&;
+    View accessibilityAdjustableAction(std::function<void(AccessibilityAdjustmentDirection)> action) const&;
+    View accessibilityAdjustableAction(std::function<void(AccessibilityAdjustmentDirection)> action) &&;
+    View accessibilityRepresentation(const View& representation) const&;
+    View accessibilityRepresentation(const View& representation) &&;
+    View accessibilityActivationPoint(UnitPoint point) const&;
+    View accessibilityActivationPoint(UnitPoint point) &&;
+    View accessibilityFocused(Binding<bool> isFocused) const&;
+    View accessibilityFocused(Binding<bool> isFocused) &&;
 
     // Gestures and pointer.
-    View onTapGesture(std::function<void()> action) const;
-    View onTapGesture(int count, std::function<void()> action) const;
-    View gesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const;
-    View gesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const;
-    View simultaneousGesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const;
-    View simultaneousGesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const;
-    View onHover(std::function<void(bool)> action) const;
+    View onTapGesture(std::function<void()> action) const&;
+    View onTapGesture(std::function<void()> action) &&;
+    View onTapGesture(int count, std::function<void()> action) const&;
+    View onTapGesture(int count, std::function<void()> action) &&;
+    View gesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const&;
+    View gesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) &&;
+    View gesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const&;
+    View gesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) &&;
+    View simultaneousGesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) const&;
+    View simultaneousGesture(const TapGesture& gesture, GestureMask mask = GestureMask::all) &&;
+    View simultaneousGesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) const&;
+    View simultaneousGesture(const DragGesture& gesture, GestureMask mask = GestureMask::all) &&;
+    View onHover(std::function<void(bool)> action) const&;
+    View onHover(std::function<void(bool)> action) &&;
 
     // Transitions and animation, recorded for the renderer.
-    View transition(Transition transition) const;
+    View transition(Transition transition) const&;
+    View transition(Transition transition) &&;
     // An explicit animation (none when absent) keyed to a value.
-    View animation(std::optional<std::string> animation, AnyEquatable value) const;
+    View animation(std::optional<std::string> animation, AnyEquatable value) const&;
+    View animation(std::optional<std::string> animation, AnyEquatable value) &&;
     View matchedGeometryEffect(AnyEquatable identity, std::string nameSpace, bool isSource = true,
-                               UnitPoint anchor = UnitPoint::center()) const;
+                               UnitPoint anchor = UnitPoint::center()) const&;
+    View matchedGeometryEffect(AnyEquatable identity, std::string nameSpace, bool isSource = true,
+                               UnitPoint anchor = UnitPoint::center()) &&;
 
     // Any record of a higher layer; a modifier with a body (ViewModifier) wraps this view instead.
     template <class R>
-    View modifier(R record) const;
+    View modifier(R record) const&;
+    template <class R>
+    View modifier(R record) &&;
 
 private:
-    View asView() const;
+    View asView() const&;
+    View takeView() &&;
 };
 
 class View : public Modifiable<View> {
@@ -355,6 +461,7 @@ public:
     View(V value); // NOLINT: every view value converts to View
 
     std::type_index type() const { return impl_->type(); }
+    detail::TypeTag typeTag() const { return impl_->tag(); }
     std::string_view typeName() const { return impl_->typeName(); }
     bool isComposite() const { return impl_->isComposite(); }
     const detail::ViewImpl& impl() const { return *impl_; }
@@ -362,15 +469,19 @@ public:
     // The value the view was made from, when it is a V.
     template <class V>
     const V* as() const {
-        if (impl_->type() != std::type_index(typeid(V))) return nullptr;
+        if (impl_->tag() != detail::typeTag<V>()) return nullptr;
         return static_cast<const V*>(impl_->value());
     }
 
     const std::vector<Modifier>& modifiers() const { return modifiers_; }
-    View appending(Modifier modifier) const {
+    View appending(Modifier modifier) const& {
         View copy = *this;
         copy.modifiers_.push_back(std::move(modifier));
         return copy;
+    }
+    View appending(Modifier modifier) && {
+        modifiers_.push_back(std::move(modifier));
+        return std::move(*this);
     }
 
 private:

@@ -14,14 +14,16 @@ namespace ui {
 
 namespace {
 
-// Each modifier's place among the node's modifiers of its own type, innermost first. Attached
+// A modifier's place among the node's modifiers of its own type, innermost first. Attached
 // views, popover contents and watched values go by it, so adding or removing a modifier of
-// another type (an opacity that comes and goes) keeps them.
-std::vector<std::size_t> ordinalsByType(const std::vector<Modifier>& modifiers) {
-    std::vector<std::size_t> ordinals(modifiers.size());
-    std::unordered_map<std::type_index, std::size_t> seen;
-    for (std::size_t index = 0; index < modifiers.size(); ++index) ordinals[index] = seen[modifiers[index].type()]++;
-    return ordinals;
+// another type (an opacity that comes and goes) keeps them. Counted only for the few modifiers
+// that attach something.
+std::size_t ordinalByType(const std::vector<Modifier>& modifiers, std::size_t index) {
+    std::size_t ordinal = 0;
+    for (std::size_t earlier = 0; earlier < index; ++earlier) {
+        if (modifiers[earlier].typeTag() == modifiers[index].typeTag()) ++ordinal;
+    }
+    return ordinal;
 }
 
 // The node's onReceive record at `place` (innermost first), or null.
@@ -52,11 +54,19 @@ public:
     // ancestors are being placed already.
     void resolveForLayout(Node& node) {
         layoutRoot_ = &node;
-        resolve(node, node.view_, node.inheritedEnvironment_);
+        resolveAgain(node);
         layoutRoot_ = nullptr;
     }
 
-    void resolve(Node& node, const View& view, const EnvironmentValues& inherited) {
+    void resolve(Node& node, View view, EnvironmentValues inherited) {
+        node.view_ = std::move(view);
+        node.inheritedEnvironment_ = std::move(inherited);
+        resolveAgain(node);
+    }
+
+    // Resolves the node from the view and environment it holds.
+    void resolveAgain(Node& node) {
+        const View& view = node.view_;
         const bool hides = !node.shown_;
         hidden_ += hides ? 1 : 0;
         struct Leave {
@@ -65,15 +75,12 @@ public:
             ~Leave() { hidden -= hides ? 1 : 0; }
         } leave{hidden_, hides};
         ++host_.resolveCount_;
-        node.view_ = view;
-        node.inheritedEnvironment_ = inherited;
         node.dirty_ = false;
         invalidateLayout(node);
 
-        EnvironmentValues environment = inherited;
+        EnvironmentValues environment = node.inheritedEnvironment_;
         std::vector<ChildSpec> attached;
         const auto& modifiers = view.modifiers();
-        const auto ordinals = ordinalsByType(modifiers);
         std::vector<PresentationRequest> requests;
         node.layoutModifiers_.clear();
         for (std::size_t index = 0; index < modifiers.size(); ++index) {
@@ -83,28 +90,29 @@ public:
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
-            const auto place = std::to_string(ordinals[index]);
+            // Named only for the few modifiers that attach a view.
+            auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
             auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
                 attached.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
             };
             if (const auto* background = modifier.as<Background>()) {
-                attach("background@" + place, ChildRole::background, background->view);
+                attach("background@" + place(), ChildRole::background, background->view);
             } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attach("overlay@" + place, ChildRole::overlay, overlay->view);
+                attach("overlay@" + place(), ChildRole::overlay, overlay->view);
             } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attach("accessibilityRepresentation@" + place, ChildRole::accessibilityRepresentation, representation->view);
+                attach("accessibilityRepresentation@" + place(), ChildRole::accessibilityRepresentation, representation->view);
             } else if (const auto* toolbar = modifier.as<Toolbar>()) {
                 for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attach("toolbar@" + place + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
+                    attach("toolbar@" + place() + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                requests.push_back({PresentationKind::popover, "popover@" + place, popover->isPresented, popover->content, environment,
+                requests.push_back({PresentationKind::popover, "popover@" + place(), popover->isPresented, popover->content, environment,
                                     popover->options.arrowEdge, index});
             } else if (const auto* sheet = modifier.as<Sheet>()) {
-                requests.push_back({PresentationKind::sheet, "sheet@" + place, sheet->isPresented, sheet->content, environment, {},
+                requests.push_back({PresentationKind::sheet, "sheet@" + place(), sheet->isPresented, sheet->content, environment, {},
                                     index});
             } else if (const auto* alert = modifier.as<Alert>()) {
-                requests.push_back({PresentationKind::alert, "alert@" + place, alert->isPresented, alertContent(*alert), environment, {},
+                requests.push_back({PresentationKind::alert, "alert@" + place(), alert->isPresented, alertContent(*alert), environment, {},
                                     index});
             }
             modifier.applyEnvironment(environment);
@@ -288,16 +296,19 @@ private:
         std::vector<NodePtr> previous = std::move(node.children_);
         node.children_.clear();
         node.children_.reserve(specs.size());
-        std::vector<bool> created(specs.size(), false);
+        // Which children this call made, in one list for the whole pass (reconcile nests).
+        const std::size_t base = created_.size();
+        created_.resize(base + specs.size(), false);
+        auto created = [this, base](std::size_t i) -> char& { return created_[base + i]; };
         std::unordered_map<std::string_view, std::size_t> bySlot;
         bool indexed = false;
 
         for (std::size_t i = 0; i < specs.size(); ++i) {
-            const auto& spec = specs[i];
+            auto& spec = specs[i];
             NodePtr match;
             const auto ids = identityOf(spec.view);
             auto sameKind = [&](const NodePtr& candidate) {
-                return candidate && candidate->type() == spec.view.type() && candidate->key_.has_value() == spec.key.has_value() &&
+                return candidate && candidate->view_.typeTag() == spec.view.typeTag() && candidate->key_.has_value() == spec.key.has_value() &&
                        (!spec.key || *candidate->key_ == *spec.key) && candidate->identity_ == ids;
             };
             auto fits = [&](const NodePtr& candidate) { return sameKind(candidate) && candidate->slot_ == spec.slot; };
@@ -324,12 +335,13 @@ private:
                 if (same != previous.end()) match = std::move(*same);
             }
             if (!match) {
-                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, spec.view);
+                // The new node takes the view; it is resolved from what it holds.
+                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, std::move(spec.view));
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
                 match->key_ = spec.key;
-                created[i] = true;
+                created(i) = true;
             }
             node.children_.push_back(std::move(match));
         }
@@ -343,11 +355,17 @@ private:
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
-            if (created[i] && specs[i].shownByLayout) child->shown_ = false;
-            if (created[i] && hidden_ == 0 && child->shown_) appear(child, specs[i].view);
+            if (created(i) && specs[i].shownByLayout) child->shown_ = false;
+            if (created(i) && hidden_ == 0 && child->shown_) appear(child, child->view_);
             child->attachingModifier_ = specs[i].attachingModifier;
-            resolve(*child, specs[i].view, specs[i].environment);
+            if (created(i)) {
+                child->inheritedEnvironment_ = std::move(specs[i].environment);
+                resolveAgain(*child);
+            } else {
+                resolve(*child, std::move(specs[i].view), std::move(specs[i].environment));
+            }
         }
+        created_.resize(base);
     }
 
     void queueChanges(Node& node) {
@@ -383,6 +401,7 @@ private:
     Node* layoutRoot_ = nullptr;
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
+    std::vector<char> created_;
 };
 
 } // namespace detail
@@ -565,7 +584,7 @@ void ViewHost::resolveDirty() {
     for (const auto& node : marked) {
         if (!node->attached_ || !node->dirty_) continue;
         resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
-        resolver.resolve(*node, node->view_, node->inheritedEnvironment_);
+        resolver.resolveAgain(*node);
         relayout_.push_back(node);
     }
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/testing/Inspector.hpp"
@@ -177,6 +179,47 @@ TEST(ViewModifiers, AHigherLayersRecordIsReadBackByTypeAndTakesEffect) {
     EXPECT_NE(t::dumpTree(host).find(".highlight(1) .highlight(2)"), std::string::npos);
 }
 
+std::vector<std::string_view> modifierNames(const ui::View& view) {
+    std::vector<std::string_view> names;
+    for (const auto& modifier : view.modifiers()) names.push_back(modifier.name());
+    return names;
+}
+
+TEST(ViewModifiers, AModifiedNamedViewKeepsItsOwnListWhileATemporaryChainAppendsToOne) {
+    ui::View named = ui::Text("a").padding(4);
+    const auto faded = named.opacity(0.5);
+    const auto hidden = named.hidden();
+    const auto chained = ui::Text("b").padding(4).opacity(0.5).hidden().id(1);
+    EXPECT_EQ(modifierNames(named), (std::vector<std::string_view>{"padding"}));
+    EXPECT_EQ(modifierNames(faded), (std::vector<std::string_view>{"padding", "opacity"}));
+    EXPECT_EQ(modifierNames(hidden), (std::vector<std::string_view>{"padding", "hidden"}));
+    EXPECT_EQ(modifierNames(chained), (std::vector<std::string_view>{"padding", "opacity", "hidden", "id"}));
+
+    ui::Text text("c");
+    const auto first = text.padding();
+    const auto second = text.opacity(1);
+    ui::ViewHost host(ui::VStack({first, second, text}), {100, 100});
+    const auto texts = t::findAllByType<ui::Text>(host);
+    ASSERT_EQ(texts.size(), 3u);
+    for (const auto& node : texts) EXPECT_EQ(t::text(node), "c") << "a named primitive is copied, not taken, by its modifiers";
+}
+
+struct LevelRecord {
+    int level;
+};
+struct OtherLevelRecord {
+    int level;
+};
+
+TEST(ViewModifiers, RecordsAndViewsOfTheSameShapeAreToldApartByType) {
+    const auto view = ui::Text("a").modifier(LevelRecord{1});
+    ASSERT_EQ(view.modifiers().size(), 1u);
+    EXPECT_NE(view.modifiers()[0].as<LevelRecord>(), nullptr);
+    EXPECT_EQ(view.modifiers()[0].as<OtherLevelRecord>(), nullptr);
+    EXPECT_NE(view.as<ui::Text>(), nullptr);
+    EXPECT_EQ(view.as<ui::Image>(), nullptr);
+}
+
 TEST(ViewModifiers, IdentifierParametersKeepOrderAndALaterValueReplaces) {
     auto view = ui::Text("a")
                     .accessibilityIdentifier("speed")
@@ -237,6 +280,17 @@ TEST(AnyEquatable, ComparesByTypeAndValue) {
     EXPECT_FALSE(ui::AnyEquatable(1) == ui::AnyEquatable(2));
     EXPECT_EQ(*ui::AnyEquatable("x").as<const char*>(), "x");
     EXPECT_EQ(ui::AnyEquatable(2.5).description(), "2.5");
+}
+
+TEST(AnyEquatable, DescribesIntegersInDecimalAndFlagsAndCharactersAsThemselves) {
+    const struct {
+        ui::AnyEquatable value;
+        const char* expected;
+    } cases[] = {
+        {42, "42"}, {std::int64_t{-7}, "-7"}, {std::uint64_t{18446744073709551615u}, "18446744073709551615"},
+        {short{-3}, "-3"}, {true, "true"}, {'a', "a"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.value.description(), c.expected);
 }
 
 TEST(Color, DescribesItselfAndMultipliesOpacity) {
