@@ -1,18 +1,12 @@
 #include "base/LocalizedStringTable.hpp"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
+
+#include "base/TextFiles.hpp"
 
 namespace base {
 
 namespace {
-
-std::string_view trimmed(std::string_view line) {
-    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.remove_suffix(1);
-    return line;
-}
 
 std::string_view withoutCarriageReturn(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -235,11 +229,9 @@ LocalizedStringTable LocalizedStringTable::parsePO(std::string_view text) {
 LocalizedStringTable LocalizedStringTable::load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return {};
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return {};
-    return parsePO(text);
+    const auto text = readFile(file);
+    if (!text) return {};
+    return parsePO(*text);
 }
 
 const std::string* LocalizedStringTable::find(std::string_view key) const {

@@ -1,17 +1,9 @@
 #include "render/ImageTable.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "base/TextFiles.hpp"
 
 namespace render {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // A file inside the folder: relative and never climbing out of it.
 bool isInsideFolder(const std::filesystem::path& file) {
@@ -24,15 +16,6 @@ bool isInsideFolder(const std::filesystem::path& file) {
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    if (file.bad()) return std::nullopt;
-    return contents.str();
-}
-
 ImageTable ImageTable::parse(std::string_view text, std::filesystem::path directory) {
     ImageTable table;
     table.directory_ = std::move(directory);
@@ -42,11 +25,11 @@ ImageTable ImageTable::parse(std::string_view text, std::filesystem::path direct
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++lineNumber;
-        if (trimmed(line).empty() || trimmed(line).starts_with('#')) continue;
+        if (base::trimmed(line).empty() || base::trimmed(line).starts_with('#')) continue;
         const auto tab = line.find('\t');
-        const std::string_view name = trimmed(line.substr(0, tab));
+        const std::string_view name = base::trimmed(line.substr(0, tab));
         const std::filesystem::path file =
-            tab == std::string_view::npos ? std::filesystem::path() : std::filesystem::path(std::string(trimmed(line.substr(tab + 1))));
+            tab == std::string_view::npos ? std::filesystem::path() : std::filesystem::path(std::string(base::trimmed(line.substr(tab + 1))));
         if (!isPlainImageName(name) || !isInsideFolder(file) || table.files_.contains(name)) {
             table.malformedLines_.push_back(lineNumber);
             continue;
@@ -57,7 +40,7 @@ ImageTable ImageTable::parse(std::string_view text, std::filesystem::path direct
 }
 
 ImageTable ImageTable::load(const std::filesystem::path& directory, std::string_view tableName) {
-    const auto text = readFile(directory / tableName);
+    const auto text = base::readFile(directory / tableName);
     if (!text) {
         ImageTable empty;
         empty.directory_ = directory;
@@ -72,7 +55,7 @@ std::shared_ptr<const ResolvedImage> ImageTable::image(std::string_view name) co
     const auto file = files_.find(name);
     if (file == files_.end()) return nullptr;
     std::shared_ptr<const ResolvedImage> image;
-    if (const auto bytes = readFile(directory_ / file->second)) image = decodeImage(std::string(name), *bytes);
+    if (const auto bytes = base::readFile(directory_ / file->second)) image = decodeImage(std::string(name), *bytes);
     decoded_.emplace(std::string(name), image);
     return image;
 }

@@ -39,7 +39,4 @@ private:
     std::vector<std::size_t> malformedLines_;
 };
 
-// The whole file; none when it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
-
 } // namespace render

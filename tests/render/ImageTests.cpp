@@ -1,3 +1,4 @@
+#include "base/TextFiles.hpp"
 #include "render/ImageTable.hpp"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST(ImageDecoding, PngPicturesDrawAtTheirPixelSize) {
     picture.fill(render::Outline::rectangle({{2, 0}, {2, 2}}), ui::Color::rgb(0, 0, 1));
     const auto file = std::filesystem::path(::testing::TempDir()) / "tw-picture.png";
     ASSERT_TRUE(render::writePng(picture.finish(), {1}, file));
-    const auto bytes = render::readFile(file);
+    const auto bytes = base::readFile(file);
     std::filesystem::remove(file);
     ASSERT_TRUE(bytes);
     const auto image = render::decodeImage("picture", *bytes);

@@ -1,17 +1,9 @@
 #include "controls/style/TWColorAssetTable.hpp"
 
-#include <fstream>
-#include <sstream>
+#include "base/TextFiles.hpp"
 
 namespace ZRTonewrightUI {
 namespace {
-
-std::string_view trimmed(std::string_view text) {
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::optional<int> hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -46,9 +38,9 @@ TWColorAssetTable TWColorAssetTable::parse(std::string_view text) {
         ++lineNumber;
 
         const auto tab = line.find('\t');
-        const std::string_view name = trimmed(line.substr(0, tab));
+        const std::string_view name = base::trimmed(line.substr(0, tab));
         if (name.starts_with('#') || (name.empty() && tab == std::string_view::npos)) continue;
-        const auto value = tab == std::string_view::npos ? std::nullopt : parseHex(trimmed(line.substr(tab + 1)));
+        const auto value = tab == std::string_view::npos ? std::nullopt : parseHex(base::trimmed(line.substr(tab + 1)));
         if (name.empty() || !value || table.colors_.contains(name)) {
             table.malformedLines_.push_back(lineNumber);
             continue;
@@ -59,11 +51,9 @@ TWColorAssetTable TWColorAssetTable::parse(std::string_view text) {
 }
 
 std::optional<TWColorAssetTable> TWColorAssetTable::load(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream contents;
-    contents << file.rdbuf();
-    return parse(contents.str());
+    const auto text = base::readFile(path);
+    if (!text) return std::nullopt;
+    return parse(*text);
 }
 
 std::optional<TWColorAssetValue> TWColorAssetTable::color(std::string_view name) const {
