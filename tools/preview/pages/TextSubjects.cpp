@@ -92,7 +92,7 @@ ui::View labels() {
 
 std::vector<Subject> textSubjects() {
     return {
-        {.name = "text-styles", .makeView = textStyles, .sizes = {{"", {460, 560}}}, .truncatedTexts = {shortened}},
+        {.name = "text-styles", .makeView = textStyles, .sizes = {{"", {460, 600}}}, .truncatedTexts = {shortened}},
         {.name = "labels", .makeView = labels, .sizes = {{"", {420, 330}}}, .truncatedTexts = {shortened}},
     };
 }
