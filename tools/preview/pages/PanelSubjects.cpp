@@ -86,8 +86,10 @@ SidePanels groove() {
 }
 
 std::vector<SubjectSize> sizeClassWindows() {
-    // The first width and height of each class (the classes change at 322/323, 444/445, 786/787,
-    // 1015/1016 across and 172/173, 227/228 down).
+    // A width and a height just inside each class (the classes change at 322/323, 444/445, 786/787,
+    // 1015/1016 across and 172/173, 227/228 down): the first width of each, the first regular
+    // height, and the last compact one, which is the only compact height that holds the area's
+    // minimum of 212. At minimal height nothing holds it: that picture shows the area cut off.
     struct Size {
         const char* suffix;
         double width, height;
@@ -95,7 +97,7 @@ std::vector<SubjectSize> sizeClassWindows() {
     constexpr std::array sizes{
         Size{"xsmall-regular", 322, 228}, Size{"small-regular", 323, 228},   Size{"medium-regular", 445, 228},
         Size{"large-regular", 787, 228},  Size{"xlarge-regular", 1016, 228}, Size{"xlarge-minimal", 1016, 172},
-        Size{"xlarge-compact", 1016, 173}, Size{"large-compact", 787, 173},
+        Size{"xlarge-compact", 1016, 227}, Size{"large-compact", 787, 227},
         // Stacked, tall enough to show the side panel under the main editor.
         Size{"xsmall-tall", 322, 440},    Size{"small-tall", 323, 440},
     };

@@ -93,7 +93,7 @@ ui::View labels() {
 std::vector<Subject> textSubjects() {
     return {
         {.name = "text-styles", .makeView = textStyles, .sizes = {{"", {460, 600}}}, .truncatedTexts = {shortened}},
-        {.name = "labels", .makeView = labels, .sizes = {{"", {420, 330}}}, .truncatedTexts = {shortened}},
+        {.name = "labels", .makeView = labels, .sizes = {{"", {420, 300}}}, .truncatedTexts = {shortened}},
     };
 }
 
