@@ -99,7 +99,8 @@ std::vector<SubjectSize> sizeClassWindows() {
         Size{"large-regular", 787, 228},  Size{"xlarge-regular", 1016, 228}, Size{"xlarge-minimal", 1016, 172},
         Size{"xlarge-compact", 1016, 227}, Size{"large-compact", 787, 227},
         // Stacked, tall enough to show the side panel under the main editor.
-        Size{"xsmall-tall", 322, 440},    Size{"small-tall", 323, 440},
+        Size{"xsmall-tall", 322, 440},    Size{"small-tall", 323, 440},     Size{"medium-tall", 445, 440},
+        Size{"large-tall", 787, 440},
     };
     std::vector<SubjectSize> windows;
     for (const auto& size : sizes) windows.push_back({size.suffix, {size.width + 2 * margin, size.height + 2 * margin}});
