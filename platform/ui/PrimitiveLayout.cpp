@@ -92,6 +92,13 @@ Size VStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 void VStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     detail::placeStack({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), bounds, proposal);
 }
+std::optional<double> VStack::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                const LayoutContent& content) const {
+    if (axis != Axis::vertical) return std::nullopt;
+    const bool first = guide == alignment::firstTextBaseline.descriptor();
+    if (!first && guide != alignment::lastTextBaseline.descriptor()) return std::nullopt;
+    return detail::stackBaseline({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), size, first);
+}
 
 Size HStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     return detail::stackSize({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), proposal);

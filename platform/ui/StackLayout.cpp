@@ -125,4 +125,16 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
     }
 }
 
+std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first) {
+    if (spec.axis != Axis::vertical || children.empty()) return std::nullopt;
+    // Proposing its own size back gives the arrangement it was placed in.
+    const auto sized = distribute(spec, children, ProposedSize{size.width, size.height});
+    if (first) return children.front().dimension(alignment::firstTextBaseline, sized.front().size);
+    double top = 0;
+    for (std::size_t index = 0; index + 1 < children.size(); ++index) {
+        top += sized[index].size.height + spacingAfter(spec, children, index);
+    }
+    return top + children.back().dimension(alignment::lastTextBaseline, sized.back().size);
+}
+
 } // namespace ui::detail

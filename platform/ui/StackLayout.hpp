@@ -25,5 +25,8 @@ struct StackSpec {
 
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal);
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal);
+// A vertical stack of `size` has the baselines of its outer children where they stand in it: the
+// first baseline of its first child, the last baseline of its last. None for a horizontal stack.
+std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first);
 
 } // namespace ui::detail

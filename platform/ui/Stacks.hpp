@@ -23,7 +23,9 @@ struct VStack : Modifiable<VStack> {
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
-    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;    // Its first text baseline is its first child's, its last its last child's.
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 struct HStack : Modifiable<HStack> {

@@ -72,6 +72,8 @@ LayoutPointer makeLayout(const StyledText& styled, const TextLayoutRequest& requ
     pango_layout_set_font_description(layout.get(), fontDescription(request.font, request.typeSize));
     pango_layout_set_text(layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
     PangoAttrList* attributes = pango_attr_list_new();
+    // A word broken because it is wider than the line shows no hyphen that is not in the text.
+    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
     for (const auto& span : styled.spans) {
         if (span.start == span.end) continue;
         PangoAttribute* font = pango_attr_font_desc_new(fontDescription(*span.font, request.typeSize));

@@ -256,6 +256,31 @@ TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
     EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
 }
 
+TEST(LayoutText, AVerticalStackHasTheFirstBaselineOfItsFirstChildAndTheLastOfItsLast) {
+    // A caption beside two stacked values lines up with the first value, or with the last.
+    const ui::Text caption("caption");
+    const ui::Text top("111");
+    const ui::Text bottom("888");
+    const auto metrics = [](const ui::Text& text, double size) {
+        return ui::layoutText(ui::textLayoutRequest(text, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(size))));
+    };
+    for (const bool first : {true, false}) {
+        const auto guide = first ? ui::alignment::firstTextBaseline : ui::alignment::lastTextBaseline;
+        ui::ViewHost host(ui::HStack(guide, 0,
+                                     {ui::View(caption).font(ui::Font::system(10)).accessibilityIdentifier("caption"),
+                                      ui::VStack(ui::alignment::leading, 4,
+                                                 {ui::View(top).font(ui::Font::system(20)).accessibilityIdentifier("top"),
+                                                  ui::View(bottom).font(ui::Font::system(20)).accessibilityIdentifier("bottom")})})
+                              .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                          {400, 200});
+        const auto captionFrame = t::findByIdentifier(host, "caption")->frame();
+        const auto valueFrame = t::findByIdentifier(host, first ? "top" : "bottom")->frame();
+        const double captionBaseline = captionFrame.origin.y + (first ? metrics(caption, 10).firstBaseline : metrics(caption, 10).lastBaseline);
+        const double valueBaseline = valueFrame.origin.y + (first ? metrics(top, 20).firstBaseline : metrics(bottom, 20).lastBaseline);
+        EXPECT_DOUBLE_EQ(captionBaseline, valueBaseline) << (first ? "first" : "last");
+    }
+}
+
 TEST(LayoutScrollView, OffersItsContentNoBoundAlongItsAxisAndMovesItByTheOffset) {
     ui::ViewHost host(ui::ScrollView(ui::VStack({box(50, 300, "a")})).accessibilityIdentifier("scroll"), {100, 100});
     const auto scroll = t::findByIdentifier(host, "scroll");

@@ -175,7 +175,7 @@ TEST_F(TextLayout, WrapsAtWordsWithinTheWidthAndInsideAWordOnlyWhenItIsWider) {
         {"Humanize the groove of the drummer", 150, {"Humanize the groove of", "the drummer"}},
         {"Humanize the groove of the drummer", 100, {"Humanize the", "groove of the", "drummer"}},
         {"Humanize the groove of the drummer", 84.6, {"Humanize", "the groove of", "the drummer"}},
-        {"Supercalifragilistic", 50, {"Superc", "alifragil", "istic"}},
+        {"Supercalifragilistic", 50, {"Superc", "alifragili", "stic"}},
         // Paragraph breaks start lines at any width.
         {"Swing\nGroove", ui::infinity, {"Swing", "Groove"}},
         {"Swing\r\nGroove\u2028Feel\u2029Fill", ui::infinity, {"Swing", "Groove", "Feel", "Fill"}},
@@ -188,6 +188,13 @@ TEST_F(TextLayout, WrapsAtWordsWithinTheWidthAndInsideAWordOnlyWhenItIsWider) {
         EXPECT_EQ(shownLines(result), c.lines);
         EXPECT_FALSE(result.truncated);
         for (const auto& line : result.lines) EXPECT_LE(line.frame.size.width, c.maxWidth);
+    }
+    // A word broken inside shows its pieces as they are, without a hyphen added: each line is as
+    // wide as its text alone.
+    auto broken = request("Supercalifragilistic");
+    broken.maxWidth = 50;
+    for (const auto& line : ui::layoutText(broken).lines) {
+        EXPECT_NEAR(line.frame.size.width, ui::layoutText(request(line.text)).lines.at(0).frame.size.width, tolerance) << line.text;
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+// One subject of the preview: a view, the window sizes it is drawn at, and the texts it shortens
+// on purpose (any other shortened text is a fault of the picture).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/ui.hpp"
+
+namespace preview {
+
+struct SubjectSize {
+    std::string suffix; // added to the picture's name; empty for a subject with one size
+    ui::Size window;
+};
+
+struct Subject {
+    std::string name;
+    std::function<ui::View()> makeView;
+    std::vector<SubjectSize> sizes;
+    std::vector<std::string> truncatedTexts;
+};
+
+// Every subject, in the order of the pictures.
+const std::vector<Subject>& subjects();
+
+// The rows of each group of subjects.
+std::vector<Subject> panelSubjects();
+std::vector<Subject> paletteSubjects();
+std::vector<Subject> textSubjects();
+std::vector<Subject> symbolSubjects();
+
+} // namespace preview
