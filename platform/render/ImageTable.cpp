@@ -19,23 +19,18 @@ bool isInsideFolder(const std::filesystem::path& file) {
 ImageTable ImageTable::parse(std::string_view text, std::filesystem::path directory) {
     ImageTable table;
     table.directory_ = std::move(directory);
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-        if (base::trimmed(line).empty() || base::trimmed(line).starts_with('#')) continue;
+    base::forEachLine(text, [&table](std::string_view line, std::size_t lineNumber) {
+        if (base::trimmed(line).empty() || base::trimmed(line).starts_with('#')) return;
         const auto tab = line.find('\t');
         const std::string_view name = base::trimmed(line.substr(0, tab));
         const std::filesystem::path file =
             tab == std::string_view::npos ? std::filesystem::path() : std::filesystem::path(std::string(base::trimmed(line.substr(tab + 1))));
         if (!isPlainImageName(name) || !isInsideFolder(file) || table.files_.contains(name)) {
             table.malformedLines_.push_back(lineNumber);
-            continue;
+            return;
         }
         table.files_.emplace(std::string(name), file);
-    }
+    });
     return table;
 }
 

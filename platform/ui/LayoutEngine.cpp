@@ -122,12 +122,7 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
     } else {
         const auto index = node.layoutModifiers_[depth - 1];
         std::optional<LayoutSubview> attached;
-        if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
-                                            [index](const NodePtr& child) { return child->attachingModifier_ == index; });
-            found != node.children_.rend()) {
-            attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
-        }
-        ModifierContent content{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), axis), attached ? &*attached : nullptr};
+        const ModifierContent content = modifierContent(node, depth, axis, attached);
         size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
     }
     size = sanitized(size);
@@ -136,6 +131,19 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         node.measurements_.push_back({proposal, size});
     }
     return size;
+}
+
+// What the layout modifier at `depth` holds: the view inside it, and the view it attaches (a
+// background or overlay), kept in `attached`.
+ModifierContent LayoutEngine::modifierContent(Node& node, std::uint16_t depth, std::optional<Axis> axis,
+                                              std::optional<LayoutSubview>& attached) {
+    const auto index = node.layoutModifiers_[depth - 1];
+    if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
+                                        [index](const NodePtr& child) { return child->attachingModifier_ == index; });
+        found != node.children_.rend()) {
+        attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
+    }
+    return ModifierContent{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), axis), attached ? &*attached : nullptr};
 }
 
 void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis) {
@@ -172,12 +180,7 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
     } else {
         const auto index = node.layoutModifiers_[depth - 1];
         std::optional<LayoutSubview> attached;
-        if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
-                                            [index](const NodePtr& child) { return child->attachingModifier_ == index; });
-            found != node.children_.rend()) {
-            attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
-        }
-        ModifierContent content{LayoutSubview(*this, node, static_cast<std::uint16_t>(depth - 1), axis), attached ? &*attached : nullptr};
+        const ModifierContent content = modifierContent(node, depth, axis, attached);
         node.view_.modifiers()[index].placeContent(bounds, proposal, content);
     }
     if (whole) {

@@ -60,7 +60,8 @@ public:
     static void classify(Node& node);
 
 private:
-    const LayoutSubview* attachedFor(Node& node, std::size_t modifier, std::vector<LayoutSubview>& scratch);
+    ModifierContent modifierContent(Node& node, std::uint16_t depth, std::optional<Axis> axis,
+                                    std::optional<LayoutSubview>& attached);
     void placeAttachedOutsideLayout(Node& node);
     void flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out);
     Node* container(Node& node) const;

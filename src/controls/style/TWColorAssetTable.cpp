@@ -30,23 +30,17 @@ std::optional<TWColorAssetValue> parseHex(std::string_view text) {
 
 TWColorAssetTable TWColorAssetTable::parse(std::string_view text) {
     TWColorAssetTable table;
-    std::size_t lineNumber = 0;
-    while (!text.empty()) {
-        const auto end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-
+    base::forEachLine(text, [&table](std::string_view line, std::size_t lineNumber) {
         const auto tab = line.find('\t');
         const std::string_view name = base::trimmed(line.substr(0, tab));
-        if (name.starts_with('#') || (name.empty() && tab == std::string_view::npos)) continue;
+        if (name.starts_with('#') || (name.empty() && tab == std::string_view::npos)) return;
         const auto value = tab == std::string_view::npos ? std::nullopt : parseHex(base::trimmed(line.substr(tab + 1)));
         if (name.empty() || !value || table.colors_.contains(name)) {
             table.malformedLines_.push_back(lineNumber);
-            continue;
+            return;
         }
         table.colors_.emplace(std::string(name), *value);
-    }
+    });
     return table;
 }
 

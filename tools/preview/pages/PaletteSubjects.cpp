@@ -42,16 +42,9 @@ std::vector<std::string> names() { return colorAssetTable().names(); }
 
 ui::View palette() {
     const auto all = names();
-    std::vector<ui::View> rows;
-    for (std::size_t first = 0; first < all.size(); first += columns) {
-        std::vector<ui::View> cells;
-        for (std::size_t index = first; index < first + columns && index < all.size(); ++index) cells.push_back(swatch(all[index]));
-        rows.push_back(ui::HStack(ui::alignment::vCenter, 0, std::move(cells)));
-    }
-    return ui::View(ui::VStack(ui::alignment::leading, 0, std::move(rows)))
-        .padding(padding)
-        .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading()})
-        .background(TWColors::editorViewBackground1());
+    std::vector<ui::View> cells;
+    for (const auto& name : all) cells.push_back(swatch(name));
+    return sheet(std::move(cells), columns, padding);
 }
 
 } // namespace

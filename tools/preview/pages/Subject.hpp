@@ -22,6 +22,9 @@ struct Subject {
     std::vector<std::string> truncatedTexts;
 };
 
+// Cells in rows of `columns`, from the top left, inside `padding` on the editor's view background.
+ui::View sheet(std::vector<ui::View> cells, std::size_t columns, double padding);
+
 // Every subject, in the order of the pictures.
 const std::vector<Subject>& subjects();
 

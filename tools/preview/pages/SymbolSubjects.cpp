@@ -35,16 +35,9 @@ ui::View cell(const std::string& name) {
 
 ui::View contactSheet() {
     const auto names = symbolNames();
-    std::vector<ui::View> rows;
-    for (std::size_t first = 0; first < names.size(); first += columns) {
-        std::vector<ui::View> cells;
-        for (std::size_t index = first; index < first + columns && index < names.size(); ++index) cells.push_back(cell(names[index]));
-        rows.push_back(ui::HStack(ui::alignment::vCenter, 0, std::move(cells)));
-    }
-    return ui::View(ui::VStack(ui::alignment::leading, 0, std::move(rows)))
-        .padding(padding)
-        .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::topLeading()})
-        .background(TWColors::editorViewBackground1());
+    std::vector<ui::View> cells;
+    for (const auto& name : names) cells.push_back(cell(name));
+    return sheet(std::move(cells), columns, padding);
 }
 
 } // namespace
