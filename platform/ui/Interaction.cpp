@@ -53,10 +53,18 @@ NodePtr firstBelow(const Node& node, const std::function<bool(const Node&)>& pre
     return nullptr;
 }
 
+// A modifier acts on what it wraps: all of its own node, and of an ancestor only the content and
+// what modifiers inside it attach (an overlay added after `.allowsHitTesting(false)` still takes
+// input), as hit testing has it.
 bool hitTestable(const Node& node) {
+    std::optional<std::size_t> attachedAt; // where the path below was attached; none: the content
     for (const Node* current = &node; current; current = current->parent()) {
-        if (const auto* hit = current->modifier<AllowsHitTesting>(); hit && !hit->enabled) return false;
-        if (current->modifier<Hidden>()) return false;
+        const auto& modifiers = current->modifiers();
+        for (std::size_t index = attachedAt ? *attachedAt + 1 : 0; index < modifiers.size(); ++index) {
+            if (const auto* hit = modifiers[index].as<AllowsHitTesting>(); hit && !hit->enabled) return false;
+            if (modifiers[index].as<Hidden>()) return false;
+        }
+        attachedAt = current->attachingModifier();
     }
     return true;
 }

@@ -170,6 +170,20 @@ TEST(InteractionPick, APickDuringAResolvePassRunsAfterIt) {
 
 // ---- Named actions, activation, focus
 
+TEST(InteractionActions, ANonHitTestableOrHiddenViewBlocksOnlyWhatItWraps) {
+    auto log = std::make_shared<Log>();
+    auto button = [&log](const std::string& id) {
+        return ui::Button(id, [log, id] { log->push_back(id); }).accessibilityIdentifier(id);
+    };
+    ui::ViewHost host(ui::VStack({ui::View(button("wrapped")).allowsHitTesting(false),
+                                  ui::Color::red().allowsHitTesting(false).overlay(button("attachedAfter")),
+                                  ui::Color::red().overlay(button("attachedBefore")).hidden(),
+                                  ui::View(ui::VStack({button("inside")})).allowsHitTesting(false)}),
+                      {300, 300});
+    for (const char* id : {"wrapped", "attachedAfter", "attachedBefore", "inside"}) t::tap(host, t::findByIdentifier(host, id));
+    EXPECT_EQ(*log, Log{"attachedAfter"});
+}
+
 TEST(InteractionActions, NamedActionsRunOnTheNodeThatDeclaresThem) {
     Log log;
     ui::ViewHost host(ui::Rectangle()
