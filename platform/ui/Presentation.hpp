@@ -25,10 +25,10 @@ std::string_view nameOf(PresentationKind kind);
 constexpr bool isModal(PresentationKind kind) { return kind == PresentationKind::sheet || kind == PresentationKind::alert; }
 
 // The platform's chrome that layout leaves room for: a popover's arrow, between it and its
-// anchor; a menu's margins around its entries (the leading one holds the checkmarks) and the
-// space between entries.
+// anchor; a menu's margins around its entries (the leading one holds checkmarks, the trailing
+// one the chevrons of nested menus) and the space between entries.
 inline constexpr double popoverArrowLength = 8;
-inline constexpr EdgeInsets menuInsets{5, 22, 5, 14};
+inline constexpr EdgeInsets menuInsets{5, 22, 5, 22};
 inline constexpr double menuEntrySpacing = 6;
 
 struct Presentation {
