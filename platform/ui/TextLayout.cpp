@@ -141,6 +141,23 @@ MeasuredLine measure(PangoLayoutLine* line, const std::string& text, bool wrappe
     return measured;
 }
 
+// Pango widens the ellipsis's last glyph by whatever room the shortened line leaves, so that
+// line fills the width: the room would show as a gap after the ellipsis. The glyph gets its own
+// advance back, and the line's width is its glyphs' (Pango keeps the line's first extents).
+double trimEllipsisPadding(PangoLayoutLine* line) {
+    int width = 0;
+    for (GSList* node = line->runs; node; node = node->next) {
+        auto* run = static_cast<PangoGlyphItem*>(node->data);
+        if (!(run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) || run->glyphs->num_glyphs == 0) continue;
+        PangoGlyphInfo& last = run->glyphs->glyphs[run->glyphs->num_glyphs - 1];
+        PangoRectangle logical;
+        pango_font_get_glyph_extents(run->item->analysis.font, last.glyph, nullptr, &logical);
+        last.geometry.width = std::min(last.geometry.width, logical.width);
+    }
+    for (GSList* node = line->runs; node; node = node->next) width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(node->data)->glyphs);
+    return points(width);
+}
+
 // The shortened line's text: the ellipsis stands for the bytes it replaced.
 std::string shownText(PangoLayoutLine* line, const std::string& text) {
     std::vector<std::pair<int, std::string>> pieces;
@@ -270,7 +287,9 @@ ShapedText shapeText(const TextLayoutRequest& request) {
         pango_layout_set_width(shaped.lastLine.get(), width);
         pango_layout_set_ellipsize(shaped.lastLine.get(), ellipsizeMode(request.truncation));
         PangoLayoutLine* line = pango_layout_get_line_readonly(shaped.lastLine.get(), 0);
+        const double shownWidth = trimEllipsisPadding(line);
         MeasuredLine last = measure(line, rest.text, false);
+        last.width = shownWidth;
         last.text = shownText(line, rest.text);
         lines.push_back(std::move(last));
         starts.push_back(runStarts(rest));

@@ -392,7 +392,34 @@ TEST_F(TextLayout, ShapedLinesAreDrawnWhereTheyWereMeasured) {
     EXPECT_TRUE(pango_layout_is_ellipsized(shaped.lastLine.get()));
 }
 
-} // namespace
+// The ellipsis takes its own width wherever it stands: the room a shortened line leaves is not
+// hidden in it (it showed as a gap after the ellipsis), and the line is as wide as its glyphs.
+TEST_F(TextLayout, TheEllipsisIsAsWideAsItIsSetAsText) {
+    const double ellipsisWidth = ui::layoutText(request("\u2026")).lines[0].frame.size.width;
+    using Mode = ui::TruncationMode;
+    for (const Mode mode : {Mode::head, Mode::middle, Mode::tail}) {
+        for (const double width : {60.0, 80.0, 100.0, 120.0}) {
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", width " << width);
+            auto made = request("Humanize the latest notes");
+            made.lineLimit = 1;
+            made.truncation = mode;
+            made.maxWidth = width;
+            std::lock_guard guard(ui::pango::lock());
+            const auto shaped = ui::pango::shapeText(made);
+            ASSERT_TRUE(shaped.result.truncated);
+            double runs = 0, ellipsis = 0;
+            for (GSList* node = shaped.lines[0].line->runs; node; node = node->next) {
+                const auto* run = static_cast<const PangoGlyphItem*>(node->data);
+                const double runWidth = pango_glyph_string_get_width(run->glyphs) / double(PANGO_SCALE);
+                runs += runWidth;
+                if (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) ellipsis += runWidth;
+            }
+            EXPECT_NEAR(ellipsis, ellipsisWidth, tolerance);
+            EXPECT_NEAR(shaped.result.lines[0].frame.size.width, runs, tolerance);
+            EXPECT_LE(shaped.result.size.width, width);
+        }
+    }
+}
 
 // The narrowest layout taken from the natural shaping is exactly what laying out at width 0
 // gives, wherever it is given.
@@ -452,3 +479,5 @@ TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
         EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
     }
 }
+
+} // namespace
