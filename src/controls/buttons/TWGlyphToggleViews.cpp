@@ -21,7 +21,9 @@ ui::Binding<bool> toggleRequest(const std::shared_ptr<VM>& viewModel,
 ui::View TWGlyphToggleView::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
     const auto glyph = viewModel->glyphDescription;
-    return ui::View(GlyphToggleInternalView{glyph.accessibilityLabel, glyphSize, toggleRequest(viewModel, controller)})
+    // Built in place, so the style and identifier sit on the toggle itself: it is the identified element.
+    return GlyphToggleInternalView{glyph.accessibilityLabel, glyphSize, toggleRequest(viewModel, controller)}
+        .body(ctx)
         .toggleStyle(std::make_shared<const TWVariationToggleStyle>(glyph))
         .modifier(ax::zrAccessibilityIdentifier(glyph.iconName, false, ax::IdentifierScope::element));
 }
@@ -29,7 +31,8 @@ ui::View TWGlyphToggleView::body(ui::Context& ctx) const {
 ui::View TWGlyphSymbolToggleView::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
     const auto& symbol = viewModel->symbol;
-    return ui::View(GlyphToggleInternalView{symbol.accessibilityLabel, glyphSize, toggleRequest(viewModel, controller)})
+    return GlyphToggleInternalView{symbol.accessibilityLabel, glyphSize, toggleRequest(viewModel, controller)}
+        .body(ctx)
         .toggleStyle(std::make_shared<const TWSystemGlyphToggleStyle>(symbol.systemName, TWSystemGlyphToggleStyle::defaultFont(),
                                                                       symbol.flipHorizontally));
 }
