@@ -15,7 +15,8 @@ ui::View TWCheckmarkLeftInsetToggleStyle::makeBody(const ui::ToggleStyleConfigur
                          .fontWeight(bold_ ? ui::FontWeight::bold : ui::FontWeight::regular)
                          .foregroundColor(color_)
                          .opacity(on ? 1 : 0);
-    auto label = configuration.label;
+    // The label takes its width before the spacer does, so a row wraps only when it must.
+    auto label = configuration.label.layoutPriority(1);
     return ToggleButtonView{
         [checkmark, label] { return ui::View(ui::HStack(ui::alignment::vCenter, std::nullopt, {checkmark, label, ui::Spacer()})); },
         [isOn] { isOn.set(!isOn.get()); }};

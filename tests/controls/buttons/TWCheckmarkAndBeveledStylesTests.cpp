@@ -22,7 +22,7 @@ struct CheckmarkRows {
         : host(ui::View(ui::VStack(ui::alignment::leading, 0,
                                    {row("Brooklyn", 0), row("Detroit Garage", 1)}))
                    .toggleStyle(std::move(style))
-                   .frame(240, std::nullopt),
+                   .frame(180, std::nullopt),
                {300, 200}) {}
 
     ui::View row(const std::string& title, int index) {
@@ -43,7 +43,8 @@ TEST(TWCheckmarkLeftInsetToggleStyle, ARowThatIsOffKeepsItsLabelWhereARowThatIsO
     const auto on = t::findByText(rows.host, "Brooklyn")->frame();
     const auto off = t::findByText(rows.host, "Detroit Garage")->frame();
     EXPECT_EQ(on.origin.x, off.origin.x);
-    EXPECT_GT(on.origin.x, 0) << "the label sits past the checkmark's place";
+    EXPECT_GT(on.origin.x, t::findAllByType<ui::Button>(rows.host).at(0)->frame().origin.x) << "the label sits past the checkmark's place";
+    for (const auto& text : drawing(rows.host).texts) EXPECT_EQ(text.layout.lines.size(), 1u) << "a label that fits its row keeps one line";
     // Both rows hold the checkmark's place; only the row that is on shows it.
     const auto drawn = drawing(rows.host);
     ASSERT_EQ(drawn.images.size(), 2u);
@@ -61,7 +62,7 @@ TEST(TWCheckmarkLeftInsetToggleStyle, AClickAnywhereOnTheRowsWidthFlipsItOnce) {
     for (double x : fractions) {
         CheckmarkRows rows;
         const auto row = t::findAllByType<ui::Button>(rows.host).at(1);
-        EXPECT_EQ(row->frame().size.width, 240);
+        EXPECT_EQ(row->frame().size.width, 180);
         ASSERT_TRUE(t::click(rows.host, t::pointIn(row, {x, 0.5}))) << x;
         EXPECT_EQ(rows.writes, 1) << x;
         EXPECT_TRUE(rows.states[1]) << x;
