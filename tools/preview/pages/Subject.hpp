@@ -37,5 +37,6 @@ std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
 std::vector<Subject> presentationSubjects();
 std::vector<Subject> scrubberSubjects();
+std::vector<Subject> buttonSubjects();
 
 } // namespace preview

@@ -31,6 +31,7 @@ const std::vector<Subject>& subjects() {
                  symbolSubjects,
                  presentationSubjects,
                  scrubberSubjects,
+                 buttonSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
