@@ -137,6 +137,21 @@ TEST(AccessibilityTree, ARepresentationStandsInForTheContent) {
     });
 }
 
+TEST(AccessibilityTree, ARepresentationTakesTheFrameOfTheViewItStandsFor) {
+    // A picker chooses the size of its label, here none; as a stand-in it still covers the view.
+    auto drawn = ui::Rectangle().frame(120, 24);
+    ui::ViewHost host(ui::VStack({std::move(drawn).accessibilityRepresentation(
+                          ui::Picker("", ui::Binding<int>::constant(0), ui::Text("row").tag(ui::AnyEquatable(0))))}),
+                      {400, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_TRUE(tree[0].frame);
+    const auto shape = t::findByType<ui::Shape>(host);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(*tree[0].frame, shape->frame());
+    EXPECT_EQ(tree[0].frame->size, (ui::Size{120, 24}));
+}
+
 TEST(AccessibilityTree, ElementsKnowTheirNodeAndWhatTheyTake) {
     ui::ViewHost host(ui::VStack({ui::Button("Go", nothing), ui::Text("Plain"), ui::Toggle("Lock", on()),
                                   ui::Rectangle().accessibilityRepresentation(ui::Slider(quarter(), {0, 1})).accessibilityLabel("Swing")}),
