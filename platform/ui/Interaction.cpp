@@ -84,6 +84,21 @@ std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node
     return index;
 }
 
+// Runs a choice made on `node`, then closes what it closes. Looked up when it runs: during a pass
+// the choice waits, and the stack may change meanwhile.
+void runClosingChoice(ViewHost& host, const Node& node, const std::function<void()>& choice) {
+    const auto closes = closedByChoice(host, node);
+    const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
+    choice();
+    if (!closing) return;
+    for (std::size_t index = 0; index < host.presentations().size(); ++index) {
+        if (host.presentations()[index].content == closing) {
+            host.dismissPresentations(index);
+            break;
+        }
+    }
+}
+
 // `target` has a tap handler of that count.
 bool runTap(ViewHost& host, const NodePtr& target, int count) {
     auto handler = tapHandler(*target, count);
@@ -91,25 +106,14 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
         host.perform(target, handler);
         return true;
     }
-    host.perform(target, [&host, target, handler] {
-        // Looked up when it runs: during a pass the choice waits, and the stack may change meanwhile.
-        const auto closes = closedByChoice(host, *target);
-        const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
-        handler();
-        if (!closing) return;
-        for (std::size_t index = 0; index < host.presentations().size(); ++index) {
-            if (host.presentations()[index].content == closing) {
-                host.dismissPresentations(index);
-                break;
-            }
-        }
-    });
+    host.perform(target, [&host, target, handler] { runClosingChoice(host, *target, handler); });
     return true;
 }
 
+// A toggle chosen in a menu closes it, as a button does.
 void flip(ViewHost& host, const NodePtr& node) {
     auto isOn = node->as<Toggle>()->isOn;
-    host.perform(node, [isOn] { isOn.set(!isOn.get()); });
+    host.perform(node, [&host, node, isOn] { runClosingChoice(host, *node, [isOn] { isOn.set(!isOn.get()); }); });
 }
 
 // One edit: editing true, the value, editing false.

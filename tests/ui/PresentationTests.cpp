@@ -354,6 +354,23 @@ TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) 
     EXPECT_TRUE(host.presentations().empty()) << "a choice in a nested menu closes the menus it came from";
 }
 
+TEST(PresentationMenu, AToggleChosenInAMenuFlipsOnceAndClosesIt) {
+    auto flips = std::make_shared<std::vector<bool>>();
+    ui::Binding<bool> checked([] { return true; }, [flips](bool value) { flips->push_back(value); });
+    ui::ViewHost host(ui::Menu("Steps", ui::Group({ui::Toggle("16", checked), ui::Button("Reset", [] {})})), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    ASSERT_TRUE(t::toggle(host, t::menuEntries(host, host.root()).at(0)));
+    EXPECT_EQ(*flips, std::vector<bool>{false});
+    EXPECT_TRUE(host.presentations().empty());
+
+    // Outside a menu a toggle stays where it is.
+    ui::ViewHost plain(ui::VStack({ui::Toggle("Lock", checked).popover(ui::Binding<bool>::constant(true), [] { return ui::View(); })}),
+                       {300, 300});
+    ASSERT_EQ(plain.presentations().size(), 1u);
+    ASSERT_TRUE(t::toggle(plain, t::findByType<ui::Toggle>(plain)));
+    EXPECT_EQ(plain.presentations().size(), 1u) << "the popover it anchors stays open";
+}
+
 TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {
     auto selection = std::make_shared<int>(1);
     ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });
