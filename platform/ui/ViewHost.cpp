@@ -122,10 +122,11 @@ public:
         });
         node.contentEnvironment_ = environment;
         if (presentsMenu(node)) {
-            // The entries see the menu's environment; they are built when it opens.
+            // The entries see the menu's environment; they are built when it opens. A button style
+            // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
-            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); }, environment, {},
-                                std::nullopt});
+            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); },
+                                environment.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
         Context context(node);

@@ -8,6 +8,7 @@
 
 #include "ui/HitTesting.hpp"
 #include "ui/testing/Inspector.hpp"
+#include "ui/testing/Pointer.hpp"
 #include "ui/ui.hpp"
 
 namespace {
@@ -369,6 +370,24 @@ TEST(PresentationMenu, AToggleChosenInAMenuFlipsOnceAndClosesIt) {
     ASSERT_EQ(plain.presentations().size(), 1u);
     ASSERT_TRUE(t::toggle(plain, t::findByType<ui::Toggle>(plain)));
     EXPECT_EQ(plain.presentations().size(), 1u) << "the popover it anchors stays open";
+}
+
+TEST(PresentationMenu, AButtonStyleDressesTheMenusTriggerButNotItsEntries) {
+    struct Framed final : ui::ButtonStyle {
+        ui::View makeBody(const ui::ButtonStyleConfiguration& configuration) const override {
+            return configuration.label.padding(4).accessibilityIdentifier("framed");
+        }
+    };
+    ui::ViewHost host(ui::Menu("More", ui::Group({ui::Button("Copy", [] {})})).buttonStyle(std::make_shared<Framed>()), {300, 300});
+    const auto trigger = t::findByIdentifier(host, "framed");
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(t::findByText(trigger, "More"));
+    EXPECT_DOUBLE_EQ(trigger->frame().size.height, trigger->contentFrame().size.height + 8);
+    EXPECT_DOUBLE_EQ(host.root()->frame().size.height, trigger->frame().size.height) << "the menu measures its dressed trigger";
+    ASSERT_TRUE(t::click(host, t::centre(trigger)));
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(t::findAllByIdentifier(host.presentations().at(0).content, "framed").size(), 0u);
 }
 
 TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {
