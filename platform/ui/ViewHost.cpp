@@ -267,6 +267,7 @@ private:
                 return presentation.anchor.get() == &node && presentation.slot == request.slot;
             });
             NodePtr content;
+            bool rebuild = false;
             if (found == stack.end()) {
                 // Built once per presentation; later passes re-resolve the same content.
                 View view = request.build ? request.build() : View();
@@ -281,6 +282,8 @@ private:
                 found->preferredEdge = request.preferredEdge;
                 found->anchorModifier = request.anchorModifier;
                 content = found->content;
+                // An open menu lists what its menu holds now, as the platform redraws it.
+                rebuild = request.kind == PresentationKind::menu && request.build;
             }
             auto isPresented = request.isPresented;
             std::weak_ptr<Node> weakNode = node.weak_from_this();
@@ -288,7 +291,7 @@ private:
                 isPresented.set(false);
                 if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
             }));
-            const View view = content->view_;
+            const View view = rebuild ? request.build() : content->view_;
             resolve(*content, view, environment);
         }
     }

@@ -192,6 +192,30 @@ struct IdentifiedButton {
     ui::View body(ui::Context&) const { return ui::Button("Go", nothing).accessibilityIdentifier(identifier); }
 };
 
+struct CombinedRow {
+    ui::View body(ui::Context&) const {
+        return ui::HStack({ui::Text("Speed"), ui::Text("Normal")})
+            .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+            .accessibilityIdentifierParameter("value", "Normal");
+    }
+};
+struct TwoTexts {
+    ui::View body(ui::Context&) const { return ui::Group({ui::Text("a"), ui::Text("b")}); }
+};
+
+TEST(AccessibilityTree, WhatIsSetOnACompositeGoesToTheOneElementItsBodyMakes) {
+    expectDumps({
+        {"one element", ui::View(CombinedRow{}).accessibilityIdentifier("speedMenu").accessibilityHint("Tempo"),
+         "group \"Speed, Normal\" hint=\"Tempo\" id=\"speedMenu\" params(value: \"Normal\")\n"},
+        {"several elements stay grouped", ui::View(TwoTexts{}).accessibilityIdentifier("pair"),
+         "group id=\"pair\"\n  text \"a\"\n  text \"b\"\n"},
+        {"an element with an identifier of its own keeps it", ui::View(IdentifiedButton{"inner"}).accessibilityIdentifier("outer"),
+         "group id=\"outer\"\n  button \"Go\" id=\"inner\"\n"},
+        {"a stack is an element of its own", ui::View(ui::VStack({ui::Text("a")})).accessibilityIdentifier("stack"),
+         "group id=\"stack\"\n  text \"a\"\n"},
+    });
+}
+
 TEST(AccessibilityTreeParameters, ParametersAboveBelongToTheNearestIdentifiedViews) {
     expectDumps({
         {"around an identified view", ui::View(IdentifiedButton{"menu"}).accessibilityIdentifierParameter("isOn", "true"),
