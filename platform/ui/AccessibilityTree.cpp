@@ -128,8 +128,22 @@ public:
             return;
         }
         if (hasOwnProperties(own) && !onlyParameters(own)) {
+            std::vector<AccessibilityElement> inner;
+            collectChildren(*node, inner);
+            // A composite makes no element of its own: what is set on it goes to the one element
+            // its body makes, as on the view that body returns.
+            if (node->view().isComposite() && inner.size() == 1 && !(own.identifier && inner.front().properties.identifier)) {
+                auto element = std::move(inner.front());
+                applyParameters(own, element.properties);
+                mergeInto(element.properties, own);
+                if (own.identifier) inheritIdentifierParameters(*node, element.properties);
+                element.enabled = element.enabled && enabled;
+                element.sources.push_back(node);
+                out.push_back(finish(std::move(element)));
+                return;
+            }
             auto element = make(AccessibilityRole::group, node, own, enabled);
-            collectChildren(*node, element.children);
+            element.children = std::move(inner);
             out.push_back(finish(std::move(element)));
             return;
         }

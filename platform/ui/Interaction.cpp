@@ -112,6 +112,7 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
     return true;
 }
 
+// A toggle chosen in a menu closes it, as a button does.
 void flip(ViewHost& host, const NodePtr& node) {
     auto isOn = node->as<Toggle>()->isOn;
     performChoice(host, node, [isOn] { isOn.set(!isOn.get()); });

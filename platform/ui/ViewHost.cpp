@@ -122,10 +122,11 @@ public:
         });
         node.contentEnvironment_ = environment;
         if (presentsMenu(node)) {
-            // The entries see the menu's environment; they are built when it opens.
+            // The entries see the menu's environment; they are built when it opens. A button style
+            // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
-            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); }, environment, {},
-                                std::nullopt});
+            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); },
+                                environment.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
         Context context(node);
@@ -295,6 +296,7 @@ private:
                 return presentation.anchor.get() == &node && presentation.slot == request.slot;
             });
             NodePtr content;
+            bool rebuild = false;
             if (found == stack.end()) {
                 // Built once per presentation; later passes re-resolve the same content.
                 View view = request.build ? request.build() : View();
@@ -309,6 +311,8 @@ private:
                 found->preferredEdge = request.preferredEdge;
                 found->anchorModifier = request.anchorModifier;
                 content = found->content;
+                // An open menu lists what its menu holds now, as the platform redraws it.
+                rebuild = request.kind == PresentationKind::menu && request.build;
             }
             auto isPresented = request.isPresented;
             std::weak_ptr<Node> weakNode = node.weak_from_this();
@@ -316,7 +320,7 @@ private:
                 isPresented.set(false);
                 if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
             }));
-            const View view = content->view_;
+            const View view = rebuild ? request.build() : content->view_;
             resolve(*content, view, environment);
         }
     }

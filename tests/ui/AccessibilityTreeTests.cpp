@@ -137,6 +137,21 @@ TEST(AccessibilityTree, ARepresentationStandsInForTheContent) {
     });
 }
 
+TEST(AccessibilityTree, ARepresentationTakesTheFrameOfTheViewItStandsFor) {
+    // A picker chooses the size of its label, here none; as a stand-in it still covers the view.
+    auto drawn = ui::Rectangle().frame(120, 24);
+    ui::ViewHost host(ui::VStack({std::move(drawn).accessibilityRepresentation(
+                          ui::Picker("", ui::Binding<int>::constant(0), ui::Text("row").tag(ui::AnyEquatable(0))))}),
+                      {400, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_TRUE(tree[0].frame);
+    const auto shape = t::findByType<ui::Shape>(host);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(*tree[0].frame, shape->frame());
+    EXPECT_EQ(tree[0].frame->size, (ui::Size{120, 24}));
+}
+
 TEST(AccessibilityTree, ElementsKnowTheirNodeAndWhatTheyTake) {
     ui::ViewHost host(ui::VStack({ui::Button("Go", nothing), ui::Text("Plain"), ui::Toggle("Lock", on()),
                                   ui::Rectangle().accessibilityRepresentation(ui::Slider(quarter(), {0, 1})).accessibilityLabel("Swing")}),
@@ -176,6 +191,30 @@ struct IdentifiedButton {
     std::string identifier;
     ui::View body(ui::Context&) const { return ui::Button("Go", nothing).accessibilityIdentifier(identifier); }
 };
+
+struct CombinedRow {
+    ui::View body(ui::Context&) const {
+        return ui::HStack({ui::Text("Speed"), ui::Text("Normal")})
+            .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+            .accessibilityIdentifierParameter("value", "Normal");
+    }
+};
+struct TwoTexts {
+    ui::View body(ui::Context&) const { return ui::Group({ui::Text("a"), ui::Text("b")}); }
+};
+
+TEST(AccessibilityTree, WhatIsSetOnACompositeGoesToTheOneElementItsBodyMakes) {
+    expectDumps({
+        {"one element", ui::View(CombinedRow{}).accessibilityIdentifier("speedMenu").accessibilityHint("Tempo"),
+         "group \"Speed, Normal\" hint=\"Tempo\" id=\"speedMenu\" params(value: \"Normal\")\n"},
+        {"several elements stay grouped", ui::View(TwoTexts{}).accessibilityIdentifier("pair"),
+         "group id=\"pair\"\n  text \"a\"\n  text \"b\"\n"},
+        {"an element with an identifier of its own keeps it", ui::View(IdentifiedButton{"inner"}).accessibilityIdentifier("outer"),
+         "group id=\"outer\"\n  button \"Go\" id=\"inner\"\n"},
+        {"a stack is an element of its own", ui::View(ui::VStack({ui::Text("a")})).accessibilityIdentifier("stack"),
+         "group id=\"stack\"\n  text \"a\"\n"},
+    });
+}
 
 TEST(AccessibilityTreeParameters, ParametersAboveBelongToTheNearestIdentifiedViews) {
     expectDumps({

@@ -435,6 +435,46 @@ TEST(PresentationMenu, AssistiveActivationOpensAMenuAndRunsNoEntry) {
     EXPECT_TRUE(disabled.presentations().empty());
 }
 
+TEST(PresentationMenu, AButtonStyleDressesTheMenusTriggerButNotItsEntries) {
+    struct Framed final : ui::ButtonStyle {
+        ui::View makeBody(const ui::ButtonStyleConfiguration& configuration) const override {
+            return configuration.label.padding(4).accessibilityIdentifier("framed");
+        }
+    };
+    ui::ViewHost host(ui::Menu("More", ui::Group({ui::Button("Copy", [] {})})).buttonStyle(std::make_shared<Framed>()), {300, 300});
+    const auto trigger = t::findByIdentifier(host, "framed");
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(t::findByText(trigger, "More"));
+    EXPECT_DOUBLE_EQ(trigger->frame().size.height, trigger->contentFrame().size.height + 8);
+    EXPECT_DOUBLE_EQ(host.root()->frame().size.height, trigger->frame().size.height) << "the menu measures its dressed trigger";
+    ASSERT_TRUE(t::click(host, t::centre(trigger)));
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(t::findAllByIdentifier(host.presentations().at(0).content, "framed").size(), 0u);
+}
+
+TEST(PresentationMenu, AnOpenMenuListsWhatItsMenuHoldsNow) {
+    auto labels = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Copy"});
+    struct Listing {
+        std::shared_ptr<std::vector<std::string>> labels;
+        ui::View body(ui::Context&) const {
+            std::vector<ui::View> buttons;
+            for (const auto& label : *labels) buttons.push_back(ui::Button(label, [] {}));
+            return ui::Menu("More", ui::Group(std::move(buttons)));
+        }
+    };
+    ui::ViewHost host(Listing{labels}, {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    ASSERT_EQ(t::menuEntries(host, host.root()).size(), 1u);
+    *labels = {"Copy", "Paste"};
+    host.root()->setNeedsUpdate();
+    host.update();
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(t::text(entries[1]), "Paste");
+    EXPECT_EQ(host.presentations().size(), 1u) << "it stays open";
+}
+
 TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {
     auto selection = std::make_shared<int>(1);
     ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });
