@@ -104,7 +104,9 @@ TEST(DefaultKnobStyle, TheTrackFillsFromTheNeutralValueAndNotAtAllWhereTheValueI
     const auto atNeutral = draw(0, {-1, 1}, 0);
     EXPECT_EQ(atNeutral.commands.size(), 5u);
     for (const auto& command : atNeutral.commands) {
-        if (const auto* color = colorOf(command)) EXPECT_NE(*color, PartColors{}.trackFill());
+        if (const auto* color = colorOf(command)) {
+            EXPECT_NE(*color, PartColors{}.trackFill());
+        }
     }
     // Left of the neutral centre: the fill runs from the value up to the top of the track.
     const auto below = draw(-0.5, {-1, 1}, 0);
