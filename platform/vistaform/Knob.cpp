@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "vistaform/KnobColors.hpp"
 #include "vistaform/KnobMath.hpp"
@@ -12,9 +13,13 @@ namespace ZRVistaformControls {
 namespace {
 
 // What one drag keeps between its events, as view state, so that a rebuild of the knob in the
-// middle of a drag carries on from where it was.
+// middle of a drag carries on from where it was. The drag writes and ends through the bindings
+// it began with, so that an edit opened on one target is closed there, whatever the knob was
+// rebuilt over since.
 struct DragSession {
     bool isActive = false;
+    std::optional<ui::Binding<double>> value = {};
+    std::function<void(bool)> onEditingChanged = {};
     ui::Point start = {}; // tells this drag's events from a second pointer's
     ui::Point last = {};
     double unsnapped = 0; // follows the pointer between steps
@@ -48,7 +53,7 @@ struct KnobInput {
         const bool writes = isEnabled && next != drag.written;
         if (writes) drag.written = next;
         session.set(drag);
-        if (writes) value.set(next);
+        if (writes && drag.value) drag.value->set(next);
     }
 
     void began(const ui::DragValue& event) const {
@@ -60,7 +65,7 @@ struct KnobInput {
         }
         if (!isEnabled) return;
         const double current = KnobMath::snapped(value.get(), range, step);
-        drag = DragSession{true, event.startLocation, event.startLocation, current, current, 0};
+        drag = DragSession{true, value, onEditingChanged, event.startLocation, event.startLocation, current, current, 0};
         session.set(drag);
         editing(true);
         if (event.location != event.startLocation) changed(event);
@@ -76,9 +81,10 @@ struct KnobInput {
         auto drag = session.get();
         if (drag.isActive && event.startLocation == drag.start) {
             follow(drag, event);
-            drag.isActive = false;
+            const auto began = drag.onEditingChanged;
+            drag = DragSession{.otherPointers = drag.otherPointers};
             session.set(drag);
-            editing(false);
+            if (began) began(false);
         } else if (drag.otherPointers > 0) {
             --drag.otherPointers;
             session.set(drag);

@@ -161,6 +161,22 @@ TEST(Knob, AKnobRemovedOrReplacedMidDragEndsItsEditOnce) {
     }
 }
 
+TEST(Knob, AModelSwappedMidDragKeepsTheDragOnTheModelItBeganWith) {
+    KnobFixture f(0.2);
+    const auto from = f.centre();
+    t::mouseDown(*f.window, from);
+    t::moveMouse(*f.window, {from.x, from.y - 20});
+    const auto first = f.model;
+    f.model = std::make_shared<Model>(0.6);
+    f.window->setRoot(f.view());
+    t::moveMouse(*f.window, {from.x, from.y - 40});
+    t::mouseUp(*f.window, {from.x, from.y - 40});
+    EXPECT_EQ(first->events, (Events{"begin", "0.3", "0.4", "end"}));
+    EXPECT_EQ(f.events(), Events{}) << "nothing reaches a model outside an edit opened on it";
+    t::dragFrom(*f.window, from, {from.x, from.y - 20}, 1);
+    EXPECT_EQ(f.events(), (Events{"begin", "0.7", "end"})) << "the next drag edits the new one";
+}
+
 TEST(Knob, ACancelledPressEndsTheEditOnce) {
     KnobFixture f(0.2);
     const auto from = f.centre();
