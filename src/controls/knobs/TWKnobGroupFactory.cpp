@@ -30,6 +30,20 @@ TWKnobGroupStandardView TWKnobGroupFactory::makeStandardKnobGroup(std::string la
     };
 }
 
+TWKnobGroupStaticLabelScrubberView TWKnobGroupFactory::makeStaticLabelScrubberKnobGroup(
+    std::string label, std::shared_ptr<TWGenericSliderViewModel<double>> viewModel, ui::Binding<std::string> stringBinding,
+    std::string accessibilityIdentifier, std::optional<ZRVistaformControls::ParameterUnit> unit, double additionalWidth) {
+    return TWKnobGroupStaticLabelScrubberView{
+        .viewModel = std::move(viewModel),
+        .label = std::move(label),
+        .stringBinding = std::move(stringBinding),
+        .additionalWidth = additionalWidth,
+        .bottomLabelStrings = {},
+        .accessibilityIdentifier = std::move(accessibilityIdentifier),
+        .unit = std::move(unit),
+    };
+}
+
 TWKnobLockToggleGlyphGroup<TWEditorControlLabelView> TWKnobGroupFactory::makeLockToggleGlyphKnobGroup(
     std::string title, std::shared_ptr<TWGenericSliderViewModel<double>> viewModel, std::shared_ptr<TWGenericBooleanViewModel> lockViewModel,
     std::shared_ptr<TWGenericToggleInteractorActions> lockController, TWValueTransformerRef<double> transformer,

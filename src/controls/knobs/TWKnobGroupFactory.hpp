@@ -14,6 +14,7 @@
 #include "controls/TWEditorControlLabelView.hpp"
 #include "controls/knobs/TWGenericKnobGroup.hpp"
 #include "controls/knobs/TWKnobGroupStandardView.hpp"
+#include "controls/knobs/TWKnobGroupStaticLabelScrubberView.hpp"
 #include "controls/knobs/TWKnobLockToggleGlyphGroup.hpp"
 
 namespace ZRTonewrightUI {
@@ -30,6 +31,12 @@ struct TWKnobGroupFactory {
                                                          TWValueTransformerRef<double> transformer = defaultTransformer(),
                                                          std::optional<TWKnobBottomLabelStrings> bottomLabelStrings = std::nullopt,
                                                          std::string accessibilityIdentifier = {}, double additionalWidth = 0);
+
+    // Never shows captions.
+    static TWKnobGroupStaticLabelScrubberView makeStaticLabelScrubberKnobGroup(
+        std::string label, std::shared_ptr<TWGenericSliderViewModel<double>> viewModel, ui::Binding<std::string> stringBinding,
+        std::string accessibilityIdentifier = {}, std::optional<ZRVistaformControls::ParameterUnit> unit = std::nullopt,
+        double additionalWidth = 0);
 
     static TWKnobLockToggleGlyphGroup<TWEditorControlLabelView> makeLockToggleGlyphKnobGroup(
         std::string title, std::shared_ptr<TWGenericSliderViewModel<double>> viewModel,

@@ -12,6 +12,7 @@
 #include "controls/knobs/LockGlyph.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
 #include "controls/knobs/TWKnobGroupKnobColors.hpp"
+#include "controls/scrubbers/TWTitledScrubber.hpp"
 #include "controls/scrubbers/ScrubberTesting.hpp"
 #include "controls/style/TWColors.hpp"
 #include "texts/AxStrings.hpp"
@@ -293,6 +294,36 @@ TEST(TWKnobLockToggleGlyphGroup, AssistiveTechnologiesMeetTheLockToggleThenTheKn
     const auto locked = f.spokenKnob();
     ASSERT_TRUE(locked);
     EXPECT_FALSE(locked->enabled);
+}
+
+struct StaticLabelFixture : KnobGroupFixture {
+    StaticLabelFixture() {
+        show(TWKnobGroupFactory::makeStaticLabelScrubberKnobGroup("Rate", viewModel, TWScrubberStringBindingFactory::makeBinding(viewModel),
+                                                                  "rateKnob", vf::ParameterUnit{"Hz"}),
+             {400, 300});
+    }
+};
+
+TEST(TWKnobGroupStaticLabelScrubberView, ItsKnobSendsOnlySetValuesWithoutAnEdit) {
+    StaticLabelFixture f;
+    const auto from = f.knobCentre();
+    t::dragFrom(f.shown(), from, {from.x, from.y - 40}, 2);
+    EXPECT_EQ(f.host->calls(), (Calls{"setValue(Test.value, 30)", "setValue(Test.value, 40)"}));
+}
+
+TEST(TWKnobGroupStaticLabelScrubberView, ShowsItsTitleAndUnitAndIsNeverDimmed) {
+    StaticLabelFixture f;
+    EXPECT_TRUE(t::findByText(f.shown(), "Rate"));
+    const auto* scrubber = t::findByType<ZRTonewrightUI::TWTitledScrubber<double>>(f.shown())->as<ZRTonewrightUI::TWTitledScrubber<double>>();
+    ASSERT_TRUE(scrubber);
+    EXPECT_EQ(scrubber->unit, vf::ParameterUnit{"Hz"});
+    EXPECT_EQ(scrubber->spacing, 1);
+    EXPECT_EQ(scrubber->topPadding, 0);
+    EXPECT_EQ(scrubber->bottomPadding, 0);
+    EXPECT_EQ(f.knobColors()->body(), ZRTonewrightUI::TWKnobGroupKnobColorsDeskora(1).body());
+    EXPECT_TRUE(t::isEnabled(t::findByType<ui::Canvas>(f.shown())));
+    EXPECT_EQ(f.spokenKnob()->properties.label, "Rate");
+    EXPECT_TRUE(t::findByIdentifier(f.shown(), "rateKnob"));
 }
 
 TEST(TWKnobGroupFactory, TheDefaultsAreANewLockThatIsOffAndTheIdentity) {
