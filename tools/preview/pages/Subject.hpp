@@ -38,5 +38,6 @@ std::vector<Subject> symbolSubjects();
 std::vector<Subject> presentationSubjects();
 std::vector<Subject> scrubberSubjects();
 std::vector<Subject> buttonSubjects();
+std::vector<Subject> knobSubjects();
 
 } // namespace preview

@@ -32,6 +32,7 @@ const std::vector<Subject>& subjects() {
                  presentationSubjects,
                  scrubberSubjects,
                  buttonSubjects,
+                 knobSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
