@@ -78,27 +78,49 @@ ClosedRange<double> ValueSlider::effectiveBounds() const {
     return bounds;
 }
 
-ValueSliderStyleConfiguration ValueSlider::configuration() const {
-    const auto range = effectiveBounds();
-    const double sliderStep = step;
-    auto binding = value;
-    ui::Binding<double> snappedValue([binding] { return binding.get(); },
-                                     [binding, range, sliderStep](double written) {
-                                         if (std::isnan(written)) return;
-                                         binding.set(SliderMath::snapped(written, range, sliderStep));
-                                     });
-    auto callback = onEditingChanged;
-    return ValueSliderStyleConfiguration{
-        std::move(snappedValue), range, SliderMath::snapped(defaultValue, range, 0),
-        SliderMath::snapped(neutralValue, range, 0), [callback](bool editing) {
-            if (callback) callback(editing);
-        },
-        sliderStep > 0 && std::isfinite(sliderStep) ? sliderStep : 0};
+namespace {
+
+// The edit a slider has open, kept across the view's rebuilds.
+struct OpenEdit {
+    bool open = false;
+    std::optional<double> written;
+};
+
+// What the style gets: the value binding snapped, limited and framed, the callback balanced.
+ValueSliderStyleConfiguration configurationOf(const ValueSlider& slider, const std::shared_ptr<OpenEdit>& edit) {
+    const auto range = slider.effectiveBounds();
+    const double step = slider.step > 0 && std::isfinite(slider.step) ? slider.step : 0;
+    auto callback = slider.onEditingChanged;
+    auto report = [callback, edit](bool editing) {
+        if (edit->open == editing) return;
+        edit->open = editing;
+        edit->written.reset();
+        if (callback) callback(editing);
+    };
+    auto binding = slider.value;
+    ui::Binding<double> framedValue([binding] { return binding.get(); },
+                                    [binding, range, step, edit, report](double written) {
+                                        if (std::isnan(written)) return;
+                                        const double value = SliderMath::snapped(written, range, step);
+                                        if (!edit->open) {
+                                            report(true);
+                                            binding.set(value);
+                                            report(false);
+                                            return;
+                                        }
+                                        if (edit->written == value) return;
+                                        edit->written = value;
+                                        binding.set(value);
+                                    });
+    return ValueSliderStyleConfiguration{std::move(framedValue), range, SliderMath::snapped(slider.defaultValue, range, 0),
+                                         SliderMath::snapped(slider.neutralValue, range, 0), std::move(report), step};
 }
+
+} // namespace
 
 ui::View ValueSlider::body(ui::Context& ctx) const {
     const auto style = ctx.environment<ValueSliderStyleKey>();
-    const auto config = configuration();
+    const auto config = configurationOf(*this, ctx.stateObject<OpenEdit>("edit", [] { return std::make_shared<OpenEdit>(); }));
     const double range = config.bounds.upperBound - config.bounds.lowerBound;
     const double increment = step > 0 && std::isfinite(step) ? step : range / 10;
     std::string valueText = sliderValueText(config.value.get());

@@ -7,8 +7,11 @@
 //
 // The control writes only its value binding, and only inside an edit it reports through its
 // editing callback (true when the edit begins, false when it ends): a drag, a reset, an
-// accessibility increment or decrement. Every write lies within the bounds, on the step. A range
-// whose lower bound lies above its upper one is taken as the lower bound alone.
+// accessibility increment or decrement. The reports balance whatever its style sends (a second
+// begin or an end without a begin is dropped, a write outside an edit is framed as one), and a
+// value equal to the edit's previous write is not written again. Every write lies within the
+// bounds, on the step. A range whose lower bound lies above its upper one is taken as the lower
+// bound alone.
 
 #include <functional>
 #include <memory>
@@ -98,8 +101,6 @@ struct ValueSlider {
 
     // The bounds the control works in: reversed ones collapse to the lower bound.
     ClosedRange<double> effectiveBounds() const;
-    // What the style gets: the value binding snapped and limited, the callback safe to call.
-    ValueSliderStyleConfiguration configuration() const;
 
     ui::View body(ui::Context& ctx) const;
 };

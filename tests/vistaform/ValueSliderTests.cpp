@@ -185,6 +185,34 @@ TEST(ValueSlider, ADisabledSliderTakesNoDragNorAdjustment) {
     EXPECT_EQ(recorder->log, Log{});
 }
 
+// A style that reports carelessly: a tap writes without an edit, a double tap begins twice, writes
+// one value twice and ends twice.
+class CarelessStyle final : public vf::ValueSliderStyle {
+public:
+    ui::View makeBody(const vf::ValueSliderStyleConfiguration& c) const override {
+        return ui::Rectangle()
+            .fill(ui::Color::black())
+            .gesture(ui::TapGesture{2, [c] {
+                         c.onEditingChanged(true);
+                         c.onEditingChanged(true);
+                         c.value.set(30);
+                         c.value.set(30.2);
+                         c.onEditingChanged(false);
+                         c.onEditingChanged(false);
+                     }})
+            .gesture(ui::TapGesture{1, [c] { c.value.set(61); }});
+    }
+};
+
+TEST(ValueSlider, KeepsItsEditsBalancedAndFramedWhateverItsStyleReports) {
+    SliderFixture careless({0, 100}, 1, 0, std::make_shared<CarelessStyle>());
+    t::tap(*careless.host, careless.slider());
+    EXPECT_EQ(careless.log(), (Log{"begin", "set 61", "end"})) << "a write outside an edit is framed as one";
+    careless.recorder->log.clear();
+    t::tap(*careless.host, careless.slider(), 2);
+    EXPECT_EQ(careless.log(), (Log{"begin", "set 30", "end"})) << "one begin, one end, the repeated value once";
+}
+
 TEST(DefaultHorizontalValueSliderStyle, Is20HighAndFillsFromTheLowerBoundOrTheNeutralValue) {
     struct Case {
         vf::SliderType type;
