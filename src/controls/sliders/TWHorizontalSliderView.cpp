@@ -1,6 +1,7 @@
 #include "controls/sliders/TWHorizontalSliderView.hpp"
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "controls/scrubbers/TWAccessibilitySlider.hpp"
 #include "texts/AxStrings.hpp"
 #include "vistaform/ValueSlider.hpp"
 
@@ -26,6 +27,8 @@ ui::View TWHorizontalSliderView::body(ui::Context& ctx) const {
     };
     return ui::View(vf::ValueSlider(std::move(value), "", {model->minValue, model->maxValue}, model->step, std::nullopt,
                                     model->neutralValue, model->defaultValue, std::move(onEditingChanged)))
+        // The action joins the representation's element, as if set on it.
+        .accessibilityRepresentation(TWAccessibilitySlider(model))
         .accessibilityAction(AxStrings::resetValueActionName(), [model] { sendReset(model); })
         .modifier(ZRAccessibility::zrAccessibilityIdentifier(accessibilityIdentifier, false, ZRAccessibility::IdentifierScope::element))
         .accessibilityAddTraits(ui::AccessibilityTraits::updatesFrequently);

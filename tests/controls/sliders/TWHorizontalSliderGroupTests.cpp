@@ -117,6 +117,9 @@ TEST(TWHorizontalSliderGroup, IsOneElementNamedByItsLabelWithTheSpokenValueAndIt
     EXPECT_EQ(element.properties.label, "Lowest Note");
     EXPECT_EQ(element.properties.value, "C sharp3");
     EXPECT_TRUE(element.children.empty()) << "the row of texts is not read by itself";
+    EXPECT_TRUE(element.isAdjustable);
+    EXPECT_EQ(element.properties.actions.size(), 1u);
+    EXPECT_EQ(element.properties.actions.front().name, "Reset Value");
     EXPECT_EQ(t::identifierParameter(t::findByIdentifier(*f.window, "lowestNote"), "value"), "C sharp3");
     EXPECT_EQ(element.properties.helpIdentifier, "BDE_300_LowestNote");
     const auto slider = t::accessibility(f.slider());
@@ -127,7 +130,9 @@ TEST(TWHorizontalSliderGroup, IsOneElementNamedByItsLabelWithTheSpokenValueAndIt
 TEST(TWHorizontalSliderGroup, TheResetActionIsACompleteEditAlsoAtTheDefault) {
     for (const double stored : {70.0, 40.0}) {
         GroupFixture f(Builder::noteLength, {0.0, 100.0, 0.0, 40.0}, stored);
-        ASSERT_TRUE(t::performAccessibilityAction(*f.window, t::findByIdentifier(*f.window, "noteLength"), "Reset Value"));
+        const auto tree = t::accessibilityTree(f.window->root());
+        ASSERT_EQ(tree.size(), 1u);
+        ASSERT_TRUE(ui::performAccessibilityAction(*f.window, tree.front(), "Reset Value"));
         EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lowestNote, 40)", "endEditing"})) << stored;
     }
 }
@@ -178,6 +183,15 @@ TEST(TWHorizontalSliderGroup, TheMidiNoteSliderIsTheFlatTrackInTheNoteColoursAnd
     EXPECT_TRUE(dynamic_cast<const TWSliderColorsDeskora*>(standard.get()));
     EXPECT_EQ(standard->trackFill(), TWSliderColorsDeskora(1).trackFill());
     EXPECT_TRUE(t::findByText(*length.window, "60"));
+}
+
+TEST(TWHorizontalSliderGroup, AnAssistiveIncrementIsOneEdit) {
+    GroupFixture f(Builder::noteLength, {0.0, 100.0, 0.0, 40.0}, 60);
+    const auto tree = t::accessibilityTree(f.window->root());
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_TRUE(ui::increment(*f.window, tree.front()));
+    // The platform slider steps by a tenth of the range.
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lowestNote, 70)", "endEditing"}));
 }
 
 TEST(TWHorizontalSliderGroup, AReversedRangeFromTheHostCollapsesToItsMinimum) {
