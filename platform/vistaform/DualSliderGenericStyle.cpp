@@ -7,6 +7,7 @@
 
 #include "vistaform/DualSliderAccessibility.hpp"
 #include "vistaform/SliderColors.hpp"
+#include "vistaform/SliderMath.hpp"
 #include "vistaform/SliderTravel.hpp"
 
 namespace ZRVistaformControls {
@@ -112,7 +113,7 @@ struct DualSliderGenericBody {
     double along(ui::Point location, ui::Size size) const { return horizontal() ? location.x : size.height - location.y; }
     double handleCentre(double value, ui::Size size) const {
         const auto t = travel(size);
-        return t.handleOffset(fractionOf(value, configuration.bounds)) + t.handleSize / 2;
+        return t.handleOffset(value, configuration.bounds) + t.handleSize / 2;
     }
 
     DualSliderEdit handleNearest(double position, ui::Size size) const {
@@ -127,7 +128,8 @@ struct DualSliderGenericBody {
     }
 
     double valueAtPointer(DualSliderEdit edit, ui::Point location, ui::Size size) const {
-        const double value = valueAt(travel(size).fractionAt(along(location, size)), configuration.bounds, configuration.step);
+        const double value = SliderMath::snapped(travel(size).valueAt(along(location, size), configuration.bounds),
+                                                 configuration.bounds, configuration.step);
         const auto range = allowed(edit);
         return std::clamp(value, range.lowerBound, range.upperBound);
     }
@@ -181,7 +183,7 @@ struct DualSliderGenericBody {
         const double current = binding(edit).get();
         const double moved = direction == ui::AccessibilityAdjustmentDirection::increment ? current + delta : current - delta;
         const auto range = allowed(edit);
-        const double target = std::clamp(snapped(moved, bounds, configuration.step), range.lowerBound, range.upperBound);
+        const double target = std::clamp(SliderMath::snapped(moved, bounds, configuration.step), range.lowerBound, range.upperBound);
         if (target == current) return;
         configuration.onEditingChanged(edit, true);
         binding(edit).set(target);
@@ -214,8 +216,8 @@ struct DualSliderGenericBody {
             return h ? ui::Rect{{start, m.trackThicknessInset}, {extent, thickness}}
                      : ui::Rect{{m.trackThicknessInset, length - start - extent}, {thickness, extent}};
         };
-        const double lowerStart = t.handleOffset(fractionOf(configuration.lowerValue.get(), configuration.bounds));
-        const double upperStart = t.handleOffset(fractionOf(configuration.upperValue.get(), configuration.bounds));
+        const double lowerStart = t.handleOffset(configuration.lowerValue.get(), configuration.bounds);
+        const double upperStart = t.handleOffset(configuration.upperValue.get(), configuration.bounds);
         const double fillStart = std::min(lowerStart, upperStart);
         const double fillEnd = std::max(lowerStart, upperStart) + m.handleSize;
         const auto fill = place(fillStart, fillEnd - fillStart);

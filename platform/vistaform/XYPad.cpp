@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "vistaform/SliderMath.hpp"
 #include "vistaform/XYPadColors.hpp"
 
 namespace ZRVistaformControls {
@@ -67,7 +68,8 @@ void step(const XYPadAxisConfiguration& axis, ui::AccessibilityAdjustmentDirecti
     if (!(delta > 0)) return;
     const double current = axis.value.get();
     const double target =
-        snapped(direction == ui::AccessibilityAdjustmentDirection::increment ? current + delta : current - delta, axis.bounds, axis.step);
+        SliderMath::snapped(direction == ui::AccessibilityAdjustmentDirection::increment ? current + delta : current - delta,
+                            axis.bounds, axis.step);
     if (target == current) return;
     axis.onEditingChanged(true);
     axis.value.set(target);
@@ -101,8 +103,10 @@ struct DefaultXYPadBody {
         }
     }
     void follow(PadDragSession::Open& open, ui::Point location, ui::Size size) const {
-        follow(open, valueAt(across(size).fractionAt(location.x), configuration.x.bounds, configuration.x.step),
-               valueAt(up(size).fractionAt(size.height - location.y), configuration.y.bounds, configuration.y.step));
+        const auto& x = configuration.x;
+        const auto& y = configuration.y;
+        follow(open, SliderMath::snapped(across(size).valueAt(location.x, x.bounds), x.bounds, x.step),
+               SliderMath::snapped(up(size).valueAt(size.height - location.y, y.bounds), y.bounds, y.step));
     }
 
     ui::DragGesture drag(const std::shared_ptr<PadDragSession>& session, ui::Size size) const {
@@ -147,9 +151,8 @@ struct DefaultXYPadBody {
 
     ui::View layout(ui::Size size, const std::shared_ptr<PadDragSession>& session, const XYPadColors& colors) const {
         const double diameter = style.handleDiameter();
-        const double handleX = across(size).handleOffset(fractionOf(configuration.x.value.get(), configuration.x.bounds));
-        const double handleY =
-            size.height - diameter - up(size).handleOffset(fractionOf(configuration.y.value.get(), configuration.y.bounds));
+        const double handleX = across(size).handleOffset(configuration.x.value.get(), configuration.x.bounds);
+        const double handleY = size.height - diameter - up(size).handleOffset(configuration.y.value.get(), configuration.y.bounds);
         const double padding = labelPadding(style.size());
         auto labels = ui::View(ui::VStack(ui::alignment::leading, 0,
                                           {axisLabel(configuration.y), ui::Spacer(0),
