@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "vistaform/DualSliderAccessibility.hpp"
+#include "vistaform/PlacedLayout.hpp"
 #include "vistaform/SliderColors.hpp"
 #include "vistaform/SliderMath.hpp"
 #include "vistaform/SliderTravel.hpp"
@@ -190,11 +191,9 @@ struct DualSliderGenericBody {
         configuration.onEditingChanged(edit, false);
     }
 
-    ui::View handle(DualSliderEdit edit, ui::Rect rect, const std::shared_ptr<DragSession>& session,
-                    const DualSliderAccessibility& texts) const {
+    ui::View handle(DualSliderEdit edit, const std::shared_ptr<DragSession>& session, const DualSliderAccessibility& texts) const {
         const bool lower = isLower(edit);
-        auto view = (lower ? style.lowerHandle() : style.upperHandle()).frame(rect.size.width, rect.size.height)
-                        .offset(rect.origin.x, rect.origin.y);
+        auto view = lower ? style.lowerHandle() : style.upperHandle();
         const auto& label = lower ? texts.lowerLabel : texts.upperLabel;
         const auto& value = lower ? texts.lowerValue : texts.upperValue;
         if (label) view = std::move(view).accessibilityLabel(*label);
@@ -222,14 +221,12 @@ struct DualSliderGenericBody {
         const double fillEnd = std::max(lowerStart, upperStart) + m.handleSize;
         const auto fill = place(fillStart, fillEnd - fillStart);
 
-        auto content = ui::View(ui::ZStack(ui::Alignment::topLeading(),
-                                           {
-                                               style.track().frame(size.width, size.height),
-                                               style.trackFill().frame(fill.size.width, fill.size.height).offset(fill.origin.x, fill.origin.y),
-                                               handle(DualSliderEdit::lower, place(lowerStart, m.handleSize), session, texts),
-                                               handle(DualSliderEdit::upper, place(upperStart, m.handleSize), session, texts),
-                                           }))
-                           .frame(size.width, size.height, ui::Alignment::topLeading())
+        auto content = placed(size, {
+                                        {style.track(), {{0, 0}, size}},
+                                        {style.trackFill(), fill},
+                                        {handle(DualSliderEdit::lower, session, texts), place(lowerStart, m.handleSize)},
+                                        {handle(DualSliderEdit::upper, session, texts), place(upperStart, m.handleSize)},
+                                    })
                            .contentShape(ui::Rectangle());
         if (!style.isEnabled()) return content;
         return std::move(content).gesture(drag(session, size));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "vistaform/PlacedLayout.hpp"
 #include "vistaform/SliderMath.hpp"
 #include "vistaform/XYPadColors.hpp"
 
@@ -160,22 +161,20 @@ struct DefaultXYPadBody {
                           .padding(padding)
                           .modifier(scaleableFont(style.font()))
                           .foregroundColor(colors.label())
-                          .frame(size.width, size.height)
                           .allowsHitTesting(false)
                           .accessibilityHidden(true);
         auto field = ui::RoundedRectangle(cornerRadius, ui::RoundedCornerStyle::continuous)
                          .fill(ui::Paint(colors.background()).innerShadow(colors.shadow(), 2))
-                         .overlay(ui::RoundedRectangle(cornerRadius, ui::RoundedCornerStyle::continuous).strokeBorder(colors.border(), 1))
-                         .frame(size.width, size.height);
-        auto handle = ui::Circle()
-                          .fill(ui::Paint(colors.handle()).dropShadow(colors.shadow(), 2, 0, 1))
-                          .frame(diameter, diameter)
-                          .offset(handleX, handleY);
-        return ui::View(ui::ZStack(ui::Alignment::topLeading(),
-                                   {std::move(field), std::move(labels), std::move(handle),
-                                    axisElement(configuration.x, session).frame(size.width, size.height),
-                                    axisElement(configuration.y, session).frame(size.width, size.height)}))
-            .frame(size.width, size.height, ui::Alignment::topLeading())
+                         .overlay(ui::RoundedRectangle(cornerRadius, ui::RoundedCornerStyle::continuous).strokeBorder(colors.border(), 1));
+        auto handle = ui::Circle().fill(ui::Paint(colors.handle()).dropShadow(colors.shadow(), 2, 0, 1));
+        const ui::Rect whole{{0, 0}, size};
+        return placed(size, {
+                                {std::move(field), whole},
+                                {std::move(labels), whole},
+                                {std::move(handle), {{handleX, handleY}, {diameter, diameter}}},
+                                {axisElement(configuration.x, session), whole},
+                                {axisElement(configuration.y, session), whole},
+                            })
             .contentShape(ui::Rectangle())
             .gesture(drag(session, size));
     }

@@ -154,10 +154,10 @@ TEST(DualSlider, TheHandlesLieWhereTheirValuesAreAndTheFillSpansThem) {
     const auto fill = t::findByType<ui::Color>(*f.host);
     ASSERT_TRUE(fill);
     // 20 and 80 on a 188-point travel from 2: leading edges at 39.6 and 152.4, 8 wide.
-    EXPECT_NEAR(fill->contentFrame().origin.x, 39.6, 1e-9);
-    EXPECT_NEAR(fill->contentFrame().size.width, 152.4 + 8 - 39.6, 1e-9);
-    EXPECT_EQ(fill->contentFrame().origin.y, 2);
-    EXPECT_EQ(fill->contentFrame().size.height, 16);
+    EXPECT_NEAR(fill->frame().origin.x, 39.6, 1e-9);
+    EXPECT_NEAR(fill->frame().size.width, 152.4 + 8 - 39.6, 1e-9);
+    EXPECT_EQ(fill->frame().origin.y, 2);
+    EXPECT_EQ(fill->frame().size.height, 16);
 }
 
 TEST(DualSlider, AVerticalSliderHasItsLowerValueAtTheBottom) {
@@ -237,6 +237,16 @@ std::vector<ui::AccessibilityElement> handleElements(const ui::ViewHost& host) {
     };
     walk(t::accessibilityTree(host.root()));
     return found;
+}
+
+TEST(DualSlider, EachHandlesElementLiesWhereItsHandleIsDrawn) {
+    DualSliderFixture f;
+    const auto handles = handleElements(*f.host);
+    ASSERT_EQ(handles.size(), 2u);
+    ASSERT_TRUE(handles[0].frame && handles[1].frame);
+    EXPECT_NEAR(handles[0].frame->origin.x, 39.6, 1e-9);
+    EXPECT_NEAR(handles[1].frame->origin.x, 152.4, 1e-9);
+    EXPECT_EQ(handles[1].frame->size, (ui::Size{8, 16}));
 }
 
 TEST(DualSlider, EachHandleStepsByTheStepAsAWholeEditWithinItsTravel) {

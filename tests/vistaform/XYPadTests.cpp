@@ -183,10 +183,10 @@ TEST(XYPad, DrawsFromItsColoursWithAHandleSizedByTheStyle) {
         EXPECT_EQ(fills, (std::vector<std::string>{ui::Paint(Colors{}.background()).innerShadow(Colors{}.shadow(), 2).description(),
                                                    ui::Paint(Colors{}.handle()).dropShadow(Colors{}.shadow(), 2, 0, 1).description()}));
         ASSERT_TRUE(handle);
-        EXPECT_EQ(handle->contentFrame().size, (ui::Size{c.diameter, c.diameter})) << nameOf(c.size);
+        EXPECT_EQ(handle->frame().size, (ui::Size{c.diameter, c.diameter})) << nameOf(c.size);
         // The default value of 50 lies in the middle.
-        EXPECT_DOUBLE_EQ(handle->contentFrame().origin.x + c.diameter / 2, 50);
-        EXPECT_DOUBLE_EQ(handle->contentFrame().origin.y + c.diameter / 2, 50);
+        EXPECT_DOUBLE_EQ(handle->frame().origin.x + c.diameter / 2, 50);
+        EXPECT_DOUBLE_EQ(handle->frame().origin.y + c.diameter / 2, 50);
         const auto label = t::findByText(host, "Octave");
         ASSERT_TRUE(label);
         const auto foreground = label->environment().get<ui::ForegroundStyleKey>();
