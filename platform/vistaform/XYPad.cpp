@@ -33,6 +33,7 @@ namespace {
 // The handle keeps this clear of the pad's edges.
 constexpr double edgeInset = 2;
 constexpr double cornerRadius = 6;
+constexpr double labelSpacing = 2;
 
 // The drag under way, with the bindings and callbacks its start reached.
 struct PadDragSession {
@@ -46,6 +47,7 @@ struct PadDragSession {
     std::optional<Open> open;
 };
 
+// How far the labels stand in from the field's sides.
 double labelPadding(XYPadSize size) {
     switch (size) {
     case XYPadSize::small: return 4;
@@ -85,9 +87,21 @@ struct DefaultXYPadBody {
     ui::View body(ui::Context& ctx) const {
         auto session = ctx.stateObject<PadDragSession>("drag", [] { return std::make_shared<PadDragSession>(); });
         auto colors = ctx.environment<XYPadColorsKey>();
-        return ui::GeometryReader([self = *this, session, colors](const ui::GeometryProxy& proxy) {
-            return self.layout(proxy.size, session, *colors);
-        });
+        auto label = [&](const XYPadAxisConfiguration& axis, ui::Alignment alignment) {
+            return axisLabel(axis)
+                .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = alignment})
+                .padding(ui::Edges::horizontal, labelPadding(style.size()))
+                .accessibilityHidden(true);
+        };
+        // The labels stand outside the field, so that the handle never hides them.
+        return ui::View(ui::VStack(ui::alignment::leading, labelSpacing,
+                                   {label(configuration.y, ui::Alignment::leading()),
+                                    ui::GeometryReader([self = *this, session, colors](const ui::GeometryProxy& proxy) {
+                                        return self.layout(proxy.size, session, *colors);
+                                    }),
+                                    label(configuration.x, ui::Alignment::trailing())}))
+            .modifier(scaleableFont(style.font()))
+            .foregroundColor(colors->label());
     }
 
     SliderTravel across(ui::Size size) const { return {size.width, style.handleDiameter(), edgeInset}; }
@@ -154,15 +168,6 @@ struct DefaultXYPadBody {
         const double diameter = style.handleDiameter();
         const double handleX = across(size).handleOffset(configuration.x.value.get(), configuration.x.bounds);
         const double handleY = size.height - diameter - up(size).handleOffset(configuration.y.value.get(), configuration.y.bounds);
-        const double padding = labelPadding(style.size());
-        auto labels = ui::View(ui::VStack(ui::alignment::leading, 0,
-                                          {axisLabel(configuration.y), ui::Spacer(0),
-                                           axisLabel(configuration.x).frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::trailing()})}))
-                          .padding(padding)
-                          .modifier(scaleableFont(style.font()))
-                          .foregroundColor(colors.label())
-                          .allowsHitTesting(false)
-                          .accessibilityHidden(true);
         auto field = ui::RoundedRectangle(cornerRadius, ui::RoundedCornerStyle::continuous)
                          .fill(ui::Paint(colors.background()).innerShadow(colors.shadow(), 2))
                          .overlay(ui::RoundedRectangle(cornerRadius, ui::RoundedCornerStyle::continuous).strokeBorder(colors.border(), 1));
@@ -170,7 +175,6 @@ struct DefaultXYPadBody {
         const ui::Rect whole{{0, 0}, size};
         return placed(size, {
                                 {std::move(field), whole},
-                                {std::move(labels), whole},
                                 {std::move(handle), {{handleX, handleY}, {diameter, diameter}}},
                                 {axisElement(configuration.x, session), whole},
                                 {axisElement(configuration.y, session), whole},

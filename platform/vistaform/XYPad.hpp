@@ -79,8 +79,8 @@ enum class XYPadSize : std::uint8_t { small, medium, large };
 std::string_view nameOf(XYPadSize size);
 
 // The library's pad: a rounded field in the XY pad colours (background with an inner shadow,
-// border), a round handle, the x label at the bottom trailing corner and the y label at the top
-// leading one. It fills the space offered. A press puts the handle's centre under the pointer and
+// border) with a round handle, the y label above it at the leading side and the x label below it
+// at the trailing side, each shortened where it does not fit. It fills the space offered. A press puts the handle's centre under the pointer and
 // it follows until the release; each change of an axis's value is one write of it, the drag
 // framed by both axes' callbacks (x first). Each axis is an adjustable accessibility element
 // stepping by its step (a tenth of its range without one), each step a whole edit of that axis.

@@ -54,10 +54,22 @@ struct Pad {
     }
 };
 
-// 100 by 100 at the medium size (a 14-point handle kept 2 clear of the edges): a value v lies at
-// 9 + 0.82 v from the left, and as far from the bottom.
-double across(double value) { return 9 + 0.82 * value; }
-double down(double value) { return 100 - across(value); }
+// The field: the view that takes the drag, between the labels.
+ui::NodePtr fieldOf(const ui::ViewHost& host) {
+    return t::find(host.root(), [](const ui::Node& node) { return node.modifier<ui::DragGestureModifier>() != nullptr; });
+}
+
+// Where the handle's centre lies for x and y at the medium size (a 14-point handle kept 2 clear
+// of the edges), in the field's own coordinates and in the window's.
+ui::Point local(const ui::ViewHost& host, double x, double y) {
+    const auto size = fieldOf(host)->frame().size;
+    return {9 + (size.width - 18) * x / 100, size.height - (9 + (size.height - 18) * y / 100)};
+}
+ui::Point at(const ui::ViewHost& host, double x, double y) {
+    const auto origin = fieldOf(host)->frame().origin;
+    const auto point = local(host, x, y);
+    return {origin.x + point.x, origin.y + point.y};
+}
 
 struct XYPadFixture {
     explicit XYPadFixture(Pad pad = {}) {
@@ -75,42 +87,41 @@ struct XYPadFixture {
 TEST(XYPad, APressPutsTheHandleUnderThePointerAndTheDragFramesBothAxes) {
     struct Case {
         const char* name;
-        ui::Point from, to;
+        ui::Point from, to; // in values, x and y
         Events expected;
     };
     const Case cases[] = {
-        {"right and up", {across(50), down(50)}, {across(70), down(80)}, {"begin x", "begin y", "x=70", "y=80", "end x", "end y"}},
-        {"jump then move", {across(10), down(20)}, {across(10), down(30)},
-         {"begin x", "begin y", "x=10", "y=20", "y=30", "end x", "end y"}},
-        {"past the corners", {across(50), down(50)}, {-30, 400}, {"begin x", "begin y", "x=0", "y=0", "end x", "end y"}},
-        {"past the top right", {across(50), down(50)}, {300, -30}, {"begin x", "begin y", "x=100", "y=100", "end x", "end y"}},
+        {"right and up", {50, 50}, {70, 80}, {"begin x", "begin y", "x=70", "y=80", "end x", "end y"}},
+        {"jump then move", {10, 20}, {10, 30}, {"begin x", "begin y", "x=10", "y=20", "y=30", "end x", "end y"}},
+        {"past the bottom left", {50, 50}, {-60, -300}, {"begin x", "begin y", "x=0", "y=0", "end x", "end y"}},
+        {"past the top right", {50, 50}, {300, 400}, {"begin x", "begin y", "x=100", "y=100", "end x", "end y"}},
     };
     for (const auto& c : cases) {
         XYPadFixture f;
-        t::dragFrom(*f.host, c.from, c.to, 1);
+        t::dragFrom(*f.host, at(*f.host, c.from.x, c.from.y), at(*f.host, c.to.x, c.to.y), 1);
         EXPECT_EQ(f.point->events, c.expected) << c.name;
     }
 }
 
 TEST(XYPad, EachAxisSnapsToItsStepAndAnEmptyRangeHoldsOnlyItsMinimum) {
     XYPadFixture f(Pad{.point = nullptr, .minimum = 0, .maximum = 100, .step = 25});
-    t::dragFrom(*f.host, {across(50), down(50)}, {across(60), down(90)}, 1);
+    t::dragFrom(*f.host, at(*f.host, 50, 50), at(*f.host, 60, 90), 1);
     EXPECT_EQ(f.point->events, (Events{"begin x", "begin y", "y=100", "end x", "end y"}));
 
     XYPadFixture empty(Pad{.point = nullptr, .minimum = 40, .maximum = 10});
-    t::dragFrom(*empty.host, {90, 10}, {20, 80}, 1);
+    t::dragFrom(*empty.host, at(*empty.host, 90, 10), at(*empty.host, 20, 80), 1);
     EXPECT_EQ(empty.point->events, (Events{"begin x", "begin y", "x=40", "y=40", "end x", "end y"}));
 }
 
 TEST(XYPad, ASecondPressWhileOneDragsIsIgnoredAndACutDragEndsOnce) {
     XYPadFixture f;
-    auto gestureNode = t::find(f.host->root(), [](const ui::Node& node) { return node.modifier<ui::DragGestureModifier>() != nullptr; });
+    auto gestureNode = fieldOf(*f.host);
     ASSERT_TRUE(gestureNode);
     {
-        t::Drag first(*f.host, gestureNode, {across(50), down(50)});
-        t::Drag second(*f.host, gestureNode, {across(0), down(0)});
+        t::Drag first(*f.host, gestureNode, local(*f.host, 50, 50));
+        t::Drag second(*f.host, gestureNode, local(*f.host, 0, 0));
         second.end();
-        first.moveTo({across(60), down(50)});
+        first.moveTo(local(*f.host, 60, 50));
         f.host->setRoot(ui::Text("gone"));
     }
     EXPECT_EQ(f.point->events, (Events{"begin x", "begin y", "x=60", "end x", "end y"}));
@@ -184,9 +195,13 @@ TEST(XYPad, DrawsFromItsColoursWithAHandleSizedByTheStyle) {
                                                    ui::Paint(Colors{}.handle()).dropShadow(Colors{}.shadow(), 2, 0, 1).description()}));
         ASSERT_TRUE(handle);
         EXPECT_EQ(handle->frame().size, (ui::Size{c.diameter, c.diameter})) << nameOf(c.size);
-        // The default value of 50 lies in the middle.
-        EXPECT_DOUBLE_EQ(handle->frame().origin.x + c.diameter / 2, 50);
-        EXPECT_DOUBLE_EQ(handle->frame().origin.y + c.diameter / 2, 50);
+        // The value 50 lies in the middle of the field.
+        const auto field = fieldOf(host)->frame();
+        EXPECT_DOUBLE_EQ(handle->frame().origin.x + c.diameter / 2, field.origin.x + field.size.width / 2);
+        EXPECT_DOUBLE_EQ(handle->frame().origin.y + c.diameter / 2, field.origin.y + field.size.height / 2);
+        // The labels stand outside the field: y above, x below.
+        EXPECT_LE(t::findByText(host, "Octave")->frame().origin.y + t::findByText(host, "Octave")->frame().size.height, field.origin.y);
+        EXPECT_GE(t::findByText(host, "Melody")->frame().origin.y, field.origin.y + field.size.height);
         const auto label = t::findByText(host, "Octave");
         ASSERT_TRUE(label);
         const auto foreground = label->environment().get<ui::ForegroundStyleKey>();

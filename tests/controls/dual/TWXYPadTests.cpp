@@ -20,10 +20,14 @@ using namespace dual_testing;
 namespace t = ui::testing;
 namespace vf = ZRVistaformControls;
 
-// 100 by 100 with the large (18-point) handle kept 2 clear of the edges: a value v of 0...100 lies
-// 11 + 0.78 v from the left, and as far from the bottom.
-double across(double value) { return 11 + 0.78 * value; }
-double down(double value) { return 100 - across(value); }
+// Where the large (18-point) handle, kept 2 clear of the field's edges, has its centre for x and y
+// of 0...100, in the window.
+ui::Point at(const ui::ViewHost& host, double x, double y) {
+    const auto field =
+        t::find(host.root(), [](const ui::Node& node) { return node.modifier<ui::DragGestureModifier>() != nullptr; })->frame();
+    return {field.origin.x + 11 + (field.size.width - 22) * x / 100,
+            field.origin.y + field.size.height - (11 + (field.size.height - 22) * y / 100)};
+}
 
 struct PadFixture : HostedDualSlider<std::int64_t> {
     PadFixture() : HostedDualSlider(50, 50) {
@@ -36,7 +40,7 @@ struct PadFixture : HostedDualSlider<std::int64_t> {
 
 TEST(TWXYPad, XMovesTheLowerValueAndYTheUpperOneInOneHostEdit) {
     PadFixture f;
-    t::dragFrom(*f.window, {across(50), down(50)}, {across(70), down(80)}, 1);
+    t::dragFrom(*f.window, at(*f.window, 50, 50), at(*f.window, 70, 80), 1);
     EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 70)", "setValue(Test.upper, 80)", "endEditing"}));
     EXPECT_EQ(f.viewModel->lowerValue.get(), 70);
     EXPECT_EQ(f.viewModel->upperValue.get(), 80);
@@ -104,11 +108,12 @@ TEST(TWXYPad, AddsNoIdentifiersOfItsOwnAndStepsEachAxisAsOneHostEdit) {
 
 TEST(TWXYPad, ADragCutByThePadLeavingIsOneHostEdit) {
     PadFixture f;
-    t::mouseDown(*f.window, {across(50), down(50)});
-    t::moveMouse(*f.window, {across(60), down(40)});
+    const auto far = at(*f.window, 90, 90);
+    t::mouseDown(*f.window, at(*f.window, 50, 50));
+    t::moveMouse(*f.window, at(*f.window, 60, 40));
     f.window->setRoot(ui::Text("elsewhere"));
-    t::moveMouse(*f.window, {across(90), down(90)});
-    t::mouseUp(*f.window, {across(90), down(90)});
+    t::moveMouse(*f.window, far);
+    t::mouseUp(*f.window, far);
     EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 60)", "setValue(Test.upper, 40)", "endEditing"}));
 }
 
