@@ -33,5 +33,6 @@ std::vector<Subject> panelSubjects();
 std::vector<Subject> paletteSubjects();
 std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
+std::vector<Subject> dualSliderSubjects();
 
 } // namespace preview

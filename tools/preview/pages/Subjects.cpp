@@ -27,6 +27,7 @@ const std::vector<Subject>& subjects() {
         for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects}) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
+        for (auto& subject : dualSliderSubjects()) all.push_back(std::move(subject));
         return all;
     }();
     return table;
