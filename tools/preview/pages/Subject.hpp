@@ -33,6 +33,7 @@ std::vector<Subject> panelSubjects();
 std::vector<Subject> paletteSubjects();
 std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
+std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
 
 } // namespace preview

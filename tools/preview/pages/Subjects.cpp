@@ -28,6 +28,7 @@ const std::vector<Subject>& subjects() {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
         for (auto& subject : dualSliderSubjects()) all.push_back(std::move(subject));
+        for (auto& subject : sliderSubjects()) all.push_back(std::move(subject));
         return all;
     }();
     return table;
