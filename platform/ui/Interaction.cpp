@@ -164,6 +164,9 @@ bool adjust(ViewHost& host, const AccessibilityElement& element, AccessibilityAd
     for (auto it = element.sources.rbegin(); it != element.sources.rend(); ++it) {
         if ((*it)->accessibility().adjustableAction) return adjust(host, *it, direction);
     }
+    if (!element.node->as<Slider>()) {
+        if (const auto* inner = combinedAdjustable(element)) return adjust(host, *inner, direction);
+    }
     return adjust(host, element.node, direction);
 }
 
@@ -351,6 +354,9 @@ bool performAccessibilityAction(ViewHost& host, const AccessibilityElement& elem
     if (!allTakeAccessibilityActions(element)) return false;
     for (const auto& source : element.sources) {
         if (performAccessibilityAction(host, source, name)) return true;
+    }
+    for (const auto& inner : element.combined) {
+        if (performAccessibilityAction(host, inner, name)) return true;
     }
     return false;
 }

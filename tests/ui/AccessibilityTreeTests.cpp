@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,54 @@ TEST(AccessibilityTreeParameters, TheNodeReadingAgreesWithTheTree) {
     const std::vector<ui::IdentifierParameterText> nearest{{"section", "tone"}, {"page", "2"}};
     EXPECT_EQ(ui::accessibilityProperties(*t::findByIdentifier(host, "first")).identifierParameters, nearest);
     EXPECT_TRUE(ui::accessibilityProperties(*t::findByIdentifier(host, "inner")).identifierParameters.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A value a combined slider writes to, and the names of the actions it ran.
+struct CombinedSliderProbe {
+    std::shared_ptr<double> value = std::make_shared<double>(0.5);
+    std::shared_ptr<std::vector<std::string>> ran = std::make_shared<std::vector<std::string>>();
+
+    ui::View slider(const std::string& action) const {
+        auto v = value;
+        auto r = ran;
+        return ui::View(ui::Slider(ui::Binding<double>([v] { return *v; }, [v](double x) { *v = x; }), {0, 1}))
+            .accessibilityAction(action, [r, action] { r->push_back(action); });
+    }
+};
+
+TEST(AccessibilityTree, ACombiningElementOffersTheNamedActionsAndTheOneAdjustmentItTookIn) {
+    CombinedSliderProbe probe;
+    ui::ViewHost host(ui::VStack({ui::Text("Level"), probe.slider("Reset Value")})
+                          .accessibilityElement(ui::AccessibilityChildBehavior::combine),
+                      {200, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_TRUE(tree.front().isAdjustable);
+    ASSERT_EQ(tree.front().properties.actions.size(), 1u);
+    EXPECT_EQ(tree.front().properties.actions.front().name, "Reset Value");
+    EXPECT_TRUE(ui::increment(host, tree.front()));
+    EXPECT_DOUBLE_EQ(*probe.value, 0.6);
+    EXPECT_TRUE(ui::performAccessibilityAction(host, tree.front(), "Reset Value"));
+    EXPECT_EQ(*probe.ran, (std::vector<std::string>{"Reset Value"}));
+}
+
+TEST(AccessibilityTree, ACombiningElementOfTwoAdjustableChildrenAdjustsNeither) {
+    CombinedSliderProbe low, high;
+    ui::ViewHost host(ui::HStack({low.slider("Low"), high.slider("High")}).accessibilityElement(ui::AccessibilityChildBehavior::combine),
+                      {200, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_FALSE(tree.front().isAdjustable);
+    EXPECT_FALSE(ui::increment(host, tree.front()));
+    EXPECT_EQ(*low.value, 0.5);
+    EXPECT_EQ(*high.value, 0.5);
+    EXPECT_TRUE(ui::performAccessibilityAction(host, tree.front(), "High"));
+    EXPECT_EQ(*high.ran, (std::vector<std::string>{"High"}));
+    EXPECT_TRUE(low.ran->empty());
 }
 
 } // namespace

@@ -39,5 +39,7 @@ std::vector<Subject> presentationSubjects();
 std::vector<Subject> scrubberSubjects();
 std::vector<Subject> buttonSubjects();
 std::vector<Subject> knobSubjects();
+std::vector<Subject> sliderSubjects();
+std::vector<Subject> dualSliderSubjects();
 
 } // namespace preview

@@ -33,6 +33,8 @@ const std::vector<Subject>& subjects() {
                  scrubberSubjects,
                  buttonSubjects,
                  knobSubjects,
+                 dualSliderSubjects,
+                 sliderSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
