@@ -166,6 +166,18 @@ TEST(TWDualSliderViews, ADragStaysOneHostEditWhateverHappensToTheViewMeanwhile) 
     }
 }
 
+TEST(TWDualSliderViews, ADragBegunBeforeTheEditorIsSetUpWritesOnlyInsideAHostEdit) {
+    IntSlider f(20, 80, 0, 100, false);
+    ui::ViewHost window(intSlider(f.viewModel), {200, 20});
+    t::mouseDown(window, {xOf(20), 10});
+    t::moveMouse(window, {xOf(30), 10});
+    EXPECT_EQ(f.host->calls(), Calls{}) << "the placeholders ignore the user";
+    f.setUp();
+    t::moveMouse(window, {xOf(35), 10});
+    t::mouseUp(window, {xOf(35), 10});
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 35)", "endEditing"}));
+}
+
 TEST(TWDualSliderViews, AStepOfAHandleIsOneHostEdit) {
     WindowedSlider f;
     f.host->clearCalls();
