@@ -28,14 +28,15 @@ template <class T>
 struct HostedDualSlider : HostedBinding {
     using ViewModel = TWGenericDualSliderViewModel<T>;
 
-    HostedDualSlider(T lower, T upper, double minimum = 0, double maximum = 100) {
+    // Set up by the first all-values message, unless `setUpNow` is false.
+    HostedDualSlider(T lower, T upper, double minimum = 0, double maximum = 100, bool setUpNow = true) {
         base::setCurrentLocaleIdentifier("en_US");
         host->setRange(kLower, {minimum, maximum, std::nullopt, std::nullopt});
         host->setRange(kUpper, {minimum, maximum, std::nullopt, std::nullopt});
         host->store(kLower, lower);
         host->store(kUpper, upper);
         interactor = registered(TWGenericDualSliderInteractor<T>::make(host, viewModel, kLower, kUpper, percentFormatter()));
-        setUp();
+        if (setUpNow) setUp();
     }
 
     std::shared_ptr<ViewModel> viewModel = ViewModel::make();

@@ -56,11 +56,20 @@ TEST(TWDualSliderViews, TheHandleMovesOnlyWhenTheHostAnnouncesTheValue) {
     t::mouseDown(*f.window, {xOf(20), 10});
     t::moveMouse(*f.window, {xOf(50), 10});
     const auto slider = [&] { return t::findByType<vf::DualSlider<std::int64_t>>(*f.window)->as<vf::DualSlider<std::int64_t>>(); };
+    // The lower handle's element lies where the handle is drawn: its leading edge at 2 + 1.88 v.
+    const auto lowerHandleX = [&] {
+        for (const auto& element : t::accessibilityTree(f.window->root())) {
+            if (element.isAdjustable && element.frame) return element.frame->origin.x;
+        }
+        return -1.0;
+    };
     EXPECT_EQ(slider()->valueLo.get(), 20);
     EXPECT_EQ(f.viewModel->lowerValue.get(), 20);
+    EXPECT_NEAR(lowerHandleX(), 2 + 1.88 * 20, 1e-9);
     f.host->flushAnnouncements();
     f.window->update();
     EXPECT_EQ(slider()->valueLo.get(), 50);
+    EXPECT_NEAR(lowerHandleX(), 2 + 1.88 * 50, 1e-9);
     t::mouseUp(*f.window, {xOf(50), 10});
     EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 50)", "endEditing"}));
 }
@@ -164,6 +173,18 @@ TEST(TWDualSliderViews, ADragStaysOneHostEditWhateverHappensToTheViewMeanwhile) 
         EXPECT_EQ(writesOutsideEdits(calls), Calls{}) << c.name;
         EXPECT_EQ(f.host->editDepth(), 0) << c.name;
     }
+}
+
+TEST(TWDualSliderViews, ADragBegunBeforeTheEditorIsSetUpWritesOnlyInsideAHostEdit) {
+    IntSlider f(20, 80, 0, 100, false);
+    ui::ViewHost window(intSlider(f.viewModel), {200, 20});
+    t::mouseDown(window, {xOf(20), 10});
+    t::moveMouse(window, {xOf(30), 10});
+    EXPECT_EQ(f.host->calls(), Calls{}) << "the placeholders ignore the user";
+    f.setUp();
+    t::moveMouse(window, {xOf(35), 10});
+    t::mouseUp(window, {xOf(35), 10});
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 35)", "endEditing"}));
 }
 
 TEST(TWDualSliderViews, AStepOfAHandleIsOneHostEdit) {
