@@ -1,6 +1,7 @@
 #include "vistaform/DefaultValueSliderStyles.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "vistaform/PointerModifiers.hpp"
 #include "vistaform/SliderColors.hpp"
@@ -16,11 +17,11 @@ double fillOrigin(const ValueSliderStyleConfiguration& configuration, SliderType
 }
 
 // The reset every library style offers: the default value as one edit, also when it is there.
-std::function<void()> resetAction(const ValueSliderStyleConfiguration& configuration) {
+std::function<void()> resetAction(const std::shared_ptr<const ValueSliderStyleConfiguration>& configuration) {
     return [configuration] {
-        configuration.onEditingChanged(true);
-        configuration.value.set(configuration.defaultValue);
-        configuration.onEditingChanged(false);
+        configuration->onEditingChanged(true);
+        configuration->value.set(configuration->defaultValue);
+        configuration->onEditingChanged(false);
     };
 }
 
@@ -65,7 +66,9 @@ std::string_view nameOf(SliderType type) {
 ui::View DefaultHorizontalValueSliderStyle::makeBody(const ValueSliderStyleConfiguration& configuration) const {
     const auto sliderType = type;
     const DefaultHorizontalValueSliderStyle style = *this;
-    return ui::GeometryReader([configuration, sliderType, style](const ui::GeometryProxy& proxy) {
+    auto shared = std::make_shared<const ValueSliderStyleConfiguration>(configuration);
+    return ui::GeometryReader([shared, sliderType, style](const ui::GeometryProxy& proxy) {
+               const auto& configuration = *shared;
                const double w = proxy.size.width;
                const double available = std::max(0.0, w - thumbDiameter);
                const double inset = thumbDiameter * 0.5;
@@ -84,7 +87,7 @@ ui::View DefaultHorizontalValueSliderStyle::makeBody(const ValueSliderStyleConfi
                    .contentShape(ui::Rectangle())
                    .modifier(acceptsFirstMouse())
                    .gesture(style.horizontalDragGesture(configuration, {w, height}, thumbDiameter))
-                   .modifier(resetGestures(resetAction(configuration)));
+                   .modifier(resetGestures(resetAction(shared)));
            })
         .frame(ui::FlexibleFrame{.maxWidth = ui::infinity})
         .frame(std::nullopt, height);
@@ -92,7 +95,9 @@ ui::View DefaultHorizontalValueSliderStyle::makeBody(const ValueSliderStyleConfi
 
 ui::View DefaultVerticalValueSliderStyle::makeBody(const ValueSliderStyleConfiguration& configuration) const {
     const DefaultVerticalValueSliderStyle style = *this;
-    return ui::GeometryReader([configuration, style](const ui::GeometryProxy& proxy) {
+    auto shared = std::make_shared<const ValueSliderStyleConfiguration>(configuration);
+    return ui::GeometryReader([shared, style](const ui::GeometryProxy& proxy) {
+               const auto& configuration = *shared;
                const double h = proxy.size.height;
                const double available = std::max(0.0, h - thumbThickness);
                const double inset = thumbThickness * 0.5;
@@ -113,7 +118,7 @@ ui::View DefaultVerticalValueSliderStyle::makeBody(const ValueSliderStyleConfigu
                    .contentShape(ui::Rectangle())
                    .modifier(acceptsFirstMouse())
                    .gesture(style.verticalDragGesture(configuration, {width, h}, thumbThickness))
-                   .modifier(resetGestures(resetAction(configuration)));
+                   .modifier(resetGestures(resetAction(shared)));
            })
         .frame(ui::FlexibleFrame{.minHeight = minimumHeight, .idealHeight = idealHeight, .maxHeight = ui::infinity})
         .frame(width, std::nullopt);

@@ -19,29 +19,40 @@ void editOnce(const ValueSliderStyleConfiguration& configuration, double target)
     configuration.onEditingChanged(false);
 }
 
+// Sets the value under the pointer. Holds the configuration shared, so that the gesture's three
+// handlers copy a pointer, not the configuration's callbacks.
+struct DragWriter {
+    std::shared_ptr<const ValueSliderStyleConfiguration> configuration;
+    double available;
+    double inset;
+    double length;
+    bool vertical;
+
+    void operator()(const ui::DragValue& drag) const {
+        const auto& c = *configuration;
+        const double along = vertical ? length - drag.location.y : drag.location.x;
+        const double target = SliderMath::valueAt(along, available, c.bounds, inset);
+        // The binding snaps; a position that stays on the current step writes nothing.
+        if (SliderMath::snapped(target, c.bounds, c.step) == c.value.get()) return;
+        c.value.set(target);
+    }
+};
+
 ui::DragGesture dragAlong(const ValueSliderStyleConfiguration& configuration, double length, double handleInset,
                           bool vertical) {
-    const double available = length - handleInset;
-    const double inset = handleInset * 0.5;
-    auto write = [configuration, available, inset, length, vertical](const ui::DragValue& drag) {
-        const double along = vertical ? length - drag.location.y : drag.location.x;
-        const double target = SliderMath::valueAt(along, available, configuration.bounds, inset);
-        // The binding snaps; a position that stays on the current step writes nothing.
-        const double current = configuration.value.get();
-        if (SliderMath::snapped(target, configuration.bounds, configuration.step) == current) return;
-        configuration.value.set(target);
-    };
+    const DragWriter write{std::make_shared<const ValueSliderStyleConfiguration>(configuration), length - handleInset,
+                           handleInset * 0.5, length, vertical};
     ui::DragGesture gesture;
     // A hair of movement: a click stays a click, so a double click can reset.
     gesture.minimumDistance = 1;
-    gesture.onBegan = [configuration, write](const ui::DragValue& drag) {
-        configuration.onEditingChanged(true);
+    gesture.onBegan = [write](const ui::DragValue& drag) {
+        write.configuration->onEditingChanged(true);
         write(drag);
     };
     gesture.onChanged = write;
-    gesture.onEnded = [configuration, write](const ui::DragValue& drag) {
+    gesture.onEnded = [write](const ui::DragValue& drag) {
         write(drag);
-        configuration.onEditingChanged(false);
+        write.configuration->onEditingChanged(false);
     };
     return gesture;
 }
@@ -86,34 +97,45 @@ struct OpenEdit {
     std::optional<double> written;
 };
 
-// What the style gets: the value binding snapped, limited and framed, the callback balanced.
-ValueSliderStyleConfiguration configurationOf(const ValueSlider& slider, const std::shared_ptr<OpenEdit>& edit) {
-    const auto range = slider.effectiveBounds();
-    const double step = slider.step > 0 && std::isfinite(slider.step) ? slider.step : 0;
-    auto callback = slider.onEditingChanged;
-    auto report = [callback, edit](bool editing) {
+// What a slider's configuration writes through: one shared object, so that each closure of the
+// configuration holds a pointer only.
+struct EditChannel {
+    ui::Binding<double> binding;
+    std::function<void(bool)> callback;
+    ClosedRange<double> range;
+    double step;
+    std::shared_ptr<OpenEdit> edit;
+
+    void report(bool editing) const {
         if (edit->open == editing) return;
         edit->open = editing;
         edit->written.reset();
         if (callback) callback(editing);
-    };
-    auto binding = slider.value;
-    ui::Binding<double> framedValue([binding] { return binding.get(); },
-                                    [binding, range, step, edit, report](double written) {
-                                        if (std::isnan(written)) return;
-                                        const double value = SliderMath::snapped(written, range, step);
-                                        if (!edit->open) {
-                                            report(true);
-                                            binding.set(value);
-                                            report(false);
-                                            return;
-                                        }
-                                        if (edit->written == value) return;
-                                        edit->written = value;
-                                        binding.set(value);
-                                    });
-    return ValueSliderStyleConfiguration{std::move(framedValue), range, SliderMath::snapped(slider.defaultValue, range, 0),
-                                         SliderMath::snapped(slider.neutralValue, range, 0), std::move(report), step};
+    }
+    void write(double written) const {
+        if (std::isnan(written)) return;
+        const double value = SliderMath::snapped(written, range, step);
+        if (!edit->open) {
+            report(true);
+            binding.set(value);
+            report(false);
+            return;
+        }
+        if (edit->written == value) return;
+        edit->written = value;
+        binding.set(value);
+    }
+};
+
+// What the style gets: the value binding snapped, limited and framed, the callback balanced.
+ValueSliderStyleConfiguration configurationOf(const ValueSlider& slider, const std::shared_ptr<OpenEdit>& edit) {
+    const auto range = slider.effectiveBounds();
+    const double step = slider.step > 0 && std::isfinite(slider.step) ? slider.step : 0;
+    auto channel = std::make_shared<const EditChannel>(EditChannel{slider.value, slider.onEditingChanged, range, step, edit});
+    return ValueSliderStyleConfiguration{
+        ui::Binding<double>([channel] { return channel->binding.get(); }, [channel](double written) { channel->write(written); }),
+        range, SliderMath::snapped(slider.defaultValue, range, 0), SliderMath::snapped(slider.neutralValue, range, 0),
+        [channel](bool editing) { channel->report(editing); }, step};
 }
 
 } // namespace
@@ -129,10 +151,12 @@ ui::View ValueSlider::body(ui::Context& ctx) const {
         .accessibilityElement(ui::AccessibilityChildBehavior::ignore)
         .accessibilityLabel(labelString)
         .accessibilityValue(std::move(valueText))
-        .accessibilityAdjustableAction([config, increment](ui::AccessibilityAdjustmentDirection direction) {
+        .accessibilityAdjustableAction([shared = std::make_shared<const ValueSliderStyleConfiguration>(config),
+                                        increment](ui::AccessibilityAdjustmentDirection direction) {
+            const auto& c = *shared;
             const double sign = direction == ui::AccessibilityAdjustmentDirection::increment ? 1 : -1;
-            const double current = std::clamp(config.value.get(), config.bounds.lowerBound, config.bounds.upperBound);
-            editOnce(config, SliderMath::snapped(current + sign * increment, config.bounds, 0));
+            const double current = std::clamp(c.value.get(), c.bounds.lowerBound, c.bounds.upperBound);
+            editOnce(c, SliderMath::snapped(current + sign * increment, c.bounds, 0));
         });
 }
 

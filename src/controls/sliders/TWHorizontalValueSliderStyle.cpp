@@ -1,6 +1,7 @@
 #include "controls/sliders/TWHorizontalValueSliderStyle.hpp"
 
 #include <algorithm>
+#include <memory>
 
 #include "controls/sliders/TWSliderPieces.hpp"
 #include "vistaform/PointerModifiers.hpp"
@@ -12,16 +13,19 @@ namespace vf = ZRVistaformControls;
 
 ui::View TWHorizontalValueSliderStyle::makeBody(const vf::ValueSliderStyleConfiguration& configuration) const {
     const TWHorizontalValueSliderStyle style = *this;
-    return ui::GeometryReader([configuration, style](const ui::GeometryProxy& proxy) {
+    // Shared by the reader and the reset: their closures copy a pointer.
+    auto shared = std::make_shared<const vf::ValueSliderStyleConfiguration>(configuration);
+    return ui::GeometryReader([shared, style](const ui::GeometryProxy& proxy) {
+               const auto& configuration = *shared;
                const auto& d = style.dimensions;
                const double w = proxy.size.width;
                const double h = proxy.size.height;
                const double handleLeading =
                    vf::SliderMath::distanceFrom(configuration.value.get(), w - d.handleSize, configuration.bounds, d.handleSize * 0.5);
-               auto reset = [configuration] {
-                   configuration.onEditingChanged(true);
-                   configuration.value.set(configuration.defaultValue);
-                   configuration.onEditingChanged(false);
+               auto reset = [shared] {
+                   shared->onEditingChanged(true);
+                   shared->value.set(shared->defaultValue);
+                   shared->onEditingChanged(false);
                };
                return ui::View(ui::ZStack({
                                    ui::View(TWSliderTrack(d.trackCornerRadius)).frame(w, h).allowsHitTesting(false),

@@ -76,6 +76,8 @@ TEST(TWHorizontalSliderGroup, ADragIsOneHostEditAndTheViewModelMovesOnlyWithTheH
     f.window->update();
     EXPECT_EQ(f.viewModel->value.get(), 75);
     EXPECT_TRUE(t::findByText(*f.window, "D#4"));
+    const auto bar = t::findByType<ui::ShapeView>(t::findByType<TWSliderHandle>(*f.window));
+    EXPECT_EQ(bar->contentFrame().origin.x - f.slider()->contentFrame().origin.x, 150) << "the handle stands at the host's value";
 }
 
 TEST(TWHorizontalSliderGroup, ADragCutByARebuildOrARemovalIsStillExactlyOneEdit) {
