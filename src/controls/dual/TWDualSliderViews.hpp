@@ -13,7 +13,7 @@
 
 namespace ZRTonewrightUI {
 
-// The view model's handle for the library's edit, and back.
+// The view model's handle for the library's edit: its first case names the upper handle.
 TWDualSliderBoundary boundaryOf(ZRVistaformControls::DualSliderEdit edit);
 
 // The library's dual slider bound to the view model.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "controls/dual/DualSliderHosting.hpp"
@@ -115,6 +116,46 @@ TEST(TWXYPad, ADragCutByThePadLeavingIsOneHostEdit) {
     t::moveMouse(*f.window, far);
     t::mouseUp(*f.window, far);
     EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.lower, 60)", "setValue(Test.upper, 40)", "endEditing"}));
+}
+
+TEST(TWXYPad, ADragStaysOneHostEditWhateverHappensToThePadMeanwhile) {
+    auto pad = [](const std::shared_ptr<PadFixture::ViewModel>& viewModel) {
+        return ui::View(TWXYPad{viewModel, {"Melody", "Octave"}}).frame(100, 100);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(PadFixture&)> meanwhile;
+    };
+    const Case cases[] = {
+        {"the whole tree rebuilt", [&](PadFixture& f) { f.window->setRoot(pad(f.viewModel)); }},
+        {"a region selected", [](PadFixture& f) { f.setUp(); }},
+        {"the player changed",
+         [&](PadFixture& f) {
+             auto viewModel = PadFixture::ViewModel::make();
+             f.interactor = f.registered(TWGenericDualSliderInteractor<std::int64_t>::make(f.host, viewModel, kLower, kUpper,
+                                                                                         percentFormatter()));
+             f.viewModel = viewModel;
+             f.setUp();
+             f.window->setRoot(pad(viewModel));
+         }},
+        {"a step from assistive technologies",
+         [](PadFixture& f) {
+             for (const auto& element : t::accessibilityTree(f.window->root())) ui::increment(*f.window, element);
+         }},
+    };
+    for (const auto& c : cases) {
+        PadFixture f;
+        const auto to = at(*f.window, 80, 20);
+        t::mouseDown(*f.window, at(*f.window, 50, 50));
+        t::moveMouse(*f.window, at(*f.window, 60, 40));
+        c.meanwhile(f);
+        t::moveMouse(*f.window, to);
+        t::mouseUp(*f.window, to);
+        const auto calls = f.host->calls();
+        EXPECT_EQ(count(calls, "startEditing"), 1u) << c.name;
+        EXPECT_EQ(count(calls, "endEditing"), 1u) << c.name;
+        EXPECT_EQ(writesOutsideEdits(calls), Calls{}) << c.name;
+    }
 }
 
 } // namespace
