@@ -3,9 +3,20 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace render {
+
+// Working memory one painter keeps from one blur to the next.
+struct BlurBuffers {
+    std::vector<unsigned char> row, previous, source;
+    std::vector<std::uint32_t> sums;
+    std::vector<unsigned char> average; // a box's sum to its rounded mean
+};
 
 // `surface` is an A8 image surface; sigma in its pixels.
 void blurCoverage(cairo_surface_t* surface, double sigma);
+void blurCoverage(cairo_surface_t* surface, double sigma, BlurBuffers& buffers);
 
 } // namespace render
