@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace render {
 namespace {
@@ -126,6 +127,81 @@ void verticalPass(unsigned char* data, int width, int height, int stride, const 
     }
 }
 
+// Masks blurred before on this thread, by what they held: a page drawn again, or a row of like
+// controls, casts the same shadows. Checked byte for byte, never by the hash alone.
+class BlurredMasks {
+public:
+    bool find(unsigned char* data, int width, int height, int stride, int radius, std::uint64_t hash) {
+        for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+            if (it->hash != hash || it->width != width || it->height != height || it->radius != radius || !same(*it, data, stride)) continue;
+            for (int y = 0; y < height; ++y) {
+                std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride, it->blurred.data() + static_cast<std::ptrdiff_t>(y) * width,
+                            static_cast<std::size_t>(width));
+            }
+            // The most recently used last.
+            std::rotate(it, std::next(it), entries_.end());
+            return true;
+        }
+        return false;
+    }
+
+    void keep(std::vector<unsigned char> input, const unsigned char* blurred, int width, int height, int stride, int radius,
+              std::uint64_t hash) {
+        const auto bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        if (2 * bytes > keptBytes) return;
+        Entry entry{hash, width, height, radius, std::move(input), std::vector<unsigned char>(bytes)};
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(entry.blurred.data() + static_cast<std::ptrdiff_t>(y) * width, blurred + static_cast<std::ptrdiff_t>(y) * stride,
+                        static_cast<std::size_t>(width));
+        }
+        total_ += 2 * bytes;
+        entries_.push_back(std::move(entry));
+        while (entries_.size() > kept || total_ > keptBytes) {
+            total_ -= 2 * entries_.front().input.size();
+            entries_.erase(entries_.begin());
+        }
+    }
+
+private:
+    struct Entry {
+        std::uint64_t hash;
+        int width, height, radius;
+        std::vector<unsigned char> input, blurred; // rows without padding
+    };
+    static constexpr std::size_t kept = 64;
+    static constexpr std::size_t keptBytes = 24u << 20;
+
+    static bool same(const Entry& entry, const unsigned char* data, int stride) {
+        for (int y = 0; y < entry.height; ++y) {
+            if (std::memcmp(entry.input.data() + static_cast<std::ptrdiff_t>(y) * entry.width, data + static_cast<std::ptrdiff_t>(y) * stride,
+                            static_cast<std::size_t>(entry.width)) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::vector<Entry> entries_;
+    std::size_t total_ = 0;
+};
+
+// The rows' bytes, eight at a time.
+std::uint64_t hashRows(const unsigned char* data, int width, int height, int stride) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(height));
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, row + x, 8);
+            hash = (hash ^ word) * 0x100000001B3ull;
+            hash ^= hash >> 29;
+        }
+        for (; x < width; ++x) hash = (hash ^ row[x]) * 0x100000001B3ull;
+    }
+    return hash;
+}
+
 } // namespace
 
 void blurCoverage(cairo_surface_t* surface, double sigma) {
@@ -146,6 +222,17 @@ void blurCoverage(cairo_surface_t* surface, double sigma, BlurBuffers& buffers) 
     const double ideal = std::sqrt(12.0 * sigma * sigma / 3.0 + 1.0);
     const int radius = std::max(1, static_cast<int>(std::lround((ideal - 1) / 2)));
     const int size = 2 * radius + 1;
+    thread_local BlurredMasks blurred;
+    const std::uint64_t hash = hashRows(data, width, height, stride);
+    if (blurred.find(data, width, height, stride, radius, hash)) {
+        cairo_surface_mark_dirty(surface);
+        return;
+    }
+    std::vector<unsigned char> input(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(input.data() + static_cast<std::ptrdiff_t>(y) * width, data + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<std::size_t>(width));
+    }
     // The rounded mean of every sum a box can hold.
     buffers.average.resize(static_cast<std::size_t>(255 * size + 1));
     for (int sum = 0; sum <= 255 * size; ++sum) buffers.average[static_cast<std::size_t>(sum)] = static_cast<unsigned char>((sum + size / 2) / size);
@@ -154,6 +241,7 @@ void blurCoverage(cairo_surface_t* surface, double sigma, BlurBuffers& buffers) 
         horizontalPass(data, width, height, stride, box, buffers);
         verticalPass(data, width, height, stride, box, buffers);
     }
+    blurred.keep(std::move(input), data, width, height, stride, radius, hash);
     cairo_surface_mark_dirty(surface);
 }
 

@@ -15,7 +15,8 @@ struct BlurBuffers {
     std::vector<unsigned char> average; // a box's sum to its rounded mean
 };
 
-// `surface` is an A8 image surface; sigma in its pixels.
+// `surface` is an A8 image surface; sigma in its pixels. A mask this thread blurred lately is
+// not blurred again: the result it gave is copied.
 void blurCoverage(cairo_surface_t* surface, double sigma);
 void blurCoverage(cairo_surface_t* surface, double sigma, BlurBuffers& buffers);
 

@@ -73,26 +73,36 @@ std::optional<std::vector<PixelBounds>> tilesChangedByMultiply(cairo_surface_t* 
     if (!source || !under || source->bytesPerPixel != 4 || under->bytesPerPixel != 4) return std::nullopt;
     const int shiftX = static_cast<int>(source->deviceX - under->deviceX), shiftY = static_cast<int>(source->deviceY - under->deviceY);
     return changedTiles(*source, [&](int x, int y, int width, int height) {
+        static const std::uint32_t whites[changedTileSize] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu,
+                                                              0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
+        const auto bytes = static_cast<std::size_t>(width) * 4;
         bool white = false;
         for (int row = y; row < y + height; ++row) {
             const auto* pixels = reinterpret_cast<const std::uint32_t*>(source->data + static_cast<std::ptrdiff_t>(row) * source->stride) + x;
-            if (rowIsClear(reinterpret_cast<const unsigned char*>(pixels), static_cast<std::size_t>(width) * 4)) continue;
-            for (int i = 0; i < width; ++i) {
-                if (pixels[i] != 0 && pixels[i] != 0xFFFFFFFFu) return false;
+            if (std::memcmp(pixels, whites, bytes) == 0) {
+                white = true;
+                continue;
             }
+            if (rowIsClear(reinterpret_cast<const unsigned char*>(pixels), bytes)) continue;
+            // Clear and white pixels mixed.
+            bool either = true;
+            for (int i = 0; i < width; ++i) either &= pixels[i] == 0 || pixels[i] == 0xFFFFFFFFu;
+            if (!either) return false;
             white = true;
         }
         if (!white) return true;
         // White leaves only opaque paint as it is.
+        const int underX = x + shiftX;
+        if (underX < 0 || underX + width > under->width) return false;
+        std::uint32_t all = 0xFFFFFFFFu;
         for (int row = y; row < y + height; ++row) {
-            const int underRow = row + shiftY, underX = x + shiftX;
-            if (underRow < 0 || underRow >= under->height || underX < 0 || underX + width > under->width) return false;
+            const int underRow = row + shiftY;
+            if (underRow < 0 || underRow >= under->height) return false;
             const auto* pixels = reinterpret_cast<const std::uint32_t*>(under->data + static_cast<std::ptrdiff_t>(underRow) * under->stride) + underX;
-            for (int i = 0; i < width; ++i) {
-                if ((pixels[i] >> 24) != 0xFF) return false;
-            }
+            for (int i = 0; i < width; ++i) all &= pixels[i];
         }
-        return true;
+        return (all >> 24) == 0xFF;
     });
 }
 

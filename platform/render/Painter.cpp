@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <mutex>
 
 #include <pango/pangocairo.h>
@@ -12,6 +13,7 @@
 #include "render/ChangedTiles.hpp"
 #include "render/DecodedImage.hpp"
 #include "render/ItemBounds.hpp"
+#include "render/ScratchSurfaces.hpp"
 #include "ui/PangoText.hpp"
 
 namespace render {
@@ -201,7 +203,12 @@ void Painter::castShadow(Coverage&& coverage, const Shadow& shadow, std::optiona
         bottom - top < largest) {
         const int width = static_cast<int>(right - left);
         const int height = static_cast<int>(bottom - top);
-        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        const ScratchSurface scratch(CAIRO_FORMAT_A8, width, height);
+        cairo_surface_t* mask = scratch.surface();
+        if (!mask) {
+            if (recording) cairo_surface_destroy(recording);
+            return;
+        }
         cairo_t* maskContext = cairo_create(mask);
         if (shadow.inner) {
             // Everything but the shape casts the shadow that falls inside it.
@@ -238,7 +245,6 @@ void Painter::castShadow(Coverage&& coverage, const Shadow& shadow, std::optiona
             }
         }
         cairo_restore(cairo_);
-        cairo_surface_destroy(mask);
     }
     if (recording) cairo_surface_destroy(recording);
 }
@@ -272,14 +278,43 @@ bool Painter::pushLayer(std::optional<Extent> extent) {
     cairo_clip(cairo_);
     // The clip stays until the caller's restore, after it has painted the layer.
     cairo_set_matrix(cairo_, &matrix);
+    // Drawing into pixels, the layer is a kept surface of its own: the clip applies once, when
+    // it is painted. Anything else (an SVG document) takes Cairo's group.
+    cairo_surface_t* target = cairo_get_group_target(cairo_);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        auto scratch = std::make_unique<ScratchSurface>(CAIRO_FORMAT_ARGB32, static_cast<int>(right - left), static_cast<int>(bottom - top));
+        if (scratch->surface()) {
+            cairo_surface_set_device_offset(scratch->surface(), -left, -top);
+            cairo_t* layer = cairo_create(scratch->surface());
+            cairo_set_matrix(layer, &matrix);
+            layers_.push_back({cairo_, std::move(scratch)});
+            cairo_ = layer;
+            return true;
+        }
+    }
     cairo_push_group(cairo_);
+    layers_.push_back({nullptr, nullptr});
     return true;
 }
 
 void Painter::paintLayer(std::optional<ui::BlendMode> mode, double opacity) {
-    cairo_pattern_t* layer = cairo_pop_group(cairo_);
+    OpenLayer open = std::move(layers_.back());
+    layers_.pop_back();
+    cairo_pattern_t* layer = nullptr;
     cairo_surface_t* surface = nullptr;
-    if (cairo_pattern_get_surface(layer, &surface) != CAIRO_STATUS_SUCCESS) surface = nullptr;
+    if (open.parent) {
+        cairo_destroy(cairo_);
+        cairo_ = open.parent;
+        surface = open.scratch->surface();
+        cairo_surface_flush(surface);
+        layer = cairo_pattern_create_for_surface(surface);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo_, &matrix);
+        cairo_pattern_set_matrix(layer, &matrix);
+    } else {
+        layer = cairo_pop_group(cairo_);
+        if (cairo_pattern_get_surface(layer, &surface) != CAIRO_STATUS_SUCCESS) surface = nullptr;
+    }
     // Only the tiles where the layer changes what is under it are composited.
     const auto tiles = mode == ui::BlendMode::multiply ? tilesChangedByMultiply(surface, cairo_get_group_target(cairo_))
                                                         : tilesNotClear(surface);

@@ -3,12 +3,14 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "render/Blur.hpp"
 #include "render/DisplayList.hpp"
 #include "render/ItemBounds.hpp"
+#include "render/ScratchSurfaces.hpp"
 #include "render/Renderer.hpp"
 
 namespace render {
@@ -51,6 +53,13 @@ private:
     cairo_t* cairo_;
     const RenderOptions& options_;
     BlurBuffers blurBuffers_;
+    // Layers open for drawing into, innermost last: the context drawn into before (none where
+    // the layer is Cairo's group) and the surface it draws into now.
+    struct OpenLayer {
+        cairo_t* parent;
+        std::unique_ptr<ScratchSurface> scratch;
+    };
+    std::vector<OpenLayer> layers_;
 };
 
 } // namespace render

@@ -51,7 +51,7 @@ std::vector<unsigned char> blurred(const std::vector<unsigned char>& pixels, int
     return out;
 }
 
-TEST(Blur, SkippingRunsAndLikeRowsGivesWhatSummingEveryPixelGives) {
+TEST(Blur, SkippingRunsLikeRowsAndMasksBlurredBeforeGivesWhatSummingEveryPixelGives) {
     struct Case {
         const char* name;
         int width, height;
@@ -81,7 +81,13 @@ TEST(Blur, SkippingRunsAndLikeRowsGivesWhatSummingEveryPixelGives) {
         }
         for (const double sigma : {1.0, 3.0, 7.5}) {
             SCOPED_TRACE(std::string(c.name) + ", sigma " + std::to_string(sigma));
-            EXPECT_EQ(blurred(pixels, c.width, c.height, sigma, buffers), referenceBlur(pixels, c.width, c.height, sigma));
+            const auto expected = referenceBlur(pixels, c.width, c.height, sigma);
+            EXPECT_EQ(blurred(pixels, c.width, c.height, sigma, buffers), expected);
+            EXPECT_EQ(blurred(pixels, c.width, c.height, sigma, buffers), expected) << "blurred again, as it was";
+            // One pixel changed is another mask, not the one blurred before.
+            auto changed = pixels;
+            changed[changed.size() / 2] = static_cast<unsigned char>(changed[changed.size() / 2] ^ 0x80);
+            EXPECT_EQ(blurred(changed, c.width, c.height, sigma, buffers), referenceBlur(changed, c.width, c.height, sigma));
         }
     }
 }
