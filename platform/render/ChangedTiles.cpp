@@ -99,8 +99,19 @@ std::optional<std::vector<PixelBounds>> tilesChangedByMultiply(cairo_surface_t* 
         for (int row = y; row < y + height; ++row) {
             const int underRow = row + shiftY;
             if (underRow < 0 || underRow >= under->height) return false;
-            const auto* pixels = reinterpret_cast<const std::uint32_t*>(under->data + static_cast<std::ptrdiff_t>(underRow) * under->stride) + underX;
-            for (int i = 0; i < width; ++i) all &= pixels[i];
+            const unsigned char* pixels = under->data + static_cast<std::ptrdiff_t>(underRow) * under->stride + underX * 4;
+            // Two pixels a word: only the alpha bytes are looked at.
+            int i = 0;
+            for (; i + 2 <= width; i += 2) {
+                std::uint64_t pair;
+                std::memcpy(&pair, pixels + i * 4, 8);
+                all &= static_cast<std::uint32_t>(pair) & static_cast<std::uint32_t>(pair >> 32);
+            }
+            if (i < width) {
+                std::uint32_t last;
+                std::memcpy(&last, pixels + i * 4, 4);
+                all &= last;
+            }
         }
         return (all >> 24) == 0xFF;
     });
