@@ -169,7 +169,7 @@ private:
         std::vector<unsigned char> input, blurred; // rows without padding
     };
     static constexpr std::size_t kept = 64;
-    static constexpr std::size_t keptBytes = 24u << 20;
+    static constexpr std::size_t keptBytes = 16u << 20;
 
     static bool same(const Entry& entry, const unsigned char* data, int stride) {
         for (int y = 0; y < entry.height; ++y) {

@@ -10,7 +10,7 @@ namespace {
 
 // Enough for the layers and masks of a page; the oldest beyond that are let go.
 constexpr std::size_t kept = 8;
-constexpr std::size_t keptBytes = 64u << 20;
+constexpr std::size_t keptBytes = 32u << 20;
 // Small ones come cheaply from the heap.
 constexpr std::size_t smallest = 64u << 10;
 
