@@ -287,6 +287,7 @@ private:
                 isPresented.set(false);
                 if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
             }));
+            if (request.kind == PresentationKind::menu) environment = environment.with<MenuContentKey>(true);
             const View view = content->view_;
             resolve(*content, view, environment);
         }

@@ -93,7 +93,6 @@ ui::View buttons() {
                                {
                                    sectionTitle("Toggle buttons"),
                                    row("off, on", {toggleButton("Pickup Hits", false), toggleButton("Dynamic Mute", true)}),
-                                   row("disabled", {toggleButton("Invert", false).disabled(), toggleButton("Invert", true).disabled()}),
                                    row("long title", {toggleButton(longTitle, false).frame(180, std::nullopt)}),
                                    row("swing type: 8th, 16th", {swingType(false, false), swingType(true, false)}),
                                    row("swing type locked", {swingType(false, true), swingType(true, true)}),
@@ -118,7 +117,7 @@ ui::View buttons() {
 } // namespace
 
 std::vector<Subject> buttonSubjects() {
-    return {{.name = "buttons", .makeView = buttons, .sizes = {{"", {pageWidth, 720}}}, .truncatedTexts = {longTitle}}};
+    return {{.name = "buttons", .makeView = buttons, .sizes = {{"", {pageWidth, 640}}}, .truncatedTexts = {longTitle}}};
 }
 
 } // namespace preview
