@@ -145,6 +145,16 @@ TEST(TWGlyphSymbolToggleView, DrawsTheSymbolAtTwentyFourPointsCentredInItsSquare
     }
 }
 
+TEST(TWGlyphSymbolToggleView, ASymbolNameTheSetLacksDrawsNothingAndStillToggles) {
+    const char* names[] = {"hand.raised.fill/../lock", "../symbols/hand.raised.fill.svg", "hand.wave.unknown"};
+    for (const char* name : names) {
+        SymbolToggle f(true, {name, "Left Hand", false});
+        EXPECT_TRUE(drawing(f.host).images.empty()) << name;
+        ASSERT_TRUE(t::click(f.host, t::centre(toggleOf(f.host)))) << name;
+        EXPECT_EQ(f.controller->requests, Requests{"toggle"}) << name;
+    }
+}
+
 TEST(TWGlyphSymbolToggleView, AMirroredSymbolIsMirroredLeftToRightOnly) {
     const struct {
         bool flip;
