@@ -13,8 +13,7 @@
 
 namespace texts_test {
 
-// An absolute path from the build: a compiler cache may compile __FILE__ as a relative one.
-inline std::filesystem::path fixtures() { return std::filesystem::path(TW_TEXTS_FIXTURES_DIR); }
+inline std::filesystem::path fixtures() { return TW_TEXT_FIXTURES_DIR; }
 
 // Texts read in the given languages from the fixture tables: the library's German table and a
 // host application's German table.
