@@ -114,6 +114,21 @@ TEST(TWKnobGroupStandardView, WideCaptionsWidenTheColumnAndKeepThemUnderTheKnob)
     EXPECT_DOUBLE_EQ(less.origin.x + less.size.width, knob.origin.x + knob.size.width / 2 - 10.5);
 }
 
+TEST(TWKnobGroupStandardView, ALongNameWidensTheColumnUpToTheScrubbersExtraWidth) {
+    const std::string name = "A considerably longer knob name";
+    for (double additional : {0.0, 40.0}) {
+        KnobGroupFixture f;
+        f.show(TWKnobGroupFactory::makeStandardKnobGroup(name, f.viewModel, nullptr, nullptr, std::nullopt, "swingKnob", additional),
+               {400, 300});
+        const double width = f.group()->frame().size.width;
+        EXPECT_GE(width, 90) << additional;
+        EXPECT_LE(width, 90 + additional) << additional;
+        if (additional > 0) {
+            EXPECT_GT(width, 90);
+        }
+    }
+}
+
 TEST(TWKnobGroupStandardView, ADragOfTheKnobIsOneHostEditAndTheNameShowsTheValueMeanwhile) {
     KnobGroupFixture f;
     f.showStandard();
@@ -324,6 +339,18 @@ TEST(TWKnobGroupStaticLabelScrubberView, ShowsItsTitleAndUnitAndIsNeverDimmed) {
     EXPECT_TRUE(t::isEnabled(t::findByType<ui::Canvas>(f.shown())));
     EXPECT_EQ(f.spokenKnob()->properties.label, "Rate");
     EXPECT_TRUE(t::findByIdentifier(f.shown(), "rateKnob"));
+}
+
+TEST(TWKnobGroupFactory, AGlyphGroupHandedNoLockShowsAnOpenOneThatStillAsksTheController) {
+    KnobGroupFixture f;
+    auto controller = std::make_shared<LockController>();
+    f.show(TWKnobGroupFactory::makeLockToggleGlyphKnobGroup("Fills", f.viewModel, nullptr, controller), {400, 300});
+    const auto glyph = t::findByType<ZRTonewrightUI::LockGlyphView>(f.shown());
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(t::findAllByType<ui::Image>(glyph).back()->as<ui::Image>()->imageName(), "lock.open.fill");
+    EXPECT_TRUE(t::click(f.shown(), t::centre(glyph)));
+    EXPECT_EQ(controller->toggles, 1);
+    EXPECT_EQ(f.host->calls(), Calls{});
 }
 
 TEST(TWKnobGroupFactory, TheDefaultsAreANewLockThatIsOffAndTheIdentity) {
