@@ -58,11 +58,12 @@ public:
     SliderActionHandler sliderAction;
     std::string accessibilityValue;
 
-    // The fraction of the range the value stands at; 0 when the range has no width.
+    // The fraction of the range the value stands at; 0 when the range has no width, also when its
+    // minimum lies above its maximum (such a range is its minimum alone).
     double normalizedValue() const {
         const double min = TWSliderValueProtocol<T>::doubleValue(minValue);
         const double width = TWSliderValueProtocol<T>::doubleValue(maxValue) - min;
-        if (width == 0) return 0;
+        if (!(width > 0)) return 0;
         const double fraction = (TWSliderValueProtocol<T>::doubleValue(value.get()) - min) / width;
         return std::isfinite(fraction) ? fraction : 0;
     }

@@ -69,6 +69,11 @@ TEST(TWGenericSliderViewModel, DerivedValuesStayDefinedForEmptyRanges) {
     EXPECT_EQ(empty->percentValue(), 0);
     EXPECT_EQ(empty->percentAccessibilityValue(), "0%");
 
+    auto reversed = TWGenericSliderViewModel<double>::make(40, 60, 20, 40);
+    EXPECT_EQ(reversed->normalizedValue(), 0.0) << "a minimum above the maximum is an empty range";
+    EXPECT_EQ(reversed->percentValue(), 0);
+    EXPECT_EQ(reversed->percentAccessibilityValue(), "0%");
+
     auto huge = TWGenericSliderViewModel<std::int64_t>::make(std::numeric_limits<std::int64_t>::max(),
                                                              std::numeric_limits<std::int64_t>::min(), 0, 0);
     EXPECT_TRUE(std::isfinite(huge->normalizedValue()));

@@ -35,7 +35,8 @@ ui::View TWPopoverScrubberView::body(ui::Context& ctx) const {
                                    .modifier(vf::scrubberColors(vf::PopoverScrubberColors()))
                                    .modifier(vf::scrubberStyle(vf::PopoverScrubberStyle(
                                        ui::alignment::hCenter, 2, font(11), font(13), true, std::nullopt, 80)))});
-    return ui::LabeledContent(std::move(content), ui::Text(title));
+    // The title takes its width before the space between: it wraps only when the row is too narrow.
+    return ui::LabeledContent(std::move(content), ui::Text(title).layoutPriority(1));
 }
 
 } // namespace ZRTonewrightUI

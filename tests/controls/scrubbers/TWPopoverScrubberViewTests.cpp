@@ -43,6 +43,15 @@ TEST(TWPopoverScrubberView, IsATitleAtTheLeadingEdgeAndAnEightyPointValueBoxAtTh
     EXPECT_TRUE(dynamic_cast<const vf::PopoverScrubberColors*>(t::modifier<vf::ScrubberColorsModifier>(scrubber)->colors.get()));
 }
 
+TEST(TWPopoverScrubberView, ATitleThatFitsBesideTheBoxKeepsToOneLine) {
+    HostedSlider<std::int64_t> f(1, 64, std::int64_t{12});
+    f.show(ui::View(TWPopoverScrubberView("Length in bars", f.viewModel)).frame(240), {240, 100});
+    const auto title = t::findByText(f.shown(), "Length in bars");
+    const auto box = scrubberNode(f.shown());
+    EXPECT_LT(title->frame().size.height, box->frame().size.height + 4) << "one line, not wrapped";
+    EXPECT_LE(title->frame().origin.x + title->frame().size.width, box->frame().origin.x);
+}
+
 TEST(TWPopoverScrubberView, TypedWholeNumbersGoOutUnchangedAndOtherTextSendsNothing) {
     const struct {
         const char* typed;

@@ -34,5 +34,6 @@ std::vector<Subject> paletteSubjects();
 std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
 std::vector<Subject> knobSubjects();
+std::vector<Subject> scrubberSubjects();
 
 } // namespace preview

@@ -28,6 +28,7 @@ const std::vector<Subject>& subjects() {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
         for (auto& subject : knobSubjects()) all.push_back(std::move(subject));
+        for (auto& subject : scrubberSubjects()) all.push_back(std::move(subject));
         return all;
     }();
     return table;
