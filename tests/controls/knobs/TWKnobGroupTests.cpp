@@ -171,6 +171,31 @@ TEST(TWKnobGroupStandardView, ARegionChangeMidDragKeepsTheOneEdit) {
     EXPECT_EQ(f.host->calls().back(), "endEditing");
 }
 
+TEST(TWKnobGroupStandardView, APlayerChangeMidDragEndsTheEditOnTheParameterItBeganOn) {
+    KnobGroupFixture f;
+    f.host->setRange("Test.other", {0.0, 100.0, std::nullopt, std::nullopt});
+    f.host->store("Test.other", 70.0);
+    auto otherModel = TWGenericSliderViewModel<double>::make();
+    auto other = f.registered(TWGenericSliderInteractor<double>::make(f.host, otherModel, "Test.other"));
+    f.setUp();
+    f.host->clearCalls();
+    f.showStandard();
+    const auto from = f.knobCentre();
+    t::mouseDown(f.shown(), from);
+    t::moveMouse(f.shown(), {from.x, from.y - 20});
+    // The new player's editor puts its own knob in the same place.
+    f.shown().setRoot(controls_testing::underSizeClasses(
+        TWKnobGroupFactory::makeStandardKnobGroup("Swing", otherModel, nullptr, nullptr, std::nullopt, "swingKnob"),
+        TWHorizontalSizeClass::large));
+    EXPECT_EQ(t::findByType<ui::Slider>(f.shown())->as<ui::Slider>()->value.get(), 70) << "shows the new parameter";
+    t::moveMouse(f.shown(), {from.x, from.y - 40});
+    t::mouseUp(f.shown(), {from.x, from.y - 40});
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.value, 30)", "setValue(Test.value, 40)", "endEditing"}));
+    t::dragFrom(f.shown(), from, {from.x, from.y - 20}, 1);
+    EXPECT_EQ(f.host->calls().back(), "endEditing");
+    EXPECT_EQ(f.calls("setValue(Test.other, 80)"), 1u) << "the next drag edits the new parameter";
+}
+
 TEST(TWKnobGroupStandardView, LockingDimsTheKnobAndDisablesTheWholeColumnUnlockingRestoresIt) {
     KnobGroupFixture f;
     f.showStandard();
