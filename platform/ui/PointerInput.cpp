@@ -96,7 +96,10 @@ bool PointerInput::handle(const PointerEvent& event) {
     lastTimestamp_ = event.timestamp;
     switch (event.phase) {
     case PointerPhase::down: updateHover(event.location); return press(event);
-    case PointerPhase::move: updateHover(event.location); return move(event);
+    case PointerPhase::move:
+        // A held press captures the pointer: hover stays as it was until the release.
+        if (!press_) updateHover(event.location);
+        return move(event);
     case PointerPhase::up: {
         const bool taken = release(event);
         updateHover(event.location);

@@ -13,7 +13,7 @@
 
 namespace texts_test {
 
-inline std::filesystem::path fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path fixtures() { return TW_TEXT_FIXTURES_DIR; }
 
 // Texts read in the given languages from the fixture tables: the library's German table and a
 // host application's German table.

@@ -570,6 +570,25 @@ TEST(PointerHover, EveryHoverViewUnderThePointerIsInsideUntilThePointerLeavesIt)
     EXPECT_EQ(*log, (Log{"outer out", "stack out"}));
 }
 
+TEST(PointerHover, AHeldPressKeepsHoverWhereItWasUntilTheRelease) {
+    auto log = std::make_shared<Log>();
+    auto hover = [log](std::string name) {
+        return [log, name](bool inside) { log->push_back(name + (inside ? " in" : " out")); };
+    };
+    ui::ViewHost host(ui::HStack(ui::alignment::top, 0,
+                                 {ui::Color::red().frame(50, 50).gesture(loggedDrag(log, 0)).onHover(hover("left")),
+                                  ui::Color::blue().frame(50, 50).onHover(hover("right"))}),
+                      {100, 50});
+    t::moveMouse(host, {10, 10});
+    t::mouseDown(host, {10, 10});
+    t::moveMouse(host, {80, 10});
+    t::moveMouse(host, {90, 10});
+    EXPECT_EQ(*log, (Log{"left in", "began 10,10", "changed 80,10", "changed 90,10"})) << "no hover changes during the drag";
+    log->clear();
+    t::mouseUp(host, {90, 10});
+    EXPECT_EQ(*log, (Log{"ended 80,0", "left out", "right in"}));
+}
+
 TEST(PointerHover, AHoveredViewThatGoesHearsItLeftAtOnce) {
     auto log = std::make_shared<Log>();
     auto make = [log](bool shown) {
