@@ -128,8 +128,22 @@ public:
             return;
         }
         if (hasOwnProperties(own) && !onlyParameters(own)) {
+            std::vector<AccessibilityElement> inner;
+            collectChildren(*node, inner);
+            // A composite makes no element of its own: what is set on it goes to the one element
+            // its body makes, as on the view that body returns.
+            if (node->view().isComposite() && inner.size() == 1 && !(own.identifier && inner.front().properties.identifier)) {
+                auto element = std::move(inner.front());
+                applyParameters(own, element.properties);
+                mergeInto(element.properties, own);
+                if (own.identifier) inheritIdentifierParameters(*node, element.properties);
+                element.enabled = element.enabled && enabled;
+                element.sources.push_back(node);
+                out.push_back(finish(std::move(element)));
+                return;
+            }
             auto element = make(AccessibilityRole::group, node, own, enabled);
-            collectChildren(*node, element.children);
+            element.children = std::move(inner);
             out.push_back(finish(std::move(element)));
             return;
         }
@@ -158,7 +172,8 @@ private:
     static AccessibilityElement finish(AccessibilityElement element) {
         if (element.properties.activationPoint) element.activationPoint = *element.properties.activationPoint;
         element.frame = placedFrame(*element.node);
-        element.isAdjustable = static_cast<bool>(element.properties.adjustableAction) || element.node->as<Slider>() != nullptr;
+        element.isAdjustable = static_cast<bool>(element.properties.adjustableAction) || element.node->as<Slider>() != nullptr ||
+                               combinedAdjustable(element) != nullptr;
         element.isActivatable = activationTarget(element) != nullptr;
         return element;
     }
@@ -238,6 +253,10 @@ private:
             gatherLabels(inner, labels, values);
             if (!labels.empty()) p.label = join(labels);
             if (!values.empty()) p.value = join(values);
+            for (const auto& taken : inner) {
+                for (const auto& action : taken.properties.actions) p.actions.push_back(action);
+            }
+            element.combined = std::move(inner);
             break;
         }
         case AccessibilityChildBehavior::contain: element.children = std::move(inner); break;
@@ -297,6 +316,16 @@ AccessibilityProperties accessibilityProperties(const Node& node) {
     auto properties = node.accessibility();
     if (properties.identifier) inheritIdentifierParameters(node, properties);
     return properties;
+}
+
+const AccessibilityElement* combinedAdjustable(const AccessibilityElement& element) {
+    const AccessibilityElement* found = nullptr;
+    for (const auto& inner : element.combined) {
+        if (!inner.isAdjustable) continue;
+        if (found) return nullptr;
+        found = &inner;
+    }
+    return found;
 }
 
 bool takesAccessibilityActions(const Node& node) {

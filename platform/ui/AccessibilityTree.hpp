@@ -3,8 +3,9 @@
 // tree. A platform bridge reads it and acts on its elements through Interaction.hpp.
 //
 // Hidden views are left out with everything below them. accessibilityElement(children:) makes one
-// element that combines (speaks its children's labels and values), contains (groups the elements
-// below it) or ignores (silences) what is below. A representation stands in for the view's
+// element that combines (speaks its children's labels and values, and offers their named actions
+// and, when just one of them is adjustable, its adjustment), contains (groups the elements below
+// it) or ignores (silences) what is below. A representation stands in for the view's
 // content, the view's own settings on top. Identifier parameters set on a view without an
 // identifier belong to the nearest identified views below it; without one, they make a group.
 
@@ -44,6 +45,8 @@ struct AccessibilityElement {
     // whose representation it is.
     std::vector<NodePtr> sources = {};
     std::vector<AccessibilityElement> children = {};
+    // The elements a combining element took in: it acts through them.
+    std::vector<AccessibilityElement> combined = {};
 };
 
 std::vector<AccessibilityElement> buildAccessibilityTree(const NodePtr& root);
@@ -58,6 +61,9 @@ bool isAccessibilityHidden(const Node& node);
 // Whether assistive technologies can act on the node: attached, enabled, and neither the node nor
 // an ancestor hidden from them.
 bool takesAccessibilityActions(const Node& node);
+
+// The one adjustable element a combining element took in; none when it took in none or several.
+const AccessibilityElement* combinedAdjustable(const AccessibilityElement& element);
 
 // Where activation lands in window coordinates; none while the element has no frame.
 std::optional<Point> activationLocation(const AccessibilityElement& element);

@@ -97,7 +97,8 @@ struct Picker : Modifiable<Picker> {
 };
 
 // A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its entries exist only
-// while it is open, as the content of a menu presentation; choosing a button closes it.
+// while it is open, as the content of a menu presentation; choosing a button or a toggle closes
+// it. The button style in the environment draws its label, not its entries.
 struct Menu : Modifiable<Menu> {
     static constexpr std::string_view name = "Menu";
     // The view state that holds the menu open (a menu-style Picker's too).

@@ -70,13 +70,13 @@ bool hitTestable(const Node& node) {
 }
 
 // The presentation a choice made on `node` closes: a button's alert, or its menu with the menus
-// that menu was opened from.
+// that menu was opened from (a toggle closes menus only).
 std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node) {
     auto index = host.presentationOf(node);
     if (!index) return std::nullopt;
     const auto& presentations = host.presentations();
     const auto kind = presentations[*index].kind;
-    if (kind != PresentationKind::menu && kind != PresentationKind::alert) return std::nullopt;
+    if (kind != PresentationKind::menu && (kind != PresentationKind::alert || node.as<Toggle>())) return std::nullopt;
     while (kind == PresentationKind::menu && *index > 0 && presentations[*index - 1].kind == PresentationKind::menu &&
            host.presentationOf(*presentations[*index].anchor) == *index - 1) {
         --*index;
@@ -84,14 +84,9 @@ std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node
     return index;
 }
 
-// `target` has a tap handler of that count.
-bool runTap(ViewHost& host, const NodePtr& target, int count) {
-    auto handler = tapHandler(*target, count);
-    if (count != 1 || !(target->as<Button>() || target->modifier<Tag>())) {
-        host.perform(target, handler);
-        return true;
-    }
-    host.perform(target, [&host, target, handler] {
+// Runs a choice made on `target`, then closes what the choice closes.
+void performChoice(ViewHost& host, const NodePtr& target, std::function<void()> handler) {
+    host.perform(target, [&host, target, handler = std::move(handler)] {
         // Looked up when it runs: during a pass the choice waits, and the stack may change meanwhile.
         const auto closes = closedByChoice(host, *target);
         const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
@@ -104,12 +99,23 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
             }
         }
     });
+}
+
+// `target` has a tap handler of that count.
+bool runTap(ViewHost& host, const NodePtr& target, int count) {
+    auto handler = tapHandler(*target, count);
+    if (count != 1 || !(target->as<Button>() || target->modifier<Tag>())) {
+        host.perform(target, handler);
+        return true;
+    }
+    performChoice(host, target, std::move(handler));
     return true;
 }
 
+// A toggle chosen in a menu closes it, as a button does.
 void flip(ViewHost& host, const NodePtr& node) {
     auto isOn = node->as<Toggle>()->isOn;
-    host.perform(node, [isOn] { isOn.set(!isOn.get()); });
+    performChoice(host, node, [isOn] { isOn.set(!isOn.get()); });
 }
 
 // One edit: editing true, the value, editing false.
@@ -158,6 +164,9 @@ bool adjust(ViewHost& host, const AccessibilityElement& element, AccessibilityAd
     for (auto it = element.sources.rbegin(); it != element.sources.rend(); ++it) {
         if ((*it)->accessibility().adjustableAction) return adjust(host, *it, direction);
     }
+    if (!element.node->as<Slider>()) {
+        if (const auto* inner = combinedAdjustable(element)) return adjust(host, *inner, direction);
+    }
     return adjust(host, element.node, direction);
 }
 
@@ -193,10 +202,11 @@ NodePtr activationTarget(const AccessibilityElement& element) {
     const auto& node = *element.node;
     switch (element.role) {
     case AccessibilityRole::toggle: return element.node;
-    // They take their own actions (pick, increment, typeText); a menu's entries are not its activation.
+    // Activating a menu opens it; its entries are not its activation.
+    case AccessibilityRole::menu: return presentsMenu(node) ? element.node : nullptr;
+    // They take their own actions (pick, increment, typeText).
     case AccessibilityRole::slider:
     case AccessibilityRole::picker:
-    case AccessibilityRole::menu:
     case AccessibilityRole::textField: return nullptr;
     case AccessibilityRole::group:
     case AccessibilityRole::text:
@@ -344,6 +354,9 @@ bool performAccessibilityAction(ViewHost& host, const AccessibilityElement& elem
     if (!allTakeAccessibilityActions(element)) return false;
     for (const auto& source : element.sources) {
         if (performAccessibilityAction(host, source, name)) return true;
+    }
+    for (const auto& inner : element.combined) {
+        if (performAccessibilityAction(host, inner, name)) return true;
     }
     return false;
 }

@@ -213,16 +213,20 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
 void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
 
 TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
-    auto laidOut = [this, &request](double width) {
+    auto metricsOf = [](const TextLayoutResult& result) { return TextMetrics{result.size, result.firstBaseline, result.lastBaseline}; };
+    auto laidOut = [&](double width) {
         auto key = textKey(request, width);
         if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+        if (texts_.size() + 2 > cachedTexts) texts_.clear();
+        if (std::isinf(width)) {
+            // A stack asks for width 0 next: answered from this shaping where it can be.
+            auto both = layoutTextNaturalAndNarrowest(request);
+            if (both.narrowest) texts_.emplace(textKey(request, 0.0), metricsOf(*both.narrowest));
+            return texts_.emplace(std::move(key), metricsOf(both.natural)).first->second;
+        }
         TextLayoutRequest sized = request;
         sized.maxWidth = width;
-        const auto result = layoutText(sized);
-        if (texts_.size() >= cachedTexts) texts_.clear();
-        const TextMetrics metrics{result.size, result.firstBaseline, result.lastBaseline};
-        texts_.emplace(std::move(key), metrics);
-        return metrics;
+        return texts_.emplace(std::move(key), metricsOf(layoutText(sized))).first->second;
     };
     const auto natural = laidOut(infinity);
     if (!std::isfinite(request.maxWidth) || natural.size.width <= request.maxWidth) return natural;

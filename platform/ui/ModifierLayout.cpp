@@ -253,9 +253,11 @@ void Overlay::placeContent(Rect bounds, ProposedSize proposal, const ModifierCon
 Size AccessibilityRepresentation::sizeThatFits(ProposedSize proposal, const ModifierContent& content) const {
     return content.content.sizeThatFits(proposal);
 }
+// A stand-in is where the view it stands for is, whatever size it would choose for itself, so an
+// element found by point or shown as a frame covers what is drawn.
 void AccessibilityRepresentation::placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
     content.content.place(bounds, proposal);
-    placeAttached(bounds, content, Alignment::center());
+    if (content.attached) content.attached->place(bounds, ProposedSize(bounds.size));
 }
 
 } // namespace ui

@@ -95,9 +95,12 @@ void VStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutConten
 std::optional<double> VStack::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                 const LayoutContent& content) const {
     if (axis != Axis::vertical) return std::nullopt;
+    const detail::StackSpec spec{Axis::vertical, alignment.descriptor(), spacing};
     const bool first = guide == alignment::firstTextBaseline.descriptor();
-    if (!first && guide != alignment::lastTextBaseline.descriptor()) return std::nullopt;
-    return detail::stackBaseline({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), size, first);
+    if (!first && guide != alignment::lastTextBaseline.descriptor()) {
+        return detail::stackGuideAlongAxis(spec, content.subviews(Axis::vertical), size, guide);
+    }
+    return detail::stackBaseline(spec, content.subviews(Axis::vertical), size, first);
 }
 
 Size HStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
@@ -105,6 +108,12 @@ Size HStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 }
 void HStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     detail::placeStack({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), bounds, proposal);
+}
+std::optional<double> HStack::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                const LayoutContent& content) const {
+    if (axis != Axis::horizontal) return std::nullopt;
+    return detail::stackGuideAlongAxis({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), size,
+                                       guide);
 }
 
 // The union of its children lined up on its alignment.

@@ -128,7 +128,11 @@ void Picker::expand(detail::Expansion& expansion) const {
     if (expansion.environment().get<PickerStyleKey>() != PickerStyle::menu) expansion.child(content);
 }
 
-void Menu::expand(detail::Expansion& expansion) const { expansion.child(ChildRole::label, label); }
+// The label is the menu's trigger, drawn by the button style as a button's label is.
+void Menu::expand(detail::Expansion& expansion) const {
+    const auto style = expansion.environment().get<ButtonStyleKey>();
+    expansion.child(ChildRole::label, style ? style->makeBody(ButtonStyleConfiguration{label, false, std::nullopt}) : label);
+}
 
 std::string TextField::attributes() const { return describeValue(title) + ", text: " + describeValue(text.get()); }
 

@@ -137,4 +137,19 @@ std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews&
     return top + children.back().dimension(alignment::lastTextBaseline, sized.back().size);
 }
 
+std::optional<double> stackGuideAlongAxis(const StackSpec& spec, const LayoutSubviews& children, Size size,
+                                          const AlignmentDescriptor* guide) {
+    if (!guide || guide->builtIn || children.empty()) return std::nullopt;
+    const auto sized = distribute(spec, children, ProposedSize{size.width, size.height});
+    double position = 0;
+    for (std::size_t index = 0; index < children.size(); ++index) {
+        const auto value = spec.axis == Axis::horizontal ? children[index].explicitValue(HorizontalAlignment(guide), sized[index].size)
+                                                         : children[index].explicitValue(VerticalAlignment(guide), sized[index].size);
+        if (value) return position + *value;
+        position += along(spec.axis, sized[index].size);
+        if (index + 1 < children.size()) position += spacingAfter(spec, children, index);
+    }
+    return std::nullopt;
+}
+
 } // namespace ui::detail

@@ -28,5 +28,10 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
 // A vertical stack of `size` has the baselines of its outer children where they stand in it: the
 // first baseline of its first child, the last baseline of its last. None for a horizontal stack.
 std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first);
+// A stack of `size` has a custom guide along its axis where its first child that sets the guide
+// explicitly has it, so that views in different stacks line up on it (a caption's marker under a
+// knob). None when no child sets it, or for a built-in guide.
+std::optional<double> stackGuideAlongAxis(const StackSpec& spec, const LayoutSubviews& children, Size size,
+                                          const AlignmentDescriptor* guide);
 
 } // namespace ui::detail

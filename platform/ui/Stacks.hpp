@@ -42,6 +42,9 @@ struct HStack : Modifiable<HStack> {
     void expand(detail::Expansion& expansion) const;
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    // A custom horizontal guide where its first child that sets it has it.
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 // Layers, first at the back.

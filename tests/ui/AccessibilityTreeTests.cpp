@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,21 @@ TEST(AccessibilityTree, ARepresentationStandsInForTheContent) {
     });
 }
 
+TEST(AccessibilityTree, ARepresentationTakesTheFrameOfTheViewItStandsFor) {
+    // A picker chooses the size of its label, here none; as a stand-in it still covers the view.
+    auto drawn = ui::Rectangle().frame(120, 24);
+    ui::ViewHost host(ui::VStack({std::move(drawn).accessibilityRepresentation(
+                          ui::Picker("", ui::Binding<int>::constant(0), ui::Text("row").tag(ui::AnyEquatable(0))))}),
+                      {400, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    ASSERT_TRUE(tree[0].frame);
+    const auto shape = t::findByType<ui::Shape>(host);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(*tree[0].frame, shape->frame());
+    EXPECT_EQ(tree[0].frame->size, (ui::Size{120, 24}));
+}
+
 TEST(AccessibilityTree, ElementsKnowTheirNodeAndWhatTheyTake) {
     ui::ViewHost host(ui::VStack({ui::Button("Go", nothing), ui::Text("Plain"), ui::Toggle("Lock", on()),
                                   ui::Rectangle().accessibilityRepresentation(ui::Slider(quarter(), {0, 1})).accessibilityLabel("Swing")}),
@@ -176,6 +192,30 @@ struct IdentifiedButton {
     std::string identifier;
     ui::View body(ui::Context&) const { return ui::Button("Go", nothing).accessibilityIdentifier(identifier); }
 };
+
+struct CombinedRow {
+    ui::View body(ui::Context&) const {
+        return ui::HStack({ui::Text("Speed"), ui::Text("Normal")})
+            .accessibilityElement(ui::AccessibilityChildBehavior::combine)
+            .accessibilityIdentifierParameter("value", "Normal");
+    }
+};
+struct TwoTexts {
+    ui::View body(ui::Context&) const { return ui::Group({ui::Text("a"), ui::Text("b")}); }
+};
+
+TEST(AccessibilityTree, WhatIsSetOnACompositeGoesToTheOneElementItsBodyMakes) {
+    expectDumps({
+        {"one element", ui::View(CombinedRow{}).accessibilityIdentifier("speedMenu").accessibilityHint("Tempo"),
+         "group \"Speed, Normal\" hint=\"Tempo\" id=\"speedMenu\" params(value: \"Normal\")\n"},
+        {"several elements stay grouped", ui::View(TwoTexts{}).accessibilityIdentifier("pair"),
+         "group id=\"pair\"\n  text \"a\"\n  text \"b\"\n"},
+        {"an element with an identifier of its own keeps it", ui::View(IdentifiedButton{"inner"}).accessibilityIdentifier("outer"),
+         "group id=\"outer\"\n  button \"Go\" id=\"inner\"\n"},
+        {"a stack is an element of its own", ui::View(ui::VStack({ui::Text("a")})).accessibilityIdentifier("stack"),
+         "group id=\"stack\"\n  text \"a\"\n"},
+    });
+}
 
 TEST(AccessibilityTreeParameters, ParametersAboveBelongToTheNearestIdentifiedViews) {
     expectDumps({
@@ -240,6 +280,54 @@ TEST(AccessibilityTreeParameters, TheNodeReadingAgreesWithTheTree) {
     const std::vector<ui::IdentifierParameterText> nearest{{"section", "tone"}, {"page", "2"}};
     EXPECT_EQ(ui::accessibilityProperties(*t::findByIdentifier(host, "first")).identifierParameters, nearest);
     EXPECT_TRUE(ui::accessibilityProperties(*t::findByIdentifier(host, "inner")).identifierParameters.empty());
+}
+
+} // namespace
+
+namespace {
+
+// A value a combined slider writes to, and the names of the actions it ran.
+struct CombinedSliderProbe {
+    std::shared_ptr<double> value = std::make_shared<double>(0.5);
+    std::shared_ptr<std::vector<std::string>> ran = std::make_shared<std::vector<std::string>>();
+
+    ui::View slider(const std::string& action) const {
+        auto v = value;
+        auto r = ran;
+        return ui::View(ui::Slider(ui::Binding<double>([v] { return *v; }, [v](double x) { *v = x; }), {0, 1}))
+            .accessibilityAction(action, [r, action] { r->push_back(action); });
+    }
+};
+
+TEST(AccessibilityTree, ACombiningElementOffersTheNamedActionsAndTheOneAdjustmentItTookIn) {
+    CombinedSliderProbe probe;
+    ui::ViewHost host(ui::VStack({ui::Text("Level"), probe.slider("Reset Value")})
+                          .accessibilityElement(ui::AccessibilityChildBehavior::combine),
+                      {200, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_TRUE(tree.front().isAdjustable);
+    ASSERT_EQ(tree.front().properties.actions.size(), 1u);
+    EXPECT_EQ(tree.front().properties.actions.front().name, "Reset Value");
+    EXPECT_TRUE(ui::increment(host, tree.front()));
+    EXPECT_DOUBLE_EQ(*probe.value, 0.6);
+    EXPECT_TRUE(ui::performAccessibilityAction(host, tree.front(), "Reset Value"));
+    EXPECT_EQ(*probe.ran, (std::vector<std::string>{"Reset Value"}));
+}
+
+TEST(AccessibilityTree, ACombiningElementOfTwoAdjustableChildrenAdjustsNeither) {
+    CombinedSliderProbe low, high;
+    ui::ViewHost host(ui::HStack({low.slider("Low"), high.slider("High")}).accessibilityElement(ui::AccessibilityChildBehavior::combine),
+                      {200, 100});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree.size(), 1u);
+    EXPECT_FALSE(tree.front().isAdjustable);
+    EXPECT_FALSE(ui::increment(host, tree.front()));
+    EXPECT_EQ(*low.value, 0.5);
+    EXPECT_EQ(*high.value, 0.5);
+    EXPECT_TRUE(ui::performAccessibilityAction(host, tree.front(), "High"));
+    EXPECT_EQ(*high.ran, (std::vector<std::string>{"High"}));
+    EXPECT_TRUE(low.ran->empty());
 }
 
 } // namespace

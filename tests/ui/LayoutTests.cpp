@@ -86,6 +86,13 @@ struct Diagonal final : ui::Layout {
 const ui::Alignment topLeading = ui::Alignment::topLeading();
 const auto customGuide = ui::VerticalAlignment::custom<CustomGuide>();
 
+struct CustomColumnGuide {
+    static constexpr std::string_view name = "customColumnGuide";
+    static double defaultValue(const ui::ViewDimensions& d) { return d.width / 2; }
+};
+const auto columnGuide = ui::HorizontalAlignment::custom<CustomColumnGuide>();
+const auto centreOfColumn = [](const ui::ViewDimensions& d) { return d.width / 2; };
+
 INSTANTIATE_TEST_SUITE_P(
     Stacks, LayoutFrames,
     ::testing::Values(
@@ -122,6 +129,23 @@ INSTANTIATE_TEST_SUITE_P(
                              {box(10, 40, "a").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),
                               box(10, 10, "b")}),
                   {28, 40}, {{"a", {{0, 0}, {10, 40}}}, {"b", {{18, 5}, {10, 10}}}}},
+        // A row's marker lines up under a view of another stack: the row takes the guide from it.
+        FrameCase{"customGuideAlongARowFromItsChild",
+                  ui::VStack(columnGuide, 0,
+                             {box(50, 10, "top"),
+                              ui::HStack(ui::alignment::vCenter, 0, {box(30, 4, "left"), box(20, 4, "mark").alignmentGuide(columnGuide, centreOfColumn)})}),
+                  {65, 14}, {{"top", {{15, 0}, {50, 10}}}, {"left", {{0, 10}, {30, 4}}}, {"mark", {{30, 10}, {20, 4}}}}},
+        FrameCase{"customGuideAlongAColumnFromItsChild",
+                  ui::HStack(customGuide, std::nullopt,
+                             {box(10, 40, "tall").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),
+                              ui::VStack(ui::alignment::hCenter, 0,
+                                         {box(10, 6, "a"), box(10, 4, "b").alignmentGuide(customGuide, [](const ui::ViewDimensions& d) {
+                                              return d.height / 2;
+                                          })})}),
+                  {28, 40}, {{"tall", {{0, 0}, {10, 40}}}, {"a", {{18, 2}, {10, 6}}}, {"b", {{18, 8}, {10, 4}}}}},
+        FrameCase{"aRowWithoutTheGuideIsCentredOnIt",
+                  ui::VStack(columnGuide, 0, {box(50, 10, "top"), ui::HStack(ui::alignment::vCenter, 0, {box(30, 4, "left"), box(20, 4, "right")})}),
+                  {50, 14}, {{"top", {{0, 0}, {50, 10}}}, {"left", {{0, 10}, {30, 4}}}, {"right", {{30, 10}, {20, 4}}}}},
         FrameCase{"groupsForEachAndConditionalsOpenUp",
                   ui::VStack(ui::alignment::hCenter, 0,
                              {ui::Group({box(10, 10, "a"), box(10, 10, "b")}),

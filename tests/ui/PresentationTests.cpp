@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ui/HitTesting.hpp"
 #include "ui/testing/Inspector.hpp"
+#include "ui/testing/Pointer.hpp"
 #include "ui/ui.hpp"
 
 namespace {
@@ -54,19 +56,19 @@ TEST(PresentationAnchoring, APopoverSitsOnItsPreferredSideKeptInsideTheWindow) {
         ui::Size content;
         ui::Rect expected;
     };
-    // Window 200 by 100; the anchor is 20 by 10.
+    // Window 200 by 100; the anchor is 20 by 10; the arrow keeps the popover 8 from it.
     const std::vector<Case> cases = {
-        {"top edge: below", ui::Alignment::top(), std::nullopt, {60, 30}, rect(70, 10, 60, 30)},
-        {"bottom edge: above, below does not fit", ui::Alignment::bottom(), std::nullopt, {60, 30}, rect(70, 60, 60, 30)},
-        {"left edge: below, shifted right", ui::Alignment::leading(), std::nullopt, {60, 30}, rect(0, 55, 60, 30)},
-        {"right edge: below, shifted left", ui::Alignment::trailing(), std::nullopt, {60, 30}, rect(140, 55, 60, 30)},
-        {"preferred above", ui::Alignment::center(), ui::Edges::top, {60, 30}, rect(70, 15, 60, 30)},
-        {"preferred above at the top edge: below", ui::Alignment::top(), ui::Edges::top, {60, 30}, rect(70, 10, 60, 30)},
-        {"preferred leading", ui::Alignment::center(), ui::Edges::leading, {60, 30}, rect(30, 35, 60, 30)},
+        {"top edge: below", ui::Alignment::top(), std::nullopt, {60, 30}, rect(70, 18, 60, 30)},
+        {"bottom edge: above, below does not fit", ui::Alignment::bottom(), std::nullopt, {60, 30}, rect(70, 52, 60, 30)},
+        {"left edge: below, shifted right", ui::Alignment::leading(), std::nullopt, {60, 30}, rect(0, 63, 60, 30)},
+        {"right edge: below, shifted left", ui::Alignment::trailing(), std::nullopt, {60, 30}, rect(140, 63, 60, 30)},
+        {"preferred above", ui::Alignment::center(), ui::Edges::top, {60, 30}, rect(70, 7, 60, 30)},
+        {"preferred above at the top edge: below", ui::Alignment::top(), ui::Edges::top, {60, 30}, rect(70, 18, 60, 30)},
+        {"preferred leading", ui::Alignment::center(), ui::Edges::leading, {60, 30}, rect(22, 35, 60, 30)},
         {"preferred trailing at the right edge: leading", ui::Alignment::trailing(), ui::Edges::trailing, {60, 30},
-         rect(120, 35, 60, 30)},
+         rect(112, 35, 60, 30)},
         {"fitting neither side: kept inside", ui::Alignment::center(), std::nullopt, {60, 80}, rect(70, 20, 60, 80)},
-        {"wider than the window: bounded by it", ui::Alignment::topLeading(), std::nullopt, {300, 30}, rect(0, 10, 200, 30)},
+        {"wider than the window: bounded by it", ui::Alignment::topLeading(), std::nullopt, {300, 30}, rect(0, 18, 200, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,7 +109,7 @@ TEST(PresentationAnchoring, APopoverFollowsItsAnchorWhenTheWindowChanges) {
     ui::ViewHost host(anchored(ui::Alignment::trailing(), box(20, 10).popover(ui::Binding<bool>::constant(true), [] { return box(60, 30); })),
                       {200, 100});
     host.setWindowSize({400, 100});
-    expectRect(host.presentations()[0].frame, rect(340, 55, 60, 30));
+    expectRect(host.presentations()[0].frame, rect(340, 63, 60, 30));
 }
 
 // ---- Stacking and dismissal
@@ -148,8 +150,9 @@ TEST(PresentationStack, OneOpenedFromInsideAnotherSitsAboveIt) {
     EXPECT_FALSE(host.presentationOf(*stack[0].anchor)) << "the outer anchor lies in the window's content";
     EXPECT_FALSE(stack[0].anchor->parent() == nullptr);
     EXPECT_EQ(stack[0].content->parent(), nullptr) << "content is not a child of its anchor";
-    // The inner popover goes below its anchor, itself inside the outer one.
-    EXPECT_DOUBLE_EQ(stack[1].frame.origin.y, stack[1].anchor->frame().origin.y + stack[1].anchor->frame().size.height);
+    // The inner popover goes below its anchor, itself inside the outer one, its arrow between them.
+    EXPECT_DOUBLE_EQ(stack[1].frame.origin.y,
+                     stack[1].anchor->frame().origin.y + stack[1].anchor->frame().size.height + ui::popoverArrowLength);
     const ui::Point inBoth{stack[1].frame.origin.x + 1, stack[1].frame.origin.y + 1};
     ASSERT_TRUE(ui::contains(stack[0].frame, inBoth));
     EXPECT_EQ(host.presentationAt(inBoth), 1u) << "the topmost one takes the point";
@@ -338,6 +341,29 @@ TEST(PresentationMenu, AClosedMenuHasNoEntriesInTheTreeOrTheAccessibilityTree) {
     EXPECT_TRUE(fixture.log.empty());
 }
 
+TEST(PresentationMenu, EntriesLieInsideTheMenusMarginsAndDividersSpanItsWidth) {
+    MenuFixture fixture;
+    ui::ViewHost host(fixture.menu(), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    const auto& presentation = host.presentations().at(0);
+    const ui::Rect menu = presentation.frame;
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 3u);
+    const auto divider = t::findByType<ui::Divider>(presentation.content);
+    ASSERT_TRUE(divider);
+    const auto& insets = ui::menuInsets;
+    const double innerWidth = menu.size.width - insets.leading - insets.trailing;
+    EXPECT_DOUBLE_EQ(entries[0]->frame().origin.x, menu.origin.x + insets.leading) << "the checkmark column before it";
+    EXPECT_DOUBLE_EQ(entries[0]->frame().origin.y, menu.origin.y + insets.top);
+    double widest = 0;
+    for (const auto& entry : entries) widest = std::max(widest, entry->frame().size.width);
+    EXPECT_DOUBLE_EQ(innerWidth, widest) << "as wide as its widest entry";
+    EXPECT_DOUBLE_EQ(divider->frame().size.width, innerWidth) << "laid out in the menu's width, not its own ideal one";
+    EXPECT_DOUBLE_EQ(divider->frame().origin.y, entries[0]->frame().origin.y + entries[0]->frame().size.height + ui::menuEntrySpacing);
+    EXPECT_DOUBLE_EQ(entries[1]->frame().origin.y, divider->frame().origin.y + 1 + ui::menuEntrySpacing);
+    EXPECT_DOUBLE_EQ(menu.origin.y + menu.size.height, entries[2]->frame().origin.y + entries[2]->frame().size.height + insets.bottom);
+}
+
 TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) {
     MenuFixture fixture;
     ui::ViewHost host(fixture.menu(), {300, 300});
@@ -352,6 +378,101 @@ TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) 
     ASSERT_TRUE(t::tap(host, t::findByText(host, "Mail")));
     EXPECT_EQ(fixture.log, (std::vector<std::string>{"copy", "mail"}));
     EXPECT_TRUE(host.presentations().empty()) << "a choice in a nested menu closes the menus it came from";
+}
+
+// However it is chosen (element action, pointer, assistive activation), a toggle entry flips
+// once and closes the menus it was chosen in, as a button entry does.
+TEST(PresentationMenu, AToggleEntryFlipsOnceAndClosesTheMenusItWasChosenIn) {
+    using Choose = bool (*)(ui::ViewHost&, const ui::NodePtr&);
+    const Choose ways[] = {
+        [](ui::ViewHost& host, const ui::NodePtr& entry) { return ui::toggle(host, entry); },
+        [](ui::ViewHost& host, const ui::NodePtr& entry) { return t::click(host, t::centre(entry)); },
+        [](ui::ViewHost& host, const ui::NodePtr&) {
+            for (const auto& element : ui::buildAccessibilityTree(host)) {
+                if (element.role == ui::AccessibilityRole::toggle) return ui::activate(host, element);
+            }
+            return false;
+        },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        for (const bool nested : {false, true}) {
+            Flag grid;
+            auto entry = ui::Toggle("Grid", grid.binding());
+            ui::ViewHost host(ui::Menu("View", nested ? ui::View(ui::Menu("Show", ui::Group({entry}))) : ui::View(ui::Group({entry}))),
+                              {300, 300});
+            ASSERT_TRUE(t::openMenu(host, host.root()));
+            if (nested) {
+                ASSERT_TRUE(t::openMenu(host, t::menuEntries(host, host.root()).at(0)));
+            }
+            ASSERT_EQ(host.presentations().size(), nested ? 2u : 1u);
+            ASSERT_TRUE(ways[way](host, t::findByType<ui::Toggle>(host)));
+            EXPECT_EQ(*grid.writes, (std::vector<bool>{true}));
+            EXPECT_TRUE(host.presentations().empty()) << (nested ? "nested" : "one menu");
+        }
+    }
+    // Outside a menu a toggle closes nothing.
+    Flag grid;
+    ui::ViewHost host(ui::Text("Anchor").popover(ui::Binding<bool>::constant(true), [&grid] { return ui::View(ui::Toggle("Grid", grid.binding())); }),
+                      {300, 300});
+    ASSERT_EQ(host.presentations().size(), 1u);
+    ASSERT_TRUE(ui::toggle(host, t::findByType<ui::Toggle>(host)));
+    EXPECT_EQ(host.presentations().size(), 1u);
+}
+
+TEST(PresentationMenu, AssistiveActivationOpensAMenuAndRunsNoEntry) {
+    MenuFixture fixture;
+    ui::ViewHost host(ui::VStack({fixture.menu(), ui::Text("below")}), {300, 300});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree[0].role, ui::AccessibilityRole::menu);
+    EXPECT_TRUE(tree[0].isActivatable);
+    ASSERT_TRUE(ui::activate(host, tree[0]));
+    EXPECT_EQ(t::menuEntries(host, t::findByType<ui::Menu>(host)).size(), 3u);
+    EXPECT_TRUE(fixture.log.empty());
+    host.dismissPresentations(0);
+    ui::ViewHost disabled(ui::View(fixture.menu()).disabled(), {300, 300});
+    EXPECT_FALSE(ui::activate(disabled, ui::buildAccessibilityTree(disabled)[0])) << "a disabled menu stays closed";
+    EXPECT_TRUE(disabled.presentations().empty());
+}
+
+TEST(PresentationMenu, AButtonStyleDressesTheMenusTriggerButNotItsEntries) {
+    struct Framed final : ui::ButtonStyle {
+        ui::View makeBody(const ui::ButtonStyleConfiguration& configuration) const override {
+            return configuration.label.padding(4).accessibilityIdentifier("framed");
+        }
+    };
+    ui::ViewHost host(ui::Menu("More", ui::Group({ui::Button("Copy", [] {})})).buttonStyle(std::make_shared<Framed>()), {300, 300});
+    const auto trigger = t::findByIdentifier(host, "framed");
+    ASSERT_TRUE(trigger);
+    EXPECT_TRUE(t::findByText(trigger, "More"));
+    EXPECT_DOUBLE_EQ(trigger->frame().size.height, trigger->contentFrame().size.height + 8);
+    EXPECT_DOUBLE_EQ(host.root()->frame().size.height, trigger->frame().size.height) << "the menu measures its dressed trigger";
+    ASSERT_TRUE(t::click(host, t::centre(trigger)));
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(t::findAllByIdentifier(host.presentations().at(0).content, "framed").size(), 0u);
+}
+
+TEST(PresentationMenu, AnOpenMenuListsWhatItsMenuHoldsNow) {
+    auto labels = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Copy"});
+    struct Listing {
+        std::shared_ptr<std::vector<std::string>> labels;
+        ui::View body(ui::Context&) const {
+            std::vector<ui::View> buttons;
+            for (const auto& label : *labels) buttons.push_back(ui::Button(label, [] {}));
+            return ui::Menu("More", ui::Group(std::move(buttons)));
+        }
+    };
+    ui::ViewHost host(Listing{labels}, {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    ASSERT_EQ(t::menuEntries(host, host.root()).size(), 1u);
+    *labels = {"Copy", "Paste"};
+    host.root()->setNeedsUpdate();
+    host.update();
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(t::text(entries[1]), "Paste");
+    EXPECT_EQ(host.presentations().size(), 1u) << "it stays open";
 }
 
 TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {

@@ -1,0 +1,28 @@
+#include "controls/buttons/TWToggleSwitchViews.hpp"
+
+namespace ZRTonewrightUI {
+
+ui::View TWToggleView::body(ui::Context& ctx) const {
+    ctx.observe(viewModel);
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); },
+                           [controller = controller](bool) { controller->toggle(); });
+    return TWToggleInternalView{ui::Binding<std::string>::constant(label), isOn};
+}
+
+ui::View TWToggleInternalView::body(ui::Context&) const {
+    return ui::Toggle(isOn, ui::Text(label.get())).tint(ui::Color::blue());
+}
+
+ui::View TWToggleItemView::body(ui::Context& ctx) const {
+    ctx.observe(viewModel);
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { model->action(); });
+    return ui::Toggle(title, isOn).tint(ui::Color::blue()).onAppear([model = viewModel] { model->update(); });
+}
+
+ui::View TWPopoverToggleView::body(ui::Context& ctx) const {
+    ctx.observe(viewModel);
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { model->action(); });
+    return ui::Toggle(title, isOn).tint(ui::Color::blue());
+}
+
+} // namespace ZRTonewrightUI
