@@ -13,7 +13,11 @@
 
 namespace texts_test {
 
+#ifdef TW_TEXTS_FIXTURES_DIR
+inline std::filesystem::path fixtures() { return std::filesystem::path(TW_TEXTS_FIXTURES_DIR); }
+#else
 inline std::filesystem::path fixtures() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+#endif
 
 // Texts read in the given languages from the fixture tables: the library's German table and a
 // host application's German table.
