@@ -1,5 +1,6 @@
 #include "vistaform/Scrubber.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
