@@ -589,6 +589,7 @@ void ViewHost::update() {
         if (rootDirty_) resolveRoot();
         resolveDirty();
         layOut();
+        pointer_->treeLaidOut();
         runPending();
         ++passes;
     } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_ || layoutAll_) && passes < maximumPasses);
