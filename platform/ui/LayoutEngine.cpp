@@ -166,6 +166,8 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
     size = sanitized(size);
     if (whole) {
         if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+        // A node is mostly asked a few proposals (a stack's minimum, maximum and share).
+        if (node.measurements_.capacity() == 0) node.measurements_.reserve(4);
         node.measurements_.push_back({proposal, size});
     }
     return size;
@@ -346,6 +348,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
     for (Node* above = container(node); above && above->parent_; above = container(*above)) {
         auto before = std::move(above->measurements_);
         above->measurements_.clear();
+        above->measurements_.reserve(before.size());
         above->flattened_.valid = false;
         if (sizesHold(*above, before, above->placedAxis_)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,

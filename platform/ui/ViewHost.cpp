@@ -244,7 +244,8 @@ private:
     // The node's measurements no longer hold (they are kept to compare with), nor do the lists of
     // the containers it was opened up into; it and its ancestors are to be placed again.
     void invalidateLayout(Node& node) {
-        if (!node.measurements_.empty()) node.previousMeasurements_ = std::move(node.measurements_);
+        // Swapped, not moved: both lists keep their room for the next measurements.
+        if (!node.measurements_.empty()) std::swap(node.previousMeasurements_, node.measurements_);
         node.measurements_.clear();
         node.flattened_.valid = false;
         node.needsPlacement_ = true;
