@@ -129,7 +129,7 @@ public:
         }
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_);
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_, takeSpareSpecs());
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -148,6 +148,16 @@ public:
         reconcile(node, specs);
         present(node, requests);
         queueChanges(node);
+        // The list goes to the next node resolved in this pass, with its room.
+        specs.clear();
+        if (specs.capacity() > 0) spareSpecs_.push_back(std::move(specs));
+    }
+
+    std::vector<ChildSpec> takeSpareSpecs() {
+        if (spareSpecs_.empty()) return {};
+        auto spare = std::move(spareSpecs_.back());
+        spareSpecs_.pop_back();
+        return spare;
     }
 
     void detach(Node& node) {
@@ -432,6 +442,8 @@ private:
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
     std::vector<char> created_;
+    // Emptied child lists of nodes already resolved in this pass.
+    std::vector<std::vector<ChildSpec>> spareSpecs_;
 };
 
 } // namespace detail
