@@ -441,6 +441,8 @@ TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
         {"Swing", ui::Font::system(13), 5, ui::TextAlignment::leading, true},
         {"Swing", ui::Font::system(13), 2, ui::TextAlignment::leading, true},        // the limit cuts
         {"row132", ui::Font::system(13), 1, ui::TextAlignment::center, true},
+        {"x", ui::Font::system(13), 1, ui::TextAlignment::leading, true},               // one character: nothing to cut
+        {"\u05E9\u05DC\u05D5\u05DD", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // right to left
         {"Wavy", ui::Font::system(20, ui::FontWeight::bold), 3, ui::TextAlignment::trailing, true},
         {"-12.5dB", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::monospaced), 1, ui::TextAlignment::leading, true},
         {"Low cut", ui::Font::system(13), 1, ui::TextAlignment::leading, false},
