@@ -33,6 +33,11 @@ class Expansion {
 public:
     Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize)
         : context_(context), environment_(environment), layoutSize_(layoutSize) {}
+    // The same, filling `room` (an empty list kept from an earlier node, for its capacity).
+    Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize, std::vector<ChildSpec> room)
+        : context_(context), environment_(environment), layoutSize_(layoutSize), specs_(std::move(room)) {
+        specs_.clear();
+    }
 
     Context& context() { return context_; }
     const EnvironmentValues& environment() const { return environment_; }

@@ -213,8 +213,9 @@ void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAl
 
 // At width 0 every character takes a line of its own, shaped alone. When the one-line layout
 // shows each character as its own nominal glyph in one font, that is its advance on a line of
-// the same height, so the narrowest layout needs no second shaping. Otherwise (spaces, breaks,
-// clusters, ligatures, contextual forms, fallback fonts, a line limit that cuts) none is given.
+// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
+// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
+// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
 std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLayoutRequest& request) {
     const std::string_view text = pango_layout_get_text(natural);
     if (text.empty() || pango_layout_get_line_count(natural) != 1) return std::nullopt;
@@ -226,7 +227,8 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     if (!font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
     const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
     if (static_cast<std::size_t>(glyphs->num_glyphs) != characters) return std::nullopt;
-    if (request.lineLimit && static_cast<std::size_t>(std::max(1, *request.lineLimit)) < characters) return std::nullopt;
+    const std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
+    const bool cut = limit < characters;
     const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
     PangoRectangle lineBox;
     pango_layout_line_get_extents(line, nullptr, &lineBox);
@@ -250,10 +252,20 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
         pango_font_get_glyph_extents(font, glyph.glyph, nullptr, &logical);
         // A character of no width still fits beside the one before it.
         if (logical.width <= 0) return std::nullopt;
-        lines.push_back({nullptr, std::string(at, next), points(logical.width), points(lineBox.height), points(-lineBox.y), 0});
+        if (lines.size() + (cut ? 1 : 0) < limit) {
+            lines.push_back({nullptr, std::string(at, next), points(logical.width), points(lineBox.height), points(-lineBox.y), 0});
+        }
         at = next;
     }
+    if (cut) {
+        hb_codepoint_t mark = 0;
+        if (!hb_font_get_nominal_glyph(shaper, 0x2026, &mark)) return std::nullopt;
+        PangoRectangle logical;
+        pango_font_get_glyph_extents(font, mark, nullptr, &logical);
+        lines.push_back({nullptr, std::string(ellipsis), points(logical.width), points(lineBox.height), points(-lineBox.y), 0});
+    }
     TextLayoutResult result;
+    result.truncated = cut;
     assemble(result, lines, request.alignment, nullptr, nullptr);
     return result;
 }

@@ -130,7 +130,7 @@ public:
         }
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_);
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_, takeSpareSpecs());
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -149,6 +149,16 @@ public:
         reconcile(node, specs);
         present(node, requests);
         queueChanges(node);
+        // The list goes to the next node resolved in this pass, with its room.
+        specs.clear();
+        if (specs.capacity() > 0) spareSpecs_.push_back(std::move(specs));
+    }
+
+    std::vector<ChildSpec> takeSpareSpecs() {
+        if (spareSpecs_.empty()) return {};
+        auto spare = std::move(spareSpecs_.back());
+        spareSpecs_.pop_back();
+        return spare;
     }
 
     void detach(Node& node) {
@@ -245,7 +255,8 @@ private:
     // The node's measurements no longer hold (they are kept to compare with), nor do the lists of
     // the containers it was opened up into; it and its ancestors are to be placed again.
     void invalidateLayout(Node& node) {
-        if (!node.measurements_.empty()) node.previousMeasurements_ = std::move(node.measurements_);
+        // Swapped, not moved: both lists keep their room for the next measurements.
+        if (!node.measurements_.empty()) std::swap(node.previousMeasurements_, node.measurements_);
         node.measurements_.clear();
         node.flattened_.valid = false;
         node.needsPlacement_ = true;
@@ -436,6 +447,8 @@ private:
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
     std::vector<char> created_;
+    // Emptied child lists of nodes already resolved in this pass.
+    std::vector<std::vector<ChildSpec>> spareSpecs_;
 };
 
 } // namespace detail
@@ -594,6 +607,7 @@ void ViewHost::update() {
         if (rootDirty_) resolveRoot();
         resolveDirty();
         layOut();
+        pointer_->treeLaidOut();
         runPending();
         ++passes;
     } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_ || layoutAll_) && passes < maximumPasses);

@@ -439,7 +439,13 @@ TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
         {"-12.5dB", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::monospaced), std::nullopt,
          ui::TextAlignment::leading, true},
         {"Swing", ui::Font::system(13), 5, ui::TextAlignment::leading, true},
-        {"Swing", ui::Font::system(13), 2, ui::TextAlignment::leading, false},       // the limit cuts
+        {"Swing", ui::Font::system(13), 2, ui::TextAlignment::leading, true},        // the limit cuts
+        {"row132", ui::Font::system(13), 1, ui::TextAlignment::center, true},
+        {"x", ui::Font::system(13), 1, ui::TextAlignment::leading, true},               // one character: nothing to cut
+        {"\u05E9\u05DC\u05D5\u05DD", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // right to left
+        {"Wavy", ui::Font::system(20, ui::FontWeight::bold), 3, ui::TextAlignment::trailing, true},
+        {"-12.5dB", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::monospaced), 1, ui::TextAlignment::leading, true},
+        {"Low cut", ui::Font::system(13), 1, ui::TextAlignment::leading, false},
         {"Low cut", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // a space
         {"Two\nlines", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
         {"e\u0301t\u00e9", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // a combining mark
@@ -450,33 +456,37 @@ TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
         {"Swing", ui::Font::system(0), std::nullopt, ui::TextAlignment::leading, false},
         {"", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
     };
+    using Mode = ui::TruncationMode;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        auto made = request(c.text, c.font);
-        made.lineLimit = c.limit;
-        made.alignment = c.alignment;
-        made.maxWidth = 120; // not looked at
-        const auto both = ui::layoutTextNaturalAndNarrowest(made);
-        made.maxWidth = ui::infinity;
-        const auto natural = ui::layoutText(made);
-        EXPECT_EQ(both.natural.size, natural.size);
-        EXPECT_EQ(shownLines(both.natural), shownLines(natural));
-        if (c.answered) {
-            EXPECT_TRUE(both.narrowest.has_value());
+        for (const Mode mode : {Mode::head, Mode::middle, Mode::tail}) {
+            SCOPED_TRACE(testing::Message() << c.text << ", mode " << static_cast<int>(mode));
+            auto made = request(c.text, c.font);
+            made.lineLimit = c.limit;
+            made.truncation = mode;
+            made.alignment = c.alignment;
+            made.maxWidth = 120; // not looked at
+            const auto both = ui::layoutTextNaturalAndNarrowest(made);
+            made.maxWidth = ui::infinity;
+            const auto natural = ui::layoutText(made);
+            EXPECT_EQ(both.natural.size, natural.size);
+            EXPECT_EQ(shownLines(both.natural), shownLines(natural));
+            if (c.answered) {
+                EXPECT_TRUE(both.narrowest.has_value());
+            }
+            if (!both.narrowest) continue;
+            made.maxWidth = 0;
+            const auto narrowest = ui::layoutText(made);
+            EXPECT_EQ(both.narrowest->size, narrowest.size);
+            EXPECT_EQ(shownLines(*both.narrowest), shownLines(narrowest));
+            ASSERT_EQ(both.narrowest->lines.size(), narrowest.lines.size());
+            for (std::size_t index = 0; index < narrowest.lines.size(); ++index) {
+                EXPECT_EQ(both.narrowest->lines[index].frame, narrowest.lines[index].frame) << index;
+                EXPECT_EQ(both.narrowest->lines[index].baseline, narrowest.lines[index].baseline) << index;
+            }
+            EXPECT_EQ(both.narrowest->firstBaseline, narrowest.firstBaseline);
+            EXPECT_EQ(both.narrowest->lastBaseline, narrowest.lastBaseline);
+            EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
         }
-        if (!both.narrowest) continue;
-        made.maxWidth = 0;
-        const auto narrowest = ui::layoutText(made);
-        EXPECT_EQ(both.narrowest->size, narrowest.size);
-        EXPECT_EQ(shownLines(*both.narrowest), shownLines(narrowest));
-        ASSERT_EQ(both.narrowest->lines.size(), narrowest.lines.size());
-        for (std::size_t index = 0; index < narrowest.lines.size(); ++index) {
-            EXPECT_EQ(both.narrowest->lines[index].frame, narrowest.lines[index].frame) << index;
-            EXPECT_EQ(both.narrowest->lines[index].baseline, narrowest.lines[index].baseline) << index;
-        }
-        EXPECT_EQ(both.narrowest->firstBaseline, narrowest.firstBaseline);
-        EXPECT_EQ(both.narrowest->lastBaseline, narrowest.lastBaseline);
-        EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
     }
 }
 
