@@ -318,7 +318,8 @@ bool PointerInput::scroll(const PointerEvent& event) {
 }
 
 void PointerInput::treeLaidOut() {
-    if (location_) updateHover(*location_);
+    // A held press captures the pointer; the release brings hover up to date.
+    if (location_ && !press_) updateHover(*location_);
 }
 
 void PointerInput::updateHover(Point location) {

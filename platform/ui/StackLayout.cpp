@@ -161,7 +161,8 @@ std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews&
 std::optional<double> stackGuideAlongAxis(const StackSpec& spec, const LayoutSubviews& children, Size size,
                                           const AlignmentDescriptor* guide) {
     if (!guide || guide->builtIn || children.empty()) return std::nullopt;
-    const auto sized = distribute(spec, children, ProposedSize{size.width, size.height});
+    SizedList sized(children.size());
+    distribute(spec, children, ProposedSize{size.width, size.height}, sized);
     double position = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
         const auto value = spec.axis == Axis::horizontal ? children[index].explicitValue(HorizontalAlignment(guide), sized[index].size)
