@@ -193,6 +193,18 @@ void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent&
     placeLabel(bounds, proposal, content);
 }
 
+// ---- Forms
+
+Size Form::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    Size size = detail::stackSize({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), proposal);
+    // A form fills the width it is offered, as the platform's does.
+    if (proposal.width && std::isfinite(*proposal.width)) size.width = std::max(size.width, *proposal.width);
+    return size;
+}
+void Form::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), bounds, proposal);
+}
+
 // ---- Sections
 
 namespace {
