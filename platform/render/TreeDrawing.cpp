@@ -1,11 +1,14 @@
 #include "render/TreeDrawing.hpp"
 
 #include "render/CanvasDrawing.hpp"
+#include "render/Chrome.hpp"
+#include "render/PresentationDrawing.hpp"
 #include "ui/Canvas.hpp"
 #include "ui/Containers.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/Stacks.hpp"
 #include "ui/TextMeasurement.hpp"
 
 namespace render {
@@ -16,7 +19,9 @@ ui::Paint foreground(const ui::Node& node) {
     return node.environment().get<ui::ForegroundStyleKey>().value_or(ui::Paint(ui::Color::primary()));
 }
 
-// Text and template images take a colour: a gradient lends its first one.
+} // namespace
+
+// A gradient lends its first colour.
 ui::Color foregroundColor(const ui::Node& node) {
     const ui::Paint paint = foreground(node);
     if (const auto* color = paint.color()) return *color;
@@ -24,9 +29,12 @@ ui::Color foregroundColor(const ui::Node& node) {
     return stops.empty() ? ui::Color::primary() : stops.front().color;
 }
 
+namespace {
+
 class TreeDrawer {
 public:
-    TreeDrawer(DisplayListBuilder& builder, const ImageCatalog& images) : builder_(builder), images_(images) {}
+    TreeDrawer(DisplayListBuilder& builder, const ImageCatalog& images, std::optional<std::pair<double, double>> dividerSpan)
+        : builder_(builder), images_(images), dividerSpan_(dividerSpan) {}
 
     void draw(const ui::Node& node) {
         if (!node.isShown()) return;
@@ -103,6 +111,14 @@ private:
         if (const auto* image = node.as<ui::Image>()) {
             return builder_.image(frame, images_.image(*image), ImageCatalog::drawsAsTemplate(*image), foregroundColor(node));
         }
+        if (node.as<ui::Divider>()) {
+            ui::Rect line = frame;
+            if (dividerSpan_ && frame.size.width > frame.size.height) {
+                line.origin.x = dividerSpan_->first;
+                line.size.width = dividerSpan_->second - dividerSpan_->first;
+            }
+            return builder_.fill(Outline::rectangle(line), chrome::separator());
+        }
         if (node.as<ui::Canvas>()) {
             if (const auto* recording = node.resolved<ui::CanvasRecording>()) appendCanvas(builder_, *recording, frame.origin);
         }
@@ -120,19 +136,28 @@ private:
 
     DisplayListBuilder& builder_;
     const ImageCatalog& images_;
+    std::optional<std::pair<double, double>> dividerSpan_;
 };
 
 } // namespace
 
+void appendTree(DisplayListBuilder& builder, const ui::Node& root, const ImageCatalog& images,
+                std::optional<std::pair<double, double>> dividerSpan) {
+    TreeDrawer(builder, images, dividerSpan).draw(root);
+}
+
 DisplayList displayList(const ui::Node& root, ui::Size size, const ImageCatalog& images) {
     DisplayListBuilder builder(size);
-    TreeDrawer(builder, images).draw(root);
+    appendTree(builder, root, images);
     return builder.finish();
 }
 
 DisplayList displayList(const ui::ViewHost& host, const ImageCatalog& images) {
     if (!host.root()) return DisplayList{host.windowSize(), {}};
-    return displayList(*host.root(), host.windowSize(), images);
+    DisplayListBuilder builder(host.windowSize());
+    appendTree(builder, *host.root(), images);
+    appendPresentations(builder, host, images);
+    return builder.finish();
 }
 
 } // namespace render

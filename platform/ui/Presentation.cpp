@@ -32,10 +32,11 @@ double keptInside(double origin, double length, double limit) {
     return std::max(0.0, std::min(origin, limit - length));
 }
 
-// Before (above or left of) the anchor's span, or after it, whichever fits, the preferred side first.
-double besideSpan(double spanStart, double spanEnd, double length, double limit, bool after) {
-    const double afterOrigin = spanEnd;
-    const double beforeOrigin = spanStart - length;
+// Before (above or left of) the anchor's span, or after it, `gap` away, whichever fits, the
+// preferred side first.
+double besideSpan(double spanStart, double spanEnd, double length, double limit, bool after, double gap = 0) {
+    const double afterOrigin = spanEnd + gap;
+    const double beforeOrigin = spanStart - gap - length;
     const bool afterFits = afterOrigin + length <= limit;
     const bool beforeFits = beforeOrigin >= 0;
     if (after) return afterFits || !beforeFits ? afterOrigin : beforeOrigin;
@@ -70,9 +71,9 @@ Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size windo
     case PresentationKind::popover: {
         const Edges side = sideOf(preferredEdge);
         if (side == Edges::top || side == Edges::bottom) {
-            origin = {(left + right - size.width) / 2, besideSpan(top, bottom, size.height, window.height, side == Edges::bottom)};
+            origin = {(left + right - size.width) / 2, besideSpan(top, bottom, size.height, window.height, side == Edges::bottom, popoverArrowLength)};
         } else {
-            origin = {besideSpan(left, right, size.width, window.width, side == Edges::trailing), (top + bottom - size.height) / 2};
+            origin = {besideSpan(left, right, size.width, window.width, side == Edges::trailing, popoverArrowLength), (top + bottom - size.height) / 2};
         }
         break;
     }
@@ -95,9 +96,11 @@ Binding<bool> menuIsOpen(const NodePtr& node) {
 }
 
 View menuBody(const Node& node) {
-    if (const auto* menu = node.as<Menu>()) return VStack(alignment::leading, 0, {menu->content});
-    if (const auto* picker = node.as<Picker>()) return VStack(alignment::leading, 0, {picker->content});
-    return View();
+    const View* entries = nullptr;
+    if (const auto* menu = node.as<Menu>()) entries = &menu->content;
+    if (const auto* picker = node.as<Picker>()) entries = &picker->content;
+    if (!entries) return View();
+    return VStack(alignment::leading, menuEntrySpacing, {*entries}).padding(menuInsets);
 }
 
 View alertBody(const std::string& title, const std::function<View()>& actions, const std::function<View()>& message) {

@@ -24,6 +24,13 @@ std::string_view nameOf(PresentationKind kind);
 // Sheets and alerts take every point: one outside them is swallowed rather than dismissing them.
 constexpr bool isModal(PresentationKind kind) { return kind == PresentationKind::sheet || kind == PresentationKind::alert; }
 
+// The platform's chrome that layout leaves room for: a popover's arrow, between it and its
+// anchor; a menu's margins around its entries (the leading one holds checkmarks, the trailing
+// one the chevrons of nested menus) and the space between entries.
+inline constexpr double popoverArrowLength = 8;
+inline constexpr EdgeInsets menuInsets{5, 22, 5, 22};
+inline constexpr double menuEntrySpacing = 6;
+
 struct Presentation {
     PresentationKind kind = PresentationKind::popover;
     NodePtr anchor;
@@ -44,7 +51,7 @@ struct Presentation {
 };
 
 // Where content of `size` shows for an anchor at `anchor`: a popover on its preferred side of the
-// anchor (else the opposite side when that one does not fit), a menu below its trigger's leading
+// anchor, its arrow's length away (else the opposite side when that one does not fit), a menu below its trigger's leading
 // edge (else above), both shifted to stay inside the window; sheets and alerts centred. An
 // unbounded window dimension bounds nothing.
 Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size window, std::optional<Edges> preferredEdge = std::nullopt);
@@ -53,7 +60,8 @@ Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size windo
 bool presentsMenu(const Node& node);
 // The flag that holds the node's menu open (its view state).
 Binding<bool> menuIsOpen(const NodePtr& node);
-// What an open menu lists: the menu's content, or the picker's rows, top to bottom.
+// What an open menu lists: the menu's content, or the picker's rows, top to bottom, inside the
+// menu's margins.
 View menuBody(const Node& node);
 
 // What an alert shows: its title, its message and its actions in a row, built when it opens.

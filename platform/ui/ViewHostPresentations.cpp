@@ -61,7 +61,8 @@ bool ViewHost::handleOutsidePress(Point point) {
     return taken;
 }
 
-// Each content takes its ideal size, bounded by the window, and is placed by its anchor's frame.
+// Each content takes its ideal size, bounded by the window, is placed by its anchor's frame and
+// laid out in that size.
 // Bottom first: one opened from inside another goes by its anchor's place in that one. Laying a
 // content out may resolve views in it (geometry readers), and those may open or close others.
 void ViewHost::layOutPresentations() {
@@ -86,7 +87,9 @@ void ViewHost::layOutPresentations() {
         presentation.anchorFrame = presentation.anchorModifier ? anchor.frameAtModifier(*presentation.anchorModifier) : anchor.contentFrame();
         const Rect frame = placePresentation(presentation.kind, presentation.anchorFrame, size, windowSize_, presentation.preferredEdge);
         presentation.frame = frame;
-        layout_.place(content, depth, frame, proposal, std::nullopt);
+        // Placed in the size it takes, so what is as wide as offered (a divider, a flexible frame)
+        // spans the content rather than its own ideal width.
+        layout_.place(content, depth, frame, frame.size, std::nullopt);
     }
 }
 

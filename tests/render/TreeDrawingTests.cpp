@@ -45,6 +45,10 @@ TEST(TreeDrawing, EachViewPaintsFromItsFrameWithItsModifiersAroundIt) {
                               ui::View(ui::Shape::capsule()).frame(20, 6).foregroundColor(ui::Color::rgb(1, 0, 0))})),
          "stroke roundedRect 11 13 18 8 radius 3 #FFFFFF box 10 12 20 10 width 2\n"
          "fill capsule 10 22 20 6 #FF0000\n"},
+        {"a divider is a separator line across its stack",
+         ui::View(ui::VStack(ui::alignment::hCenter, 0, {ui::View(ui::Color::rgb(1, 0, 0)).frame(20, 10), ui::Divider()})).frame(30, 11),
+         "fill rect 10 14.5 20 10 #FF0000\n"
+         "fill rect 5 24.5 30 1 #FFFFFF1F\n"},
         {"hidden keeps its place and draws nothing; a mirror flips about the frame's centre",
          ui::View(ui::HStack(ui::alignment::vCenter, 0,
                              {ui::View(ui::Color::white()).frame(10, 10).hidden(),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,19 +56,19 @@ TEST(PresentationAnchoring, APopoverSitsOnItsPreferredSideKeptInsideTheWindow) {
         ui::Size content;
         ui::Rect expected;
     };
-    // Window 200 by 100; the anchor is 20 by 10.
+    // Window 200 by 100; the anchor is 20 by 10; the arrow keeps the popover 8 from it.
     const std::vector<Case> cases = {
-        {"top edge: below", ui::Alignment::top(), std::nullopt, {60, 30}, rect(70, 10, 60, 30)},
-        {"bottom edge: above, below does not fit", ui::Alignment::bottom(), std::nullopt, {60, 30}, rect(70, 60, 60, 30)},
-        {"left edge: below, shifted right", ui::Alignment::leading(), std::nullopt, {60, 30}, rect(0, 55, 60, 30)},
-        {"right edge: below, shifted left", ui::Alignment::trailing(), std::nullopt, {60, 30}, rect(140, 55, 60, 30)},
-        {"preferred above", ui::Alignment::center(), ui::Edges::top, {60, 30}, rect(70, 15, 60, 30)},
-        {"preferred above at the top edge: below", ui::Alignment::top(), ui::Edges::top, {60, 30}, rect(70, 10, 60, 30)},
-        {"preferred leading", ui::Alignment::center(), ui::Edges::leading, {60, 30}, rect(30, 35, 60, 30)},
+        {"top edge: below", ui::Alignment::top(), std::nullopt, {60, 30}, rect(70, 18, 60, 30)},
+        {"bottom edge: above, below does not fit", ui::Alignment::bottom(), std::nullopt, {60, 30}, rect(70, 52, 60, 30)},
+        {"left edge: below, shifted right", ui::Alignment::leading(), std::nullopt, {60, 30}, rect(0, 63, 60, 30)},
+        {"right edge: below, shifted left", ui::Alignment::trailing(), std::nullopt, {60, 30}, rect(140, 63, 60, 30)},
+        {"preferred above", ui::Alignment::center(), ui::Edges::top, {60, 30}, rect(70, 7, 60, 30)},
+        {"preferred above at the top edge: below", ui::Alignment::top(), ui::Edges::top, {60, 30}, rect(70, 18, 60, 30)},
+        {"preferred leading", ui::Alignment::center(), ui::Edges::leading, {60, 30}, rect(22, 35, 60, 30)},
         {"preferred trailing at the right edge: leading", ui::Alignment::trailing(), ui::Edges::trailing, {60, 30},
-         rect(120, 35, 60, 30)},
+         rect(112, 35, 60, 30)},
         {"fitting neither side: kept inside", ui::Alignment::center(), std::nullopt, {60, 80}, rect(70, 20, 60, 80)},
-        {"wider than the window: bounded by it", ui::Alignment::topLeading(), std::nullopt, {300, 30}, rect(0, 10, 200, 30)},
+        {"wider than the window: bounded by it", ui::Alignment::topLeading(), std::nullopt, {300, 30}, rect(0, 18, 200, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +109,7 @@ TEST(PresentationAnchoring, APopoverFollowsItsAnchorWhenTheWindowChanges) {
     ui::ViewHost host(anchored(ui::Alignment::trailing(), box(20, 10).popover(ui::Binding<bool>::constant(true), [] { return box(60, 30); })),
                       {200, 100});
     host.setWindowSize({400, 100});
-    expectRect(host.presentations()[0].frame, rect(340, 55, 60, 30));
+    expectRect(host.presentations()[0].frame, rect(340, 63, 60, 30));
 }
 
 // ---- Stacking and dismissal
@@ -149,8 +150,9 @@ TEST(PresentationStack, OneOpenedFromInsideAnotherSitsAboveIt) {
     EXPECT_FALSE(host.presentationOf(*stack[0].anchor)) << "the outer anchor lies in the window's content";
     EXPECT_FALSE(stack[0].anchor->parent() == nullptr);
     EXPECT_EQ(stack[0].content->parent(), nullptr) << "content is not a child of its anchor";
-    // The inner popover goes below its anchor, itself inside the outer one.
-    EXPECT_DOUBLE_EQ(stack[1].frame.origin.y, stack[1].anchor->frame().origin.y + stack[1].anchor->frame().size.height);
+    // The inner popover goes below its anchor, itself inside the outer one, its arrow between them.
+    EXPECT_DOUBLE_EQ(stack[1].frame.origin.y,
+                     stack[1].anchor->frame().origin.y + stack[1].anchor->frame().size.height + ui::popoverArrowLength);
     const ui::Point inBoth{stack[1].frame.origin.x + 1, stack[1].frame.origin.y + 1};
     ASSERT_TRUE(ui::contains(stack[0].frame, inBoth));
     EXPECT_EQ(host.presentationAt(inBoth), 1u) << "the topmost one takes the point";
@@ -337,6 +339,29 @@ TEST(PresentationMenu, AClosedMenuHasNoEntriesInTheTreeOrTheAccessibilityTree) {
     EXPECT_TRUE(host.handleOutsidePress({299, 299}));
     EXPECT_TRUE(t::menuEntries(host, menu).empty()) << "a press outside closes it";
     EXPECT_TRUE(fixture.log.empty());
+}
+
+TEST(PresentationMenu, EntriesLieInsideTheMenusMarginsAndDividersSpanItsWidth) {
+    MenuFixture fixture;
+    ui::ViewHost host(fixture.menu(), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    const auto& presentation = host.presentations().at(0);
+    const ui::Rect menu = presentation.frame;
+    const auto entries = t::menuEntries(host, host.root());
+    ASSERT_EQ(entries.size(), 3u);
+    const auto divider = t::findByType<ui::Divider>(presentation.content);
+    ASSERT_TRUE(divider);
+    const auto& insets = ui::menuInsets;
+    const double innerWidth = menu.size.width - insets.leading - insets.trailing;
+    EXPECT_DOUBLE_EQ(entries[0]->frame().origin.x, menu.origin.x + insets.leading) << "the checkmark column before it";
+    EXPECT_DOUBLE_EQ(entries[0]->frame().origin.y, menu.origin.y + insets.top);
+    double widest = 0;
+    for (const auto& entry : entries) widest = std::max(widest, entry->frame().size.width);
+    EXPECT_DOUBLE_EQ(innerWidth, widest) << "as wide as its widest entry";
+    EXPECT_DOUBLE_EQ(divider->frame().size.width, innerWidth) << "laid out in the menu's width, not its own ideal one";
+    EXPECT_DOUBLE_EQ(divider->frame().origin.y, entries[0]->frame().origin.y + entries[0]->frame().size.height + ui::menuEntrySpacing);
+    EXPECT_DOUBLE_EQ(entries[1]->frame().origin.y, divider->frame().origin.y + 1 + ui::menuEntrySpacing);
+    EXPECT_DOUBLE_EQ(menu.origin.y + menu.size.height, entries[2]->frame().origin.y + entries[2]->frame().size.height + insets.bottom);
 }
 
 TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) {

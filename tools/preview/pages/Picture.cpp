@@ -43,6 +43,10 @@ std::vector<Picture> draw(const Subject& subject) {
     for (const auto& size : subject.sizes) {
         ui::ViewHost host(subject.makeView(), size.window);
         host.update();
+        if (subject.prepare) {
+            subject.prepare(host);
+            host.update();
+        }
         pictures.push_back({size.suffix.empty() ? subject.name : subject.name + "-" + size.suffix,
                             render::displayList(host, images())});
     }

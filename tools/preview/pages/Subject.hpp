@@ -20,6 +20,8 @@ struct Subject {
     std::function<ui::View()> makeView;
     std::vector<SubjectSize> sizes;
     std::vector<std::string> truncatedTexts;
+    // Run on the hosted view before it is drawn (to open a menu, say); none: drawn as built.
+    std::function<void(ui::ViewHost&)> prepare = {};
 };
 
 // Cells in rows of `columns`, from the top left, inside `padding` on the editor's view background.
@@ -33,5 +35,6 @@ std::vector<Subject> panelSubjects();
 std::vector<Subject> paletteSubjects();
 std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
+std::vector<Subject> presentationSubjects();
 
 } // namespace preview

@@ -24,7 +24,8 @@ ui::View sheet(std::vector<ui::View> cells, std::size_t columns, double padding)
 const std::vector<Subject>& subjects() {
     static const std::vector<Subject> table = [] {
         std::vector<Subject> all;
-        for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects}) {
+        for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects,
+                           presentationSubjects}) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
         return all;
