@@ -9,10 +9,13 @@
 
 namespace ui {
 
-// Its rows top to bottom, leading, as wide as it is offered (its widest row where nothing is).
+// Its rows top to bottom, leading, inside its insets, as wide as it is offered (its widest row
+// where nothing is).
 struct Form : Modifiable<Form> {
     static constexpr std::string_view name = "Form";
     static constexpr double rowSpacing = 8;
+    static constexpr double horizontalInset = 16;
+    static constexpr double verticalInset = 12;
     View content = {};
 
     explicit Form(View formContent) : content(std::move(formContent)) {}

@@ -110,8 +110,16 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
     return true;
 }
 
-// A toggle chosen in a menu closes it, as a button does.
+// A toggle chosen in a menu closes it, as a button does; a toggle that is a row of an open picker
+// menu picks its row instead of flipping.
 void flip(ViewHost& host, const NodePtr& node) {
+    const auto* tag = node->modifier<Tag>();
+    if (const auto* picker = tag ? pickerMenuOf(*node) : nullptr) {
+        host.perform(node, [&host, node, select = picker->select, value = tag->value] {
+            runClosingChoice(host, *node, [&select, &value] { select(value); });
+        });
+        return;
+    }
     auto isOn = node->as<Toggle>()->isOn;
     host.perform(node, [&host, node, isOn] { runClosingChoice(host, *node, [isOn] { isOn.set(!isOn.get()); }); });
 }

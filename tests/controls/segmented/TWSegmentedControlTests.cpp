@@ -160,11 +160,17 @@ TEST(TWSegmentedControlItemProvider, CarriesTitlesHelpAndGlyphsInOrder) {
         EXPECT_EQ(items[0].shortTitle, std::nullopt);
         EXPECT_EQ(items[0].hintcardIdentifier, "BDE_303_Saw");
         ASSERT_TRUE(items[0].content);
-        const auto* image = items[0].content->as<ui::Image>();
-        ASSERT_TRUE(image);
+        ui::ViewHost host(*items[0].content, {100, 100});
+        const auto node = t::findByType<ui::Image>(host);
+        ASSERT_TRUE(node);
+        const auto* image = node->as<ui::Image>();
+        EXPECT_GT(node->frame().size.width, 0) << "a glyph takes room";
         EXPECT_EQ(image->source(), c.source);
         EXPECT_EQ(image->imageName(), c.name);
         EXPECT_EQ(image->bundle(), c.bundle);
+        if (c.source == ui::Image::Source::bundle) {
+            EXPECT_EQ(image->rendering(), ui::ImageRenderingMode::template_) << "tinted with the segment's title";
+        }
         EXPECT_FALSE(items[1].content);
     }
 }

@@ -36,5 +36,6 @@ std::vector<Subject> paletteSubjects();
 std::vector<Subject> textSubjects();
 std::vector<Subject> symbolSubjects();
 std::vector<Subject> presentationSubjects();
+std::vector<Subject> pickerSubjects();
 
 } // namespace preview

@@ -25,6 +25,7 @@ const std::vector<Subject>& subjects() {
     static const std::vector<Subject> table = [] {
         std::vector<Subject> all;
         for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects,
+                           pickerSubjects,
                            presentationSubjects}) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
