@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
     static Color rgb(double red, double green, double blue, double alpha = 1.0);
     static Color gray(double white, double alpha = 1.0) { return rgb(white, white, white, alpha); }
     // A named colour of a resource bundle; its value is the bundle's business.
-    static Color named(std::string assetName, std::string bundle = {});
+    static Color named(std::string_view assetName, std::string_view bundle = {});
 
     static Color clear() { return rgb(0, 0, 0, 0); }
     static Color black() { return rgb(0, 0, 0); }
@@ -50,8 +51,8 @@ public:
     Components components() const { return components_; }
     double opacityValue() const { return opacity_; }
     // The asset's name (named) or the semantic colour's name (semantic).
-    const std::string& assetName() const { return name_; }
-    const std::string& bundle() const { return bundle_; }
+    const std::string& assetName() const { return name_->name; }
+    const std::string& bundle() const { return name_->bundle; }
 
     // "#RRGGBB", "#RRGGBBAA", `named("X")`, `primary`, each followed by " opacity 0.35" when dimmed.
     std::string description() const;
@@ -63,13 +64,20 @@ public:
     friend bool operator==(const Color& a, const Color& b);
 
 private:
-    static Color semantic(std::string semanticName);
+    static Color semantic(std::string_view semanticName);
+
+    // Names are kept once per process, so a colour copies without allocating and compares
+    // its name by address.
+    struct Name {
+        std::string name;
+        std::string bundle;
+    };
+    static const Name* intern(std::string_view name, std::string_view bundle);
 
     Kind kind_ = Kind::components;
     Components components_;
     double opacity_ = 1.0;
-    std::string name_ = {};
-    std::string bundle_ = {};
+    const Name* name_ = intern({}, {});
 };
 
 struct GradientStop {

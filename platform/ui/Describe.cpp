@@ -155,8 +155,8 @@ std::string Color::description() const {
         text = "#" + hex(components_.red) + hex(components_.green) + hex(components_.blue);
         if (components_.alpha != 1) text += hex(components_.alpha);
         break;
-    case Kind::named: text = "named(\"" + name_ + "\")"; break;
-    case Kind::semantic: text = name_; break;
+    case Kind::named: text = "named(\"" + name_->name + "\")"; break;
+    case Kind::semantic: text = name_->name; break;
     }
     if (opacity_ != 1) text += " opacity " + describe(opacity_);
     return text;

@@ -70,13 +70,13 @@ bool hitTestable(const Node& node) {
 }
 
 // The presentation a choice made on `node` closes: a button's alert, or its menu with the menus
-// that menu was opened from.
+// that menu was opened from (a toggle closes menus only).
 std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node) {
     auto index = host.presentationOf(node);
     if (!index) return std::nullopt;
     const auto& presentations = host.presentations();
     const auto kind = presentations[*index].kind;
-    if (kind != PresentationKind::menu && kind != PresentationKind::alert) return std::nullopt;
+    if (kind != PresentationKind::menu && (kind != PresentationKind::alert || node.as<Toggle>())) return std::nullopt;
     while (kind == PresentationKind::menu && *index > 0 && presentations[*index - 1].kind == PresentationKind::menu &&
            host.presentationOf(*presentations[*index].anchor) == *index - 1) {
         --*index;
@@ -84,19 +84,21 @@ std::optional<std::size_t> closedByChoice(const ViewHost& host, const Node& node
     return index;
 }
 
-// Runs a choice made on `node`, then closes what it closes. Looked up when it runs: during a pass
-// the choice waits, and the stack may change meanwhile.
-void runClosingChoice(ViewHost& host, const Node& node, const std::function<void()>& choice) {
-    const auto closes = closedByChoice(host, node);
-    const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
-    choice();
-    if (!closing) return;
-    for (std::size_t index = 0; index < host.presentations().size(); ++index) {
-        if (host.presentations()[index].content == closing) {
-            host.dismissPresentations(index);
-            break;
+// Runs a choice made on `target`, then closes what the choice closes.
+void performChoice(ViewHost& host, const NodePtr& target, std::function<void()> handler) {
+    host.perform(target, [&host, target, handler = std::move(handler)] {
+        // Looked up when it runs: during a pass the choice waits, and the stack may change meanwhile.
+        const auto closes = closedByChoice(host, *target);
+        const NodePtr closing = closes ? host.presentations()[*closes].content : nullptr;
+        handler();
+        if (!closing) return;
+        for (std::size_t index = 0; index < host.presentations().size(); ++index) {
+            if (host.presentations()[index].content == closing) {
+                host.dismissPresentations(index);
+                break;
+            }
         }
-    }
+    });
 }
 
 // `target` has a tap handler of that count.
@@ -106,7 +108,7 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
         host.perform(target, handler);
         return true;
     }
-    host.perform(target, [&host, target, handler] { runClosingChoice(host, *target, handler); });
+    performChoice(host, target, std::move(handler));
     return true;
 }
 
@@ -115,13 +117,11 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
 void flip(ViewHost& host, const NodePtr& node) {
     const auto* tag = node->modifier<Tag>();
     if (const auto* picker = tag ? pickerMenuOf(*node) : nullptr) {
-        host.perform(node, [&host, node, select = picker->select, value = tag->value] {
-            runClosingChoice(host, *node, [&select, &value] { select(value); });
-        });
+        performChoice(host, node, [select = picker->select, value = tag->value] { select(value); });
         return;
     }
     auto isOn = node->as<Toggle>()->isOn;
-    host.perform(node, [&host, node, isOn] { runClosingChoice(host, *node, [isOn] { isOn.set(!isOn.get()); }); });
+    performChoice(host, node, [isOn] { isOn.set(!isOn.get()); });
 }
 
 // One edit: editing true, the value, editing false.
@@ -205,10 +205,11 @@ NodePtr activationTarget(const AccessibilityElement& element) {
     const auto& node = *element.node;
     switch (element.role) {
     case AccessibilityRole::toggle: return element.node;
-    // They take their own actions (pick, increment, typeText); a menu's entries are not its activation.
+    // Activating a menu opens it; its entries are not its activation.
+    case AccessibilityRole::menu: return presentsMenu(node) ? element.node : nullptr;
+    // They take their own actions (pick, increment, typeText).
     case AccessibilityRole::slider:
     case AccessibilityRole::picker:
-    case AccessibilityRole::menu:
     case AccessibilityRole::textField: return nullptr;
     case AccessibilityRole::group:
     case AccessibilityRole::text:

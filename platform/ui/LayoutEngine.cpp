@@ -5,7 +5,9 @@
 
 #include "ui/Modifiers.hpp"
 #include "ui/Stacks.hpp"
+#include "ui/EnvironmentKeys.hpp"
 #include "ui/TextLayout.hpp"
+#include "ui/TextMeasurement.hpp"
 #include "ui/ViewHost.hpp"
 
 namespace ui {
@@ -36,27 +38,63 @@ void appendFont(std::string& key, const Font& font) {
     appendBytes(key, font.monospacedDigits);
 }
 
-// Everything of a request that decides its layout; colours do not.
-std::string textKey(const TextLayoutRequest& request, double width) {
-    // Sized once: the key is built for every text measured.
-    constexpr std::size_t fixedPart = 64, perRun = sizeof(std::size_t) + 1 + 32;
-    std::size_t length = fixedPart;
-    for (const auto& run : request.runs) length += run.text.size() + perRun;
-    std::string key;
-    key.reserve(length);
-    for (const auto& run : request.runs) {
+// Everything of a text that decides its layout (colours do not), read from a request or from a
+// Text and its environment without copying its runs.
+struct TextKeyParts {
+    const std::vector<TextRun>& runs;
+    Font font;
+    DynamicTypeSize typeSize;
+    std::optional<int> lineLimit;
+    TruncationMode truncation;
+    TextAlignment alignment;
+};
+
+TextKeyParts partsOf(const TextLayoutRequest& request) {
+    return {request.runs, request.font, request.typeSize, request.lineLimit, request.truncation, request.alignment};
+}
+
+// Written into `key`, which keeps its room from one text to the next.
+const std::string& textKey(std::string& key, const TextKeyParts& parts, double width) {
+    key.clear();
+    for (const auto& run : parts.runs) {
         appendBytes(key, run.text.size());
         key += run.text;
         appendBytes(key, run.font.has_value());
         if (run.font) appendFont(key, *run.font);
     }
-    appendFont(key, request.font);
-    appendBytes(key, request.typeSize);
-    appendBytes(key, request.lineLimit.value_or(-1));
-    appendBytes(key, request.truncation);
-    appendBytes(key, request.alignment);
+    appendFont(key, parts.font);
+    appendBytes(key, parts.typeSize);
+    appendBytes(key, parts.lineLimit.value_or(-1));
+    appendBytes(key, parts.truncation);
+    appendBytes(key, parts.alignment);
     appendBytes(key, width);
     return key;
+}
+
+detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::TextMetrics{result.size, result.firstBaseline, result.lastBaseline}; }
+
+// Text laid out within maxWidth through the cache; `request()` makes the request on a miss.
+template <class MakeRequest>
+detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetrics>& texts, std::string& key, const TextKeyParts& parts,
+                               double maxWidth, const MakeRequest& request) {
+    auto laidOut = [&](double width) {
+        if (const auto found = texts.find(textKey(key, parts, width)); found != texts.end()) return found->second;
+        if (texts.size() + 2 > cachedTexts) texts.clear();
+        if (std::isinf(width)) {
+            // A stack asks for width 0 next: answered from this shaping where it can be.
+            auto both = layoutTextNaturalAndNarrowest(request(width));
+            const auto natural = metricsOf(both.natural);
+            texts.emplace(key, natural);
+            if (both.narrowest) texts.emplace(textKey(key, parts, 0.0), metricsOf(*both.narrowest));
+            return natural;
+        }
+        const auto metrics = metricsOf(layoutText(request(width)));
+        texts.emplace(key, metrics);
+        return metrics;
+    };
+    const auto natural = laidOut(infinity);
+    if (!std::isfinite(maxWidth) || natural.size.width <= maxWidth) return natural;
+    return laidOut(std::max(0.0, maxWidth));
 }
 
 Rect unionOf(const Rect& a, const Rect& b) {
@@ -213,20 +251,27 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
 void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
 
 TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
-    auto laidOut = [this, &request](double width) {
-        auto key = textKey(request, width);
-        if (const auto found = texts_.find(key); found != texts_.end()) return found->second;
+    return cachedText(texts_, textKey_, partsOf(request), request.maxWidth, [&request](double width) {
         TextLayoutRequest sized = request;
         sized.maxWidth = width;
-        const auto result = layoutText(sized);
-        if (texts_.size() >= cachedTexts) texts_.clear();
-        const TextMetrics metrics{result.size, result.firstBaseline, result.lastBaseline};
-        texts_.emplace(std::move(key), metrics);
-        return metrics;
-    };
-    const auto natural = laidOut(infinity);
-    if (!std::isfinite(request.maxWidth) || natural.size.width <= request.maxWidth) return natural;
-    return laidOut(std::max(0.0, request.maxWidth));
+        return sized;
+    });
+}
+
+TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues& environment, double maxWidth) {
+    const Font font = [&] {
+        Font chosen = environment.get<FontKey>().value_or(Font::body());
+        if (const auto weight = environment.get<FontWeightKey>()) chosen.weight = *weight;
+        return chosen;
+    }();
+    const TextKeyParts parts{text.runs(),
+                             font,
+                             environment.get<DynamicTypeSizeKey>(),
+                             environment.get<LineLimitKey>(),
+                             environment.get<TruncationModeKey>(),
+                             environment.get<MultilineTextAlignmentKey>()};
+    return cachedText(texts_, textKey_, parts, maxWidth,
+                      [&](double width) { return textLayoutRequest(text, environment, width); });
 }
 
 void LayoutEngine::placeAgain(Node& node) {

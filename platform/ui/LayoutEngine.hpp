@@ -15,6 +15,8 @@
 namespace ui {
 
 class ViewHost;
+class Text;
+class EnvironmentValues;
 struct TextLayoutRequest;
 
 namespace detail {
@@ -50,6 +52,9 @@ public:
     // Text laid out within the request's width; a width that holds the text's natural (one line
     // per paragraph) size lays it out as that, and each text is laid out once per width.
     TextMetrics measureText(const TextLayoutRequest& request);
+    // The same for a Text in an environment, as textLayoutRequest asks; its runs are copied only
+    // when it is laid out.
+    TextMetrics measureText(const Text& text, const EnvironmentValues& environment, double maxWidth);
 
     // Measurements of views themselves (not served from a cache) since the host was made.
     std::uint64_t measureCount() const { return measureCount_; }
@@ -70,6 +75,7 @@ private:
     ViewHost& host_;
     std::uint64_t measureCount_ = 0;
     std::unordered_map<std::string, TextMetrics> texts_;
+    std::string textKey_; // scratch: the key of the text being measured
 };
 
 } // namespace detail

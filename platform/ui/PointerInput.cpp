@@ -94,6 +94,7 @@ NodePtr PointerInput::capturedTarget() const {
 bool PointerInput::handle(const PointerEvent& event) {
     if (!isFinite(event.location)) return false;
     lastTimestamp_ = event.timestamp;
+    if (event.phase != PointerPhase::cancel) location_ = event.location;
     switch (event.phase) {
     case PointerPhase::down: updateHover(event.location); return press(event);
     case PointerPhase::move: updateHover(event.location); return move(event);
@@ -311,6 +312,10 @@ bool PointerInput::scroll(const PointerEvent& event) {
         return true;
     }
     return false;
+}
+
+void PointerInput::treeLaidOut() {
+    if (location_) updateHover(*location_);
 }
 
 void PointerInput::updateHover(Point location) {

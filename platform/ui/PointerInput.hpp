@@ -26,8 +26,9 @@
 // Locations handed to drag handlers are in the coordinates of the view the gesture is on, its
 // rectangle's top leading corner at (0, 0); they carry the modifier keys of the latest event.
 // Hover: every view with onHover under the pointer (the view hit and its ancestors) is inside;
-// each hears true when the pointer (or content scrolled under it) enters it, false when it leaves,
-// goes hidden (at the next event) or leaves the tree (at once).
+// each hears true when the pointer (or content scrolled or laid out under it) enters it, false
+// when it leaves, goes hidden or leaves the tree. A still pointer is hit-tested again after each
+// layout of an update, at the location of its latest event.
 // Scroll: the innermost scroll view under the pointer that scrolls along the delta moves its
 // content by it, within the content's overhang; disabled ones do not scroll.
 
@@ -65,6 +66,8 @@ public:
 
     // The host tells of every node that leaves its tree.
     void nodeDetached(Node& node);
+    // And of every layout in an update: what lies under a still pointer may have changed.
+    void treeLaidOut();
 
 private:
     struct Press {
@@ -99,6 +102,7 @@ private:
     std::optional<Press> press_;
     std::optional<Click> lastClick_;
     double lastTimestamp_ = 0;
+    std::optional<Point> location_; // of the latest event that had one
     // Innermost first.
     std::vector<std::weak_ptr<Node>> hovered_;
     std::weak_ptr<Node> focusedField_;

@@ -45,7 +45,7 @@ TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& e
 
 namespace {
 detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
-    return content.engine().measureText(textLayoutRequest(text, content.environment(), width.value_or(infinity)));
+    return content.engine().measureText(text, content.environment(), width.value_or(infinity));
 }
 } // namespace
 

@@ -1,9 +1,10 @@
 #include "ui/StackLayout.hpp"
 
+#include "ui/ScratchList.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <vector>
 
 namespace ui::detail {
 
@@ -13,6 +14,9 @@ struct Sized {
     ProposedSize proposal;
     Size size;
 };
+// Most stacks have a few children; their scratch lists stay on the stack.
+constexpr std::size_t inlineChildren = 12;
+using SizedList = ScratchList<Sized, inlineChildren>;
 
 double along(Axis axis, Size size) { return axis == Axis::horizontal ? size.width : size.height; }
 double across(Axis axis, Size size) { return axis == Axis::horizontal ? size.height : size.width; }
@@ -37,35 +41,50 @@ double guideOf(const StackSpec& spec, const LayoutSubview& child, Size size) {
     return child.dimension(HorizontalAlignment(spec.crossGuide), size);
 }
 
-std::vector<Sized> distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
+struct Candidate {
+    std::size_t index;
+    double priority;
+    double minimum;
+    double flexibility;
+};
+
+bool goesBefore(const Candidate& a, const Candidate& b) {
+    if (a.priority != b.priority) return a.priority > b.priority;
+    return a.flexibility < b.flexibility;
+}
+
+// Stable: equally flexible children keep their order. Insertion for a few, which needs no buffer.
+void orderForSharing(ScratchList<Candidate, inlineChildren>& candidates) {
+    if (candidates.size() > inlineChildren) {
+        std::stable_sort(candidates.begin(), candidates.end(), goesBefore);
+        return;
+    }
+    for (std::size_t next = 1; next < candidates.size(); ++next) {
+        const Candidate moving = candidates[next];
+        std::size_t at = next;
+        for (; at > 0 && goesBefore(moving, candidates[at - 1]); --at) candidates[at] = candidates[at - 1];
+        candidates[at] = moving;
+    }
+}
+
+void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal, SizedList& sized) {
     const Axis axis = spec.axis;
     const auto offeredAlong = proposal.along(axis);
     const auto offeredAcross = proposal.across(axis);
-    std::vector<Sized> sized(children.size());
     if (!offeredAlong) {
         for (std::size_t index = 0; index < children.size(); ++index) {
             sized[index].proposal = proposing(axis, std::nullopt, offeredAcross);
             sized[index].size = children[index].sizeThatFits(sized[index].proposal);
         }
-        return sized;
+        return;
     }
-    struct Candidate {
-        std::size_t index;
-        double priority;
-        double minimum;
-        double flexibility;
-    };
-    std::vector<Candidate> order;
-    order.reserve(children.size());
+    ScratchList<Candidate, inlineChildren> order(children.size());
     for (std::size_t index = 0; index < children.size(); ++index) {
         const double minimum = along(axis, children[index].sizeThatFits(proposing(axis, 0.0, offeredAcross)));
         const double maximum = along(axis, children[index].sizeThatFits(proposing(axis, infinity, offeredAcross)));
-        order.push_back({index, children[index].priority(), minimum, maximum - minimum});
+        order[index] = {index, children[index].priority(), minimum, maximum - minimum};
     }
-    std::stable_sort(order.begin(), order.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.priority != b.priority) return a.priority > b.priority;
-        return a.flexibility < b.flexibility;
-    });
+    orderForSharing(order);
     double remaining = std::max(0.0, *offeredAlong - totalSpacing(spec, children));
     for (std::size_t start = 0; start < order.size();) {
         std::size_t end = start;
@@ -84,14 +103,14 @@ std::vector<Sized> distribute(const StackSpec& spec, const LayoutSubviews& child
         }
         start = end;
     }
-    return sized;
 }
 
 } // namespace
 
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
     if (children.empty()) return {};
-    const auto sized = distribute(spec, children, proposal);
+    SizedList sized(children.size());
+    distribute(spec, children, proposal, sized);
     double length = totalSpacing(spec, children);
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
@@ -108,7 +127,8 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
 
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal) {
     if (children.empty()) return;
-    const auto sized = distribute(spec, children, proposal);
+    SizedList sized(children.size());
+    distribute(spec, children, proposal, sized);
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
         lead = std::max(lead, guideOf(spec, children[index], sized[index].size));
@@ -128,13 +148,14 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
 std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first) {
     if (spec.axis != Axis::vertical || children.empty()) return std::nullopt;
     // Proposing its own size back gives the arrangement it was placed in.
-    const auto sized = distribute(spec, children, ProposedSize{size.width, size.height});
-    if (first) return children.front().dimension(alignment::firstTextBaseline, sized.front().size);
+    SizedList sized(children.size());
+    distribute(spec, children, ProposedSize{size.width, size.height}, sized);
+    if (first) return children.front().dimension(alignment::firstTextBaseline, sized[0].size);
     double top = 0;
     for (std::size_t index = 0; index + 1 < children.size(); ++index) {
         top += sized[index].size.height + spacingAfter(spec, children, index);
     }
-    return top + children.back().dimension(alignment::lastTextBaseline, sized.back().size);
+    return top + children.back().dimension(alignment::lastTextBaseline, sized[sized.size() - 1].size);
 }
 
 } // namespace ui::detail

@@ -141,6 +141,23 @@ MeasuredLine measure(PangoLayoutLine* line, const std::string& text, bool wrappe
     return measured;
 }
 
+// Pango widens the ellipsis's last glyph by whatever room the shortened line leaves, so that
+// line fills the width: the room would show as a gap after the ellipsis. The glyph gets its own
+// advance back, and the line's width is its glyphs' (Pango keeps the line's first extents).
+double trimEllipsisPadding(PangoLayoutLine* line) {
+    int width = 0;
+    for (GSList* node = line->runs; node; node = node->next) {
+        auto* run = static_cast<PangoGlyphItem*>(node->data);
+        if (!(run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) || run->glyphs->num_glyphs == 0) continue;
+        PangoGlyphInfo& last = run->glyphs->glyphs[run->glyphs->num_glyphs - 1];
+        PangoRectangle logical;
+        pango_font_get_glyph_extents(run->item->analysis.font, last.glyph, nullptr, &logical);
+        last.geometry.width = std::min(last.geometry.width, logical.width);
+    }
+    for (GSList* node = line->runs; node; node = node->next) width += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(node->data)->glyphs);
+    return points(width);
+}
+
 // The shortened line's text: the ellipsis stands for the bytes it replaced.
 std::string shownText(PangoLayoutLine* line, const std::string& text) {
     std::vector<std::pair<int, std::string>> pieces;
@@ -172,6 +189,87 @@ double alignmentFactor(TextAlignment alignment) {
     return 0;
 }
 
+// Sizes and places measured lines as the text's box: size rounded up, lines aligned in it.
+void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAlignment alignment,
+              std::vector<ShapedLine>* shapedLines, std::vector<std::vector<RunStart>>* starts) {
+    double widest = 0, height = 0;
+    for (const auto& line : lines) {
+        widest = std::max(widest, line.width);
+        height += line.height;
+    }
+    result.size = {std::ceil(widest), std::ceil(height)};
+    const double factor = alignmentFactor(alignment);
+    double y = 0;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        auto& line = lines[index];
+        const double x = (result.size.width - line.width) * factor;
+        result.lines.push_back({std::move(line.text), Rect{{x, y}, {line.width, line.height}}, y + line.ascent});
+        if (shapedLines) shapedLines->push_back({line.line, {x - line.leftBearing, y + line.ascent}, std::move((*starts)[index])});
+        y += line.height;
+    }
+    result.firstBaseline = result.lines.front().baseline;
+    result.lastBaseline = result.lines.back().baseline;
+}
+
+// At width 0 every character takes a line of its own, shaped alone. When the one-line layout
+// shows each character as its own nominal glyph in one font, that is its advance on a line of
+// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
+// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
+// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
+std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLayoutRequest& request) {
+    const std::string_view text = pango_layout_get_text(natural);
+    if (text.empty() || pango_layout_get_line_count(natural) != 1) return std::nullopt;
+    PangoLayoutLine* line = pango_layout_get_line_readonly(natural, 0);
+    if (!line->runs || line->runs->next) return std::nullopt;
+    const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+    const PangoGlyphString* glyphs = run->glyphs;
+    PangoFont* font = run->item->analysis.font;
+    if (!font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
+    const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+    if (static_cast<std::size_t>(glyphs->num_glyphs) != characters) return std::nullopt;
+    const std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
+    const bool cut = limit < characters;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
+    PangoRectangle lineBox;
+    pango_layout_line_get_extents(line, nullptr, &lineBox);
+    hb_font_t* shaper = pango_font_get_hb_font(font);
+
+    std::vector<MeasuredLine> lines;
+    lines.reserve(characters);
+    const char* at = text.data();
+    for (std::size_t index = 0; index < characters; ++index) {
+        const gunichar character = g_utf8_get_char(at);
+        const char* next = g_utf8_next_char(at);
+        const auto offset = static_cast<int>(at - text.data());
+        const PangoGlyphInfo& glyph = glyphs->glyphs[index];
+        hb_codepoint_t nominal = 0;
+        if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !attributes[index].is_cursor_position ||
+            (index > 0 && !attributes[index].is_char_break) ||
+            !hb_font_get_nominal_glyph(shaper, character, &nominal) || nominal != glyph.glyph) {
+            return std::nullopt;
+        }
+        PangoRectangle logical;
+        pango_font_get_glyph_extents(font, glyph.glyph, nullptr, &logical);
+        // A character of no width still fits beside the one before it.
+        if (logical.width <= 0) return std::nullopt;
+        if (lines.size() + (cut ? 1 : 0) < limit) {
+            lines.push_back({nullptr, std::string(at, next), points(logical.width), points(lineBox.height), points(-lineBox.y), 0});
+        }
+        at = next;
+    }
+    if (cut) {
+        hb_codepoint_t mark = 0;
+        if (!hb_font_get_nominal_glyph(shaper, 0x2026, &mark)) return std::nullopt;
+        PangoRectangle logical;
+        pango_font_get_glyph_extents(font, mark, nullptr, &logical);
+        lines.push_back({nullptr, std::string(ellipsis), points(logical.width), points(lineBox.height), points(-lineBox.y), 0});
+    }
+    TextLayoutResult result;
+    result.truncated = cut;
+    assemble(result, lines, request.alignment, nullptr, nullptr);
+    return result;
+}
+
 } // namespace
 
 ShapedText shapeText(const TextLayoutRequest& request) {
@@ -201,31 +299,16 @@ ShapedText shapeText(const TextLayoutRequest& request) {
         pango_layout_set_width(shaped.lastLine.get(), width);
         pango_layout_set_ellipsize(shaped.lastLine.get(), ellipsizeMode(request.truncation));
         PangoLayoutLine* line = pango_layout_get_line_readonly(shaped.lastLine.get(), 0);
+        const double shownWidth = trimEllipsisPadding(line);
         MeasuredLine last = measure(line, rest.text, false);
+        last.width = shownWidth;
         last.text = shownText(line, rest.text);
         lines.push_back(std::move(last));
         starts.push_back(runStarts(rest));
         shaped.result.truncated = pango_layout_is_ellipsized(shaped.lastLine.get());
     }
 
-    double widest = 0, height = 0;
-    for (const auto& line : lines) {
-        widest = std::max(widest, line.width);
-        height += line.height;
-    }
-    auto& result = shaped.result;
-    result.size = {std::ceil(widest), std::ceil(height)};
-    const double factor = alignmentFactor(request.alignment);
-    double y = 0;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        auto& line = lines[index];
-        const double x = (result.size.width - line.width) * factor;
-        result.lines.push_back({std::move(line.text), Rect{{x, y}, {line.width, line.height}}, y + line.ascent});
-        shaped.lines.push_back({line.line, {x - line.leftBearing, y + line.ascent}, std::move(starts[index])});
-        y += line.height;
-    }
-    result.firstBaseline = result.lines.front().baseline;
-    result.lastBaseline = result.lines.back().baseline;
+    assemble(shaped.result, lines, request.alignment, &shaped.lines, &starts);
     return shaped;
 }
 
@@ -236,6 +319,17 @@ namespace ui {
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
     return pango::shapeText(request).result;
+}
+
+NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& request) {
+    std::lock_guard guard(pango::lock());
+    TextLayoutRequest natural = request;
+    natural.maxWidth = infinity;
+    auto shaped = pango::shapeText(natural);
+    NaturalAndNarrowestText both;
+    both.narrowest = pango::narrowestFrom(shaped.body.get(), natural);
+    both.natural = std::move(shaped.result);
+    return both;
 }
 
 } // namespace ui

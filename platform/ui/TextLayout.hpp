@@ -48,4 +48,12 @@ struct TextLayoutResult {
 
 TextLayoutResult layoutText(const TextLayoutRequest& request);
 
+// The text at its natural width (maxWidth is not looked at) and, when that one shaping tells
+// it exactly, as layoutText lays it out at width 0; a stack asks for both.
+struct NaturalAndNarrowestText {
+    TextLayoutResult natural;
+    std::optional<TextLayoutResult> narrowest;
+};
+NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& request);
+
 } // namespace ui

@@ -4,6 +4,7 @@
 // Modifiers are member functions returning a new View; each is recorded, in order, on the view,
 // except a modifier with a body of its own, which wraps the view (see `ViewModifier`).
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -475,11 +476,15 @@ public:
 
     const std::vector<Modifier>& modifiers() const { return modifiers_; }
     View appending(Modifier modifier) const& {
-        View copy = *this;
+        View copy(impl_);
+        copy.modifiers_.reserve(std::max(modifiers_.size() + 1, chainRoom));
+        copy.modifiers_.insert(copy.modifiers_.end(), modifiers_.begin(), modifiers_.end());
         copy.modifiers_.push_back(std::move(modifier));
         return copy;
     }
     View appending(Modifier modifier) && {
+        // Chains are mostly a few modifiers long: room for them at once, not one growth each.
+        if (modifiers_.capacity() == 0) modifiers_.reserve(chainRoom);
         modifiers_.push_back(std::move(modifier));
         return std::move(*this);
     }
@@ -488,6 +493,7 @@ private:
     template <class Self>
     friend class Modifiable;
     explicit View(std::shared_ptr<const detail::ViewImpl> impl) : impl_(std::move(impl)) {}
+    static constexpr std::size_t chainRoom = 4;
 
     std::shared_ptr<const detail::ViewImpl> impl_;
     std::vector<Modifier> modifiers_;

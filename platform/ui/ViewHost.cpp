@@ -173,16 +173,39 @@ public:
         node.receptions_.clear();
     }
 
-    // Appearance follows a candidate being shown or passed over, for its whole subtree.
+    // Appearance follows a candidate being shown or passed over, for its whole subtree; so do
+    // the presentations anchored in it.
     void setShown(Node& node, bool shown) {
         if (node.shown_ == shown) return;
         node.shown_ = shown;
         if (!shown) {
-            forShownSubtree(node, [this](Node& each) { disappear(each); });
+            forShownSubtree(node, [this](Node& each) {
+                disappear(each);
+                closeAnchoredAt(each);
+            });
         } else {
             forShownSubtree(node, [this](Node& each) {
                 if (!each.appeared_) appear(each.shared_from_this(), each.view_);
+                if (presents(each)) each.setNeedsUpdate();
             });
+        }
+    }
+
+    // Whether the node's view may present something.
+    static bool presents(const Node& node) {
+        if (presentsMenu(node)) return true;
+        return std::any_of(node.view_.modifiers().begin(), node.view_.modifiers().end(), [](const Modifier& modifier) {
+            return modifier.as<Popover>() || modifier.as<Sheet>() || modifier.as<Alert>();
+        });
+    }
+
+    void closeAnchoredAt(const Node& node) {
+        auto& stack = host_.presentations_;
+        for (std::size_t index = 0; index < stack.size(); ++index) {
+            if (stack[index].anchor.get() == &node) {
+                host_.closePresentations(index, true);
+                return;
+            }
         }
     }
 
@@ -253,6 +276,12 @@ private:
     // the stack and resolves the content of each open one.
     void present(Node& node, const std::vector<PresentationRequest>& requests) {
         auto& stack = host_.presentations_;
+        // An anchor in a candidate a view that fits passes over is not on screen: what it presents
+        // waits, its flags kept, until the candidate is shown.
+        if (hidden_ > 0) {
+            closeAnchoredAt(node);
+            return;
+        }
         for (std::size_t index = stack.size(); index-- > 0;) {
             if (index >= stack.size() || stack[index].anchor.get() != &node) continue;
             const auto& slot = stack[index].slot;
@@ -564,6 +593,7 @@ void ViewHost::update() {
         if (rootDirty_) resolveRoot();
         resolveDirty();
         layOut();
+        pointer_->treeLaidOut();
         runPending();
         ++passes;
     } while ((rootDirty_ || !dirty_.empty() || !pending_.empty() || updateDue_ || layoutAll_) && passes < maximumPasses);
@@ -618,14 +648,15 @@ void ViewHost::layOut() {
 }
 
 // Top first, so that what was opened from inside a presentation closes before it.
-void ViewHost::closePresentations(std::size_t from) {
+void ViewHost::closePresentations(std::size_t from, bool keepFlags) {
     while (presentations_.size() > from) {
         auto closing = std::move(presentations_.back());
         presentations_.pop_back();
         // An anchor that leaves the tree, or sits in a presentation closing with this one, is left alone.
         const auto holder = closing.anchor->attached_ ? presentationOf(*closing.anchor) : std::nullopt;
         const bool anchorStays = closing.anchor->attached_ && (!holder || *holder < from);
-        if (anchorStays && closing.isPresented.get()) {
+        const bool leavesOnly = keepFlags && presentations_.size() == from;
+        if (anchorStays && !leavesOnly && closing.isPresented.get()) {
             closing.isPresented.set(false);
             closing.anchor->setNeedsUpdate();
         }

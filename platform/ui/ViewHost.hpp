@@ -134,7 +134,9 @@ private:
     void layOut();
     void resolveDuringLayout(Node& node);
     void setShown(Node& node, bool shown);
-    void closePresentations(std::size_t from);
+    // keepFlags: the one at `from` only leaves the screen (its anchor is not shown) and comes back
+    // when the anchor is shown again; those above it close.
+    void closePresentations(std::size_t from, bool keepFlags = false);
     void layOutPresentations();
 
     // Host changes made during a pass, applied before the next one.

@@ -104,7 +104,7 @@ TEST(DisplayList, DumpTable) {
              request.lineLimit = 2;
              b.text({0, 0}, request, ui::Color::white());
          },
-         "text \"Chord Rhythm Follow\" at 0 0 size 60 32 font system 13 regular color #FFFFFF width 60 limit 2"
+         "text \"Chord Rhythm Follow\" at 0 0 size 58 32 font system 13 regular color #FFFFFF width 60 limit 2"
          " lines \"Chord\" \"Rhythm\u2026\"\n"},
         {"a canvas path keeps its elements",
          [](DisplayListBuilder& b) {

@@ -281,14 +281,15 @@ TEST(InteractionActivate, ReachesTheControlTheGestureTakenInOrTheGestureAbove) {
                       {100, 100});
     const auto tree = ui::buildAccessibilityTree(host);
     ASSERT_EQ(tree.size(), 7u);
-    const bool expected[] = {true, true, true, true, false, false, false};
+    const bool expected[] = {true, true, true, true, false, false, true};
     for (std::size_t index = 0; index < tree.size(); ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(ui::activate(host, tree[index]), expected[index]);
     }
     EXPECT_EQ(log, (Log{"button", "on", "row", "inner"}));
     EXPECT_FALSE(tree[5].isActivatable);
-    EXPECT_FALSE(tree[6].isActivatable) << "a menu's entry is not its activation";
+    EXPECT_TRUE(tree[6].isActivatable) << "activating a menu opens it; its entry is not run";
+    EXPECT_EQ(host.presentations().size(), 1u);
 }
 
 TEST(InteractionActivate, AContainingGroupDoesNotReachIntoItsElements) {

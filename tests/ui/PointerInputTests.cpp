@@ -583,7 +583,7 @@ TEST(PointerHover, AHoveredViewThatGoesHearsItLeftAtOnce) {
     EXPECT_EQ(log->size(), 2u);
 }
 
-TEST(PointerHover, AHoveredViewThatIsHiddenHearsItLeftAtTheNextMove) {
+TEST(PointerHover, AHoveredViewThatIsHiddenHearsItLeftAtOnce) {
     auto log = std::make_shared<Log>();
     auto make = [log](bool hidden) {
         ui::View view = ui::Color::red().frame(50, 50);
@@ -593,9 +593,55 @@ TEST(PointerHover, AHoveredViewThatIsHiddenHearsItLeftAtTheNextMove) {
     ui::ViewHost host(make(false), {50, 50});
     t::moveMouse(host, {25, 25});
     host.setRoot(make(true));
-    EXPECT_EQ(*log, Log{"in"});
+    EXPECT_EQ(*log, (Log{"in", "out"}));
     t::moveMouse(host, {26, 25});
     EXPECT_EQ(*log, (Log{"in", "out"}));
+}
+
+class Placement : public rx::ObservableObject {
+public:
+    rx::Published<double> x{this, 0};
+};
+
+// A 40 by 40 hover view at `x` in a 100 by 100 box.
+struct MovingHoverView {
+    std::shared_ptr<Placement> placement;
+    LogPtr log;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(placement);
+        return ui::ZStack(ui::Alignment::topLeading(),
+                          {ui::Color::red().frame(40, 40).onHover([l = log](bool inside) { l->push_back(inside ? "in" : "out"); })
+                               .offset(placement->x.get(), 0)})
+            .frame(100, 100, ui::Alignment::topLeading());
+    }
+};
+
+// The pointer stays where it is while what lies under it changes: by a state change or a new
+// window size; each change is heard once, and nothing is heard while nothing changes.
+TEST(PointerHover, AStillPointerFollowsTheTreeChangingUnderIt) {
+    auto log = std::make_shared<Log>();
+    auto placement = std::make_shared<Placement>();
+    ui::ViewHost host(MovingHoverView{placement, log}, {100, 100});
+    host.update();
+    EXPECT_TRUE(log->empty()) << "no pointer event yet: no location to hover";
+    t::moveMouse(host, {20, 20});
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Log heard;
+    } steps[] = {
+        {"moved away", [&] { placement->x.set(50); }, {"in", "out"}},
+        {"unchanged", [] {}, {"in", "out"}},
+        {"moved back", [&] { placement->x.set(0); }, {"in", "out", "in"}},
+        {"moved within", [&] { placement->x.set(5); }, {"in", "out", "in"}},
+        {"window wider", [&] { host.setWindowSize({300, 100}); }, {"in", "out", "in", "out"}},
+        {"window back", [&] { host.setWindowSize({100, 100}); }, {"in", "out", "in", "out", "in"}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        host.update();
+        EXPECT_EQ(*log, step.heard) << step.change;
+    }
 }
 
 // ---- Scrolling

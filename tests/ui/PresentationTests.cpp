@@ -380,21 +380,59 @@ TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) 
     EXPECT_TRUE(host.presentations().empty()) << "a choice in a nested menu closes the menus it came from";
 }
 
-TEST(PresentationMenu, AToggleChosenInAMenuFlipsOnceAndClosesIt) {
-    auto flips = std::make_shared<std::vector<bool>>();
-    ui::Binding<bool> checked([] { return true; }, [flips](bool value) { flips->push_back(value); });
-    ui::ViewHost host(ui::Menu("Steps", ui::Group({ui::Toggle("16", checked), ui::Button("Reset", [] {})})), {300, 300});
-    ASSERT_TRUE(t::openMenu(host, host.root()));
-    ASSERT_TRUE(t::toggle(host, t::menuEntries(host, host.root()).at(0)));
-    EXPECT_EQ(*flips, std::vector<bool>{false});
-    EXPECT_TRUE(host.presentations().empty());
+// However it is chosen (element action, pointer, assistive activation), a toggle entry flips
+// once and closes the menus it was chosen in, as a button entry does.
+TEST(PresentationMenu, AToggleEntryFlipsOnceAndClosesTheMenusItWasChosenIn) {
+    using Choose = bool (*)(ui::ViewHost&, const ui::NodePtr&);
+    const Choose ways[] = {
+        [](ui::ViewHost& host, const ui::NodePtr& entry) { return ui::toggle(host, entry); },
+        [](ui::ViewHost& host, const ui::NodePtr& entry) { return t::click(host, t::centre(entry)); },
+        [](ui::ViewHost& host, const ui::NodePtr&) {
+            for (const auto& element : ui::buildAccessibilityTree(host)) {
+                if (element.role == ui::AccessibilityRole::toggle) return ui::activate(host, element);
+            }
+            return false;
+        },
+    };
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        SCOPED_TRACE(way);
+        for (const bool nested : {false, true}) {
+            Flag grid;
+            auto entry = ui::Toggle("Grid", grid.binding());
+            ui::ViewHost host(ui::Menu("View", nested ? ui::View(ui::Menu("Show", ui::Group({entry}))) : ui::View(ui::Group({entry}))),
+                              {300, 300});
+            ASSERT_TRUE(t::openMenu(host, host.root()));
+            if (nested) {
+                ASSERT_TRUE(t::openMenu(host, t::menuEntries(host, host.root()).at(0)));
+            }
+            ASSERT_EQ(host.presentations().size(), nested ? 2u : 1u);
+            ASSERT_TRUE(ways[way](host, t::findByType<ui::Toggle>(host)));
+            EXPECT_EQ(*grid.writes, (std::vector<bool>{true}));
+            EXPECT_TRUE(host.presentations().empty()) << (nested ? "nested" : "one menu");
+        }
+    }
+    // Outside a menu a toggle closes nothing.
+    Flag grid;
+    ui::ViewHost host(ui::Text("Anchor").popover(ui::Binding<bool>::constant(true), [&grid] { return ui::View(ui::Toggle("Grid", grid.binding())); }),
+                      {300, 300});
+    ASSERT_EQ(host.presentations().size(), 1u);
+    ASSERT_TRUE(ui::toggle(host, t::findByType<ui::Toggle>(host)));
+    EXPECT_EQ(host.presentations().size(), 1u);
+}
 
-    // Outside a menu a toggle stays where it is.
-    ui::ViewHost plain(ui::VStack({ui::Toggle("Lock", checked).popover(ui::Binding<bool>::constant(true), [] { return ui::View(); })}),
-                       {300, 300});
-    ASSERT_EQ(plain.presentations().size(), 1u);
-    ASSERT_TRUE(t::toggle(plain, t::findByType<ui::Toggle>(plain)));
-    EXPECT_EQ(plain.presentations().size(), 1u) << "the popover it anchors stays open";
+TEST(PresentationMenu, AssistiveActivationOpensAMenuAndRunsNoEntry) {
+    MenuFixture fixture;
+    ui::ViewHost host(ui::VStack({fixture.menu(), ui::Text("below")}), {300, 300});
+    const auto tree = ui::buildAccessibilityTree(host);
+    ASSERT_EQ(tree[0].role, ui::AccessibilityRole::menu);
+    EXPECT_TRUE(tree[0].isActivatable);
+    ASSERT_TRUE(ui::activate(host, tree[0]));
+    EXPECT_EQ(t::menuEntries(host, t::findByType<ui::Menu>(host)).size(), 3u);
+    EXPECT_TRUE(fixture.log.empty());
+    host.dismissPresentations(0);
+    ui::ViewHost disabled(ui::View(fixture.menu()).disabled(), {300, 300});
+    EXPECT_FALSE(ui::activate(disabled, ui::buildAccessibilityTree(disabled)[0])) << "a disabled menu stays closed";
+    EXPECT_TRUE(disabled.presentations().empty());
 }
 
 TEST(PresentationMenu, AButtonStyleDressesTheMenusTriggerButNotItsEntries) {

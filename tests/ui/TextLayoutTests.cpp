@@ -392,4 +392,100 @@ TEST_F(TextLayout, ShapedLinesAreDrawnWhereTheyWereMeasured) {
     EXPECT_TRUE(pango_layout_is_ellipsized(shaped.lastLine.get()));
 }
 
+// The ellipsis takes its own width wherever it stands: the room a shortened line leaves is not
+// hidden in it (it showed as a gap after the ellipsis), and the line is as wide as its glyphs.
+TEST_F(TextLayout, TheEllipsisIsAsWideAsItIsSetAsText) {
+    const double ellipsisWidth = ui::layoutText(request("\u2026")).lines[0].frame.size.width;
+    using Mode = ui::TruncationMode;
+    for (const Mode mode : {Mode::head, Mode::middle, Mode::tail}) {
+        for (const double width : {60.0, 80.0, 100.0, 120.0}) {
+            SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << ", width " << width);
+            auto made = request("Humanize the latest notes");
+            made.lineLimit = 1;
+            made.truncation = mode;
+            made.maxWidth = width;
+            std::lock_guard guard(ui::pango::lock());
+            const auto shaped = ui::pango::shapeText(made);
+            ASSERT_TRUE(shaped.result.truncated);
+            double runs = 0, ellipsis = 0;
+            for (GSList* node = shaped.lines[0].line->runs; node; node = node->next) {
+                const auto* run = static_cast<const PangoGlyphItem*>(node->data);
+                const double runWidth = pango_glyph_string_get_width(run->glyphs) / double(PANGO_SCALE);
+                runs += runWidth;
+                if (run->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) ellipsis += runWidth;
+            }
+            EXPECT_NEAR(ellipsis, ellipsisWidth, tolerance);
+            EXPECT_NEAR(shaped.result.lines[0].frame.size.width, runs, tolerance);
+            EXPECT_LE(shaped.result.size.width, width);
+        }
+    }
+}
+
+// The narrowest layout taken from the natural shaping is exactly what laying out at width 0
+// gives, wherever it is given.
+TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
+    struct Case {
+        std::string text;
+        ui::Font font;
+        std::optional<int> limit;
+        ui::TextAlignment alignment;
+        bool answered; // plain characters in one font need no second shaping
+    };
+    const Case cases[] = {
+        {"42", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, true},
+        {"row66", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, true},
+        {"Wavy", ui::Font::system(20, ui::FontWeight::bold), std::nullopt, ui::TextAlignment::center, true},
+        {"AVAWAY", ui::Font::system(13), std::nullopt, ui::TextAlignment::trailing, true}, // kerned pairs
+        {"-12.5dB", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::monospaced), std::nullopt,
+         ui::TextAlignment::leading, true},
+        {"Swing", ui::Font::system(13), 5, ui::TextAlignment::leading, true},
+        {"Swing", ui::Font::system(13), 2, ui::TextAlignment::leading, true},        // the limit cuts
+        {"row132", ui::Font::system(13), 1, ui::TextAlignment::center, true},
+        {"Wavy", ui::Font::system(20, ui::FontWeight::bold), 3, ui::TextAlignment::trailing, true},
+        {"-12.5dB", ui::Font::system(13, ui::FontWeight::regular, ui::FontDesign::monospaced), 1, ui::TextAlignment::leading, true},
+        {"Low cut", ui::Font::system(13), 1, ui::TextAlignment::leading, false},
+        {"Low cut", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // a space
+        {"Two\nlines", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
+        {"e\u0301t\u00e9", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false}, // a combining mark
+        {"12:30", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
+        {"office", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
+        {"\u266B\u00e9", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
+        {"tabular 10", ui::Font::system(13).monospacedDigit(), std::nullopt, ui::TextAlignment::leading, false},
+        {"Swing", ui::Font::system(0), std::nullopt, ui::TextAlignment::leading, false},
+        {"", ui::Font::system(13), std::nullopt, ui::TextAlignment::leading, false},
+    };
+    using Mode = ui::TruncationMode;
+    for (const auto& c : cases) {
+        for (const Mode mode : {Mode::head, Mode::middle, Mode::tail}) {
+            SCOPED_TRACE(testing::Message() << c.text << ", mode " << static_cast<int>(mode));
+            auto made = request(c.text, c.font);
+            made.lineLimit = c.limit;
+            made.truncation = mode;
+            made.alignment = c.alignment;
+            made.maxWidth = 120; // not looked at
+            const auto both = ui::layoutTextNaturalAndNarrowest(made);
+            made.maxWidth = ui::infinity;
+            const auto natural = ui::layoutText(made);
+            EXPECT_EQ(both.natural.size, natural.size);
+            EXPECT_EQ(shownLines(both.natural), shownLines(natural));
+            if (c.answered) {
+                EXPECT_TRUE(both.narrowest.has_value());
+            }
+            if (!both.narrowest) continue;
+            made.maxWidth = 0;
+            const auto narrowest = ui::layoutText(made);
+            EXPECT_EQ(both.narrowest->size, narrowest.size);
+            EXPECT_EQ(shownLines(*both.narrowest), shownLines(narrowest));
+            ASSERT_EQ(both.narrowest->lines.size(), narrowest.lines.size());
+            for (std::size_t index = 0; index < narrowest.lines.size(); ++index) {
+                EXPECT_EQ(both.narrowest->lines[index].frame, narrowest.lines[index].frame) << index;
+                EXPECT_EQ(both.narrowest->lines[index].baseline, narrowest.lines[index].baseline) << index;
+            }
+            EXPECT_EQ(both.narrowest->firstBaseline, narrowest.firstBaseline);
+            EXPECT_EQ(both.narrowest->lastBaseline, narrowest.lastBaseline);
+            EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
+        }
+    }
+}
+
 } // namespace

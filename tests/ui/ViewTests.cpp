@@ -301,6 +301,30 @@ TEST(Color, DescribesItselfAndMultipliesOpacity) {
     EXPECT_FALSE(ui::Color::named("TWEditorYellow") == ui::Color::named("TWEditorYellow").opacity(0.35));
 }
 
+TEST(Color, NamedColoursAreTheSameByNameAndBundle) {
+    struct Case {
+        ui::Color a, b;
+        bool same;
+    };
+    const Case cases[] = {
+        {ui::Color::named("TWEditorYellow", "Skin"), ui::Color::named(std::string("TWEditorYellow"), std::string("Skin")), true},
+        {ui::Color::named("TWEditorYellow"), ui::Color::named("TWEditorYellow", "Skin"), false},
+        {ui::Color::named("TWEditorYellow", "Skin"), ui::Color::named("TWEditorYellowSkin"), false},
+        {ui::Color::named("TWEditor", "YellowSkin"), ui::Color::named("TWEditorYellow", "Skin"), false},
+        {ui::Color::named("red"), ui::Color::red(), false},
+        {ui::Color::named(""), ui::Color::named(""), true},
+        {ui::Color::named(""), ui::Color::clear(), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a == c.b, c.same) << c.a.description() << " / " << c.b.description();
+    }
+    const auto copy = cases[0].a;
+    EXPECT_EQ(copy.assetName(), "TWEditorYellow");
+    EXPECT_EQ(copy.bundle(), "Skin");
+    EXPECT_EQ(ui::Color::red().assetName(), "red");
+    EXPECT_EQ(ui::Color::white().assetName(), "");
+}
+
 } // namespace
 
 // ---- Modifiers with a body

@@ -121,6 +121,34 @@ TEST(ViewThatFits, MeasuresCompositesAndEachCandidateKeepsItsOwnState) {
     EXPECT_EQ(t::text(host.root()), "second 1");
 }
 
+// What a candidate presents shows while the candidate is shown; passed over, the presentation
+// leaves the screen and its flag stays, so it comes back with the candidate.
+TEST(ViewThatFits, ACandidateNotShownPresentsNothing) {
+    auto presented = std::make_shared<bool>(true);
+    const ui::Binding<bool> flag([presented] { return *presented; }, [presented](bool value) { *presented = value; });
+    const ui::View choice = ui::ViewThatFits(
+        ui::Axes::horizontal,
+        {ui::HStack({ui::Text("Wide").popover(flag, [] { return ui::View(ui::Text("Details")); })}).frame(200),
+         ui::Text("Narrow")});
+    const struct {
+        double width;
+        std::size_t presentations;
+    } steps[] = {{300, 1}, {100, 0}, {300, 1}, {100, 0}};
+    ui::ViewHost host(choice, {steps[0].width, 100});
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.width);
+        host.setWindowSize({step.width, 100});
+        EXPECT_EQ(host.presentations().size(), step.presentations);
+        EXPECT_EQ(t::findByText(host, "Details") != nullptr, step.presentations == 1);
+        EXPECT_TRUE(*presented) << "passing over the candidate does not dismiss what it presents";
+    }
+    ui::ViewHost narrow(choice, {100, 100});
+    EXPECT_TRUE(narrow.presentations().empty()) << "a candidate never shown presents nothing";
+    EXPECT_EQ(t::dumpAccessibilityTree(narrow), "text \"Narrow\"\n");
+    narrow.setWindowSize({300, 100});
+    EXPECT_EQ(narrow.presentations().size(), 1u);
+}
+
 TEST(ViewThatFits, TakesTheSizeOfTheCandidateItShows) {
     const ui::View nested = ui::ViewThatFits(ui::Axes::horizontal, {ui::Color::red().frame(150, 20), ui::Color::red().frame(80, 10)});
     const struct {

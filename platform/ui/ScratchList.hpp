@@ -1,0 +1,39 @@
+#pragma once
+// A fixed-length list for the scratch data of one layout call: kept inline up to N entries (the
+// common case of a few children), on the heap beyond. Layout calls nest, so each call keeps its own.
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+
+namespace ui::detail {
+
+template <class T, std::size_t N>
+class ScratchList {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>);
+
+public:
+    explicit ScratchList(std::size_t size) : size_(size) {
+        if (size > N) heap_ = std::make_unique<T[]>(size);
+        data_ = heap_ ? heap_.get() : inline_;
+        for (std::size_t index = 0; index < size; ++index) data_[index] = T{};
+    }
+    ScratchList(const ScratchList&) = delete;
+    ScratchList& operator=(const ScratchList&) = delete;
+
+    std::size_t size() const { return size_; }
+    T& operator[](std::size_t index) { return data_[index]; }
+    const T& operator[](std::size_t index) const { return data_[index]; }
+    T* begin() { return data_; }
+    T* end() { return data_ + size_; }
+    const T* begin() const { return data_; }
+    const T* end() const { return data_ + size_; }
+
+private:
+    std::size_t size_;
+    T inline_[N];
+    std::unique_ptr<T[]> heap_;
+    T* data_;
+};
+
+} // namespace ui::detail
