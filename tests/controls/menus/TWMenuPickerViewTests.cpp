@@ -85,6 +85,9 @@ TEST(TWMenuPickerView, AnEmptySelectedLabelGivesAnEmptyTitleAndValue) {
     EXPECT_EQ(f.viewModel->selectedItemLabel.get(), "");
     EXPECT_EQ(t::texts(menuOf(host)), std::vector<std::string>{""});
     EXPECT_EQ(valueParameter(host), "");
+    ASSERT_TRUE(t::openMenu(host, menuOf(host)));
+    EXPECT_EQ(entries(host), (std::vector<std::pair<std::string, bool>>{{"Half", false}, {"Normal", false}, {"Double", false}}))
+        << "a selection outside the entries checks none";
 }
 
 TEST(TWMenuPickerView, TheTitleAndChevronTakeTheControlColoursAndFont) {
