@@ -7,7 +7,9 @@
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "binding/BindingTestSupport.hpp"
+#include "controls/segmented/TWEditorPickerSegmentedControlStyleDeskora.hpp"
 #include "controls/segmented/TWSegmentedControlItemProvider.hpp"
+#include "controls/style/TWEditorPickerControlColors.hpp"
 #include "controls/style/TWColors.hpp"
 #include "texts/TWFrameworkBundle.hpp"
 #include "ui/testing/Inspector.hpp"
@@ -141,6 +143,32 @@ TEST(TWSegmentedControl, AnEmptyListGivesAnEmptyControlAndPicker) {
     EXPECT_EQ(t::identifierParameter(t::findByIdentifier(host, "lfoShape"), "value"), "");
     EXPECT_EQ(t::findAllByType<ui::Text>(pickerOf(host)).size(), 1u) << "only the picker's empty title";
     EXPECT_TRUE(drawnTexts(host).empty());
+}
+
+TEST(TWSegmentedControl, InThePagePickersLookAClickWritesOnceAndTheHighlightFollowsTheHost) {
+    BoundControl f;
+    f.host->setAnnouncementMode(AnnouncementMode::deferred);
+    ui::ViewHost host(shapeControl(f.viewModel)
+                          .modifier(vf::segmentedControlStyle(TWEditorPickerSegmentedControlStyleDeskora{}))
+                          .modifier(vf::segmentedControlColors(
+                              std::make_shared<const TWEditorPickerControlColors>(TWEditorPickerControlColors::standard()))),
+                      {400, 60});
+    auto highlighted = [&host] {
+        std::vector<bool> shown;
+        for (const auto& cell : t::findAllByType<EditorPickerSegmentedControlItemViewDeskora>(host)) {
+            shown.push_back(t::modifier<ui::Opacity>(t::child(cell, ui::ChildRole::background))->value == 1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
+    const auto cells = t::findAllByType<EditorPickerSegmentedControlItemViewDeskora>(host);
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_TRUE(t::click(host, t::centre(cells[0])));
+    EXPECT_EQ(f.host->calls(), Calls{"setValue(LFO.waveform, 0)"});
+    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false})) << "until the host announces";
+    f.host->flushAnnouncements();
+    host.update();
+    EXPECT_EQ(highlighted(), (std::vector<bool>{true, false, false}));
 }
 
 TEST(TWSegmentedControlItemProvider, CarriesTitlesHelpAndGlyphsInOrder) {
