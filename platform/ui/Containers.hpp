@@ -9,12 +9,19 @@
 
 namespace ui {
 
+// Its rows top to bottom, leading, inside its insets, as wide as it is offered (its widest row
+// where nothing is).
 struct Form : Modifiable<Form> {
     static constexpr std::string_view name = "Form";
+    static constexpr double rowSpacing = 8;
+    static constexpr double horizontalInset = 16;
+    static constexpr double verticalInset = 12;
     View content = {};
 
     explicit Form(View formContent) : content(std::move(formContent)) {}
     void expand(detail::Expansion& expansion) const;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct Section : Modifiable<Section> {

@@ -112,8 +112,14 @@ bool runTap(ViewHost& host, const NodePtr& target, int count) {
     return true;
 }
 
-// A toggle chosen in a menu closes it, as a button does.
+// A toggle chosen in a menu closes it, as a button does; a toggle that is a row of an open picker
+// menu picks its row instead of flipping.
 void flip(ViewHost& host, const NodePtr& node) {
+    const auto* tag = node->modifier<Tag>();
+    if (const auto* picker = tag ? pickerMenuOf(*node) : nullptr) {
+        performChoice(host, node, [select = picker->select, value = tag->value] { select(value); });
+        return;
+    }
     auto isOn = node->as<Toggle>()->isOn;
     performChoice(host, node, [isOn] { isOn.set(!isOn.get()); });
 }

@@ -202,6 +202,30 @@ void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent&
     placeLabel(bounds, proposal, content);
 }
 
+// ---- Forms
+
+namespace {
+std::optional<double> insetLength(std::optional<double> length, double inset) {
+    if (!length || !std::isfinite(*length)) return length;
+    return std::max(0.0, *length - 2 * inset);
+}
+} // namespace
+
+Size Form::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const ProposedSize inner{insetLength(proposal.width, horizontalInset), insetLength(proposal.height, verticalInset)};
+    Size size = detail::stackSize({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), inner);
+    size = {size.width + 2 * horizontalInset, size.height + 2 * verticalInset};
+    // A form fills the width it is offered, as the platform's does.
+    if (proposal.width && std::isfinite(*proposal.width)) size.width = std::max(size.width, *proposal.width);
+    return size;
+}
+void Form::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    const Rect inner{{bounds.origin.x + horizontalInset, bounds.origin.y + verticalInset},
+                     {std::max(0.0, bounds.size.width - 2 * horizontalInset), std::max(0.0, bounds.size.height - 2 * verticalInset)}};
+    const ProposedSize innerProposal{insetLength(proposal.width, horizontalInset), insetLength(proposal.height, verticalInset)};
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), inner, innerProposal);
+}
+
 // ---- Sections
 
 namespace {

@@ -41,7 +41,7 @@ struct DefaultSegmentedControlRow {
                             .modifier(scaleableFont(style.font))
                             .multilineTextAlignment(ui::TextAlignment::center)
                             .foregroundColor(isSelected ? colors->selectionTitle() : colors->title())
-                            .padding(ui::Edges::horizontal, 4)
+                            .padding(ui::Edges::horizontal, 8)
                             .frame(width)
                             .frame(std::nullopt, style.height)
                             .background(selectionHighlight(*colors, style.cornerRadius).opacity(isSelected ? 1 : 0))

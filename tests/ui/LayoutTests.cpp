@@ -485,6 +485,24 @@ namespace {
 
 // A modifier sees the view inside the layout modifiers applied after it: drawing modifiers take
 // their geometry from there.
+TEST(Layout, AFormStacksItsRowsAndFillsTheWidthOffered) {
+    auto rows = [] { return ui::Form(ui::Group({ui::Color::red().frame(40, 20), ui::Color::green().frame(60, 30)})); };
+    ui::ViewHost host(ui::VStack(ui::alignment::leading, 0, {rows()}), {300, 200});
+    const auto form = t::findByType<ui::Form>(host);
+    ASSERT_TRUE(form);
+    const double h = ui::Form::horizontalInset, v = ui::Form::verticalInset;
+    EXPECT_EQ(form->frame().size, (ui::Size{300, 20 + ui::Form::rowSpacing + 30 + 2 * v}));
+    const auto colours = t::findAllByType<ui::Color>(host);
+    ASSERT_EQ(colours.size(), 2u);
+    EXPECT_DOUBLE_EQ(colours[0]->frame().origin.x, form->frame().origin.x + h) << "rows start at the leading inset";
+    EXPECT_DOUBLE_EQ(colours[0]->frame().origin.y, form->frame().origin.y + v);
+    EXPECT_DOUBLE_EQ(colours[1]->frame().origin.y, colours[0]->frame().origin.y + 20 + ui::Form::rowSpacing);
+
+    // Where nothing is offered it is as wide as its widest row and its insets.
+    ui::ViewHost ideal(ui::View(rows()).fixedSize(), {300, 200});
+    EXPECT_DOUBLE_EQ(t::findByType<ui::Form>(ideal)->frame().size.width, 60 + 2 * h);
+}
+
 TEST(Layout, EachModifierSeesTheFrameOfItsLayer) {
     ui::ViewHost host(ui::View(ui::Color::white())
                           .frame(20, 10)                       // 0

@@ -475,6 +475,21 @@ TEST(PresentationMenu, AnOpenMenuListsWhatItsMenuHoldsNow) {
     EXPECT_EQ(host.presentations().size(), 1u) << "it stays open";
 }
 
+TEST(PresentationMenu, AToggleRowOfAPickerMenuPicksItsRow) {
+    auto selection = std::make_shared<int>(1);
+    ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });
+    auto row = [selection](int tag, const char* title) {
+        return ui::Toggle(title, ui::Binding<bool>::constant(*selection == tag)).tag(tag);
+    };
+    ui::ViewHost host(ui::Picker("Mode", binding, ui::Group({row(1, "Free"), row(2, "Sync")})).pickerStyle(ui::PickerStyle::menu),
+                      {300, 300});
+    auto picker = t::findByType<ui::Picker>(host);
+    ASSERT_TRUE(t::openMenu(host, picker));
+    ASSERT_TRUE(t::toggle(host, t::menuEntries(host, picker).at(1)));
+    EXPECT_EQ(*selection, 2);
+    EXPECT_TRUE(host.presentations().empty());
+}
+
 TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt) {
     auto selection = std::make_shared<int>(1);
     ui::Binding<int> binding([selection] { return *selection; }, [selection](int value) { *selection = value; });

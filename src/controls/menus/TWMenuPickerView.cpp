@@ -65,7 +65,9 @@ ui::View TWPopoverMenuPickerView::body(ui::Context& ctx) const {
         const auto index = static_cast<std::int64_t>(position);
         return ui::Toggle(items[position].label, ui::Binding<bool>::constant(selected == index)).tag(ui::AnyEquatable(index));
     });
+    // In a form the platform shows a picker as a pop-up menu of its rows.
     auto picker = ui::View(ui::Picker(selection, ui::View(std::move(rows)), ui::Text(label)))
+                      .pickerStyle(ui::PickerStyle::menu)
                       .accessibilityElement(ui::AccessibilityChildBehavior::combine);
     return hidden(picker, items.empty());
 }

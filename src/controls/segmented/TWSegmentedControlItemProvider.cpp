@@ -10,6 +10,8 @@ namespace ZRTonewrightUI {
 
 namespace {
 
+constexpr double glyphSide = 16;
+
 // Image bundles are named as the drawing layer registers them: the library's own by its name,
 // the application's as "", any other by its resource folder.
 std::string bundleName(const std::optional<base::Bundle>& bundle) {
@@ -25,7 +27,13 @@ ui::View TWSegmentedControlItemProvider::image(const TWSegmentedControlItem::Gly
         return ui::Image::system(symbol->name);
     }
     const auto& custom = std::get<TWSegmentedControlItem::Glyph::Custom>(glyph.value);
-    return ui::Image::named(custom.name, bundleName(custom.bundle));
+    // Drawn in the segment's title colour, as a symbol is, so it follows the selection. The layout
+    // knows no bundle image's size, so the glyph gets a symbol's square.
+    return ui::Image::named(custom.name, bundleName(custom.bundle))
+        .renderingMode(ui::ImageRenderingMode::template_)
+        .resizable()
+        .scaledToFit()
+        .frame(glyphSide, glyphSide);
 }
 
 std::vector<ZRVistaformControls::SegmentedControlItem> TWSegmentedControlItemProvider::items(

@@ -14,7 +14,7 @@ struct TWSegmentedControlItemProvider {
     std::vector<ZRVistaformControls::SegmentedControlItem> items(const TWGenericSegmentedControlViewModel& viewModel) const;
 
     // A system symbol, or a named image of the glyph's bundle (the application's own when it names
-    // none); the name is only ever looked up in that bundle's image table.
+    // none) drawn as a template; the name is only ever looked up in that bundle's image table.
     static ui::View image(const TWSegmentedControlItem::Glyph& glyph);
 };
 

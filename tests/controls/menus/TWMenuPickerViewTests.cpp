@@ -85,6 +85,9 @@ TEST(TWMenuPickerView, AnEmptySelectedLabelGivesAnEmptyTitleAndValue) {
     EXPECT_EQ(f.viewModel->selectedItemLabel.get(), "");
     EXPECT_EQ(t::texts(menuOf(host)), std::vector<std::string>{""});
     EXPECT_EQ(valueParameter(host), "");
+    ASSERT_TRUE(t::openMenu(host, menuOf(host)));
+    EXPECT_EQ(entries(host), (std::vector<std::pair<std::string, bool>>{{"Half", false}, {"Normal", false}, {"Double", false}}))
+        << "a selection outside the entries checks none";
 }
 
 TEST(TWMenuPickerView, TheTitleAndChevronTakeTheControlColoursAndFont) {
@@ -226,17 +229,20 @@ TEST(TWPopoverMenuPickerView, IsAPickerOfRowsThatReadsAnAbsentSelectionAsTheFirs
     const auto picker = t::findByType<ui::Picker>(host);
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->as<ui::Picker>()->selection(), ui::AnyEquatable(std::int64_t{0}));
-    const auto rows = t::findAllByType<ui::Toggle>(picker);
+    EXPECT_EQ(picker->environment().get<ui::PickerStyleKey>(), ui::PickerStyle::menu) << "a pop-up menu, as in a form";
+    ASSERT_TRUE(t::openMenu(host, picker));
+    const auto rows = t::menuEntries(host, picker);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0]->as<ui::Toggle>()->isOn.get()) << "the row's own state says nothing is selected";
 
     model->selectedIndex.set(2);
     host.update();
     EXPECT_EQ(t::findByType<ui::Picker>(host)->as<ui::Picker>()->selection(), ui::AnyEquatable(std::int64_t{2}));
-    EXPECT_TRUE(t::findAllByType<ui::Toggle>(host).at(2)->as<ui::Toggle>()->isOn.get());
+    EXPECT_TRUE(t::menuEntries(host, picker).at(2)->as<ui::Toggle>()->isOn.get()) << "the open menu follows";
 
-    ASSERT_TRUE(t::pick(host, t::findByType<ui::Picker>(host), ui::AnyEquatable(std::int64_t{1})));
+    ASSERT_TRUE(t::click(host, t::centre(t::menuEntries(host, picker).at(1))));
     EXPECT_EQ(spy.picks, std::vector<std::int64_t>{1});
+    EXPECT_TRUE(host.presentations().empty());
     const auto tree = ui::buildAccessibilityTree(host);
     ASSERT_EQ(tree.size(), 1u);
     EXPECT_EQ(tree[0].role, ui::AccessibilityRole::picker);

@@ -7,7 +7,9 @@
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "binding/BindingTestSupport.hpp"
+#include "controls/segmented/TWEditorPickerSegmentedControlStyleDeskora.hpp"
 #include "controls/segmented/TWSegmentedControlItemProvider.hpp"
+#include "controls/style/TWEditorPickerControlColors.hpp"
 #include "controls/style/TWColors.hpp"
 #include "texts/TWFrameworkBundle.hpp"
 #include "ui/testing/Inspector.hpp"
@@ -143,6 +145,32 @@ TEST(TWSegmentedControl, AnEmptyListGivesAnEmptyControlAndPicker) {
     EXPECT_TRUE(drawnTexts(host).empty());
 }
 
+TEST(TWSegmentedControl, InThePagePickersLookAClickWritesOnceAndTheHighlightFollowsTheHost) {
+    BoundControl f;
+    f.host->setAnnouncementMode(AnnouncementMode::deferred);
+    ui::ViewHost host(shapeControl(f.viewModel)
+                          .modifier(vf::segmentedControlStyle(TWEditorPickerSegmentedControlStyleDeskora{}))
+                          .modifier(vf::segmentedControlColors(
+                              std::make_shared<const TWEditorPickerControlColors>(TWEditorPickerControlColors::standard()))),
+                      {400, 60});
+    auto highlighted = [&host] {
+        std::vector<bool> shown;
+        for (const auto& cell : t::findAllByType<EditorPickerSegmentedControlItemViewDeskora>(host)) {
+            shown.push_back(t::modifier<ui::Opacity>(t::child(cell, ui::ChildRole::background))->value == 1);
+        }
+        return shown;
+    };
+    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false}));
+    const auto cells = t::findAllByType<EditorPickerSegmentedControlItemViewDeskora>(host);
+    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_TRUE(t::click(host, t::centre(cells[0])));
+    EXPECT_EQ(f.host->calls(), Calls{"setValue(LFO.waveform, 0)"});
+    EXPECT_EQ(highlighted(), (std::vector<bool>{false, true, false})) << "until the host announces";
+    f.host->flushAnnouncements();
+    host.update();
+    EXPECT_EQ(highlighted(), (std::vector<bool>{true, false, false}));
+}
+
 TEST(TWSegmentedControlItemProvider, CarriesTitlesHelpAndGlyphsInOrder) {
     struct Case {
         std::optional<Glyph> glyph;
@@ -160,11 +188,17 @@ TEST(TWSegmentedControlItemProvider, CarriesTitlesHelpAndGlyphsInOrder) {
         EXPECT_EQ(items[0].shortTitle, std::nullopt);
         EXPECT_EQ(items[0].hintcardIdentifier, "BDE_303_Saw");
         ASSERT_TRUE(items[0].content);
-        const auto* image = items[0].content->as<ui::Image>();
-        ASSERT_TRUE(image);
+        ui::ViewHost host(*items[0].content, {100, 100});
+        const auto node = t::findByType<ui::Image>(host);
+        ASSERT_TRUE(node);
+        const auto* image = node->as<ui::Image>();
+        EXPECT_GT(node->frame().size.width, 0) << "a glyph takes room";
         EXPECT_EQ(image->source(), c.source);
         EXPECT_EQ(image->imageName(), c.name);
         EXPECT_EQ(image->bundle(), c.bundle);
+        if (c.source == ui::Image::Source::bundle) {
+            EXPECT_EQ(image->rendering(), ui::ImageRenderingMode::template_) << "tinted with the segment's title";
+        }
         EXPECT_FALSE(items[1].content);
     }
 }

@@ -36,6 +36,9 @@ const std::vector<Subject>& subjects() {
                  dualSliderSubjects,
                  sliderSubjects,
              }) {
+        for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects,
+                           pickerSubjects,
+                           presentationSubjects}) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
         return all;
