@@ -35,10 +35,8 @@ const std::vector<Subject>& subjects() {
                  knobSubjects,
                  dualSliderSubjects,
                  sliderSubjects,
+                 pickerSubjects,
              }) {
-        for (auto group : {panelSubjects, paletteSubjects, textSubjects, symbolSubjects,
-                           pickerSubjects,
-                           presentationSubjects}) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
         return all;
