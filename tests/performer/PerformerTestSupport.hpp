@@ -50,3 +50,14 @@ struct RecordingLanePresenter : ZRTonewrightUI::TWVariationPickerPatternLaneEnab
 };
 
 } // namespace performer_test
+
+namespace performer_test {
+
+struct RecordingVariationController : ZRTonewrightUI::TWVariationSliderInteractorActions {
+    void beginEditing() override { calls.push_back("beginEditing"); }
+    void selectVariation(std::int64_t n) override { calls.push_back("selectVariation(" + std::to_string(n) + ")"); }
+    void endEditing() override { calls.push_back("endEditing"); }
+    std::vector<std::string> calls;
+};
+
+} // namespace performer_test
