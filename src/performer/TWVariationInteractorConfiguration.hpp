@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "binding/TWMessageReceiver.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
@@ -29,7 +30,13 @@ struct InteractorConfiguration {
     // A variation in one fixed parameter whose patterns lie under patternsKey.
     static InteractorConfiguration generic(std::shared_ptr<TonewrightUIDatasource> datasource, std::string parameterID,
                                            std::string patternsKey);
+    // The acoustic drummer's right-hand systems: one of three parameters, by the kit piece in focus.
+    static InteractorConfiguration acousticDrummerSystems(std::shared_ptr<TonewrightUIDatasource> datasource);
 };
+
+// The systems parameter and its pattern key for the kit piece in focus (1 to 3); none otherwise.
+std::optional<std::string> acousticDrummerSystemsParameterID(const TonewrightUIDatasource& datasource);
+std::optional<std::string> acousticDrummerSystemsPatternsKey(std::string_view systemsParameterID);
 
 // The number of variations in the pattern list under key; 0 when there is none.
 std::int64_t patternListCount(const TonewrightUIDatasource& datasource, std::string_view key);

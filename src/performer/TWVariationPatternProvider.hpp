@@ -7,6 +7,7 @@
 #include <string>
 
 #include "binding/TWGenericCharacterValueProvider.hpp"
+#include "performer/TWVariationInteractorConfiguration.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -34,6 +35,31 @@ struct TWGenericVariationPatternProvider final : TWVariationPatternProvider,
 private:
     std::shared_ptr<TonewrightUIDatasource> datasource_;
     std::optional<std::string> characterKey_;
+    TWStringLists defaultValue_;
+};
+
+// The list of the systems parameter in focus, whose key follows the configuration's current
+// parameter; without one, the default.
+struct TWAcousticDrummerSystemVariationPatternProvider final : TWVariationPatternProvider,
+                                                              TWGenericCharacterValueProvider<TWStringLists> {
+    TWAcousticDrummerSystemVariationPatternProvider(std::shared_ptr<TonewrightUIDatasource> datasource,
+                                                    TWVariation::InteractorConfiguration configuration,
+                                                    TWStringLists defaultValue = {})
+        : datasource_(std::move(datasource)), configuration_(std::move(configuration)),
+          defaultValue_(std::move(defaultValue)) {}
+
+    TWStringLists variationPatterns() const override { return value(); }
+
+    std::shared_ptr<TonewrightUIDatasource> datasource() const override { return datasource_; }
+    std::optional<std::string> characterKey() const override {
+        const auto parameterID = configuration_.currentParameterIDStrategy();
+        return parameterID ? TWVariation::acousticDrummerSystemsPatternsKey(*parameterID) : std::nullopt;
+    }
+    TWStringLists defaultValue() const override { return defaultValue_; }
+
+private:
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    TWVariation::InteractorConfiguration configuration_;
     TWStringLists defaultValue_;
 };
 

@@ -1,4 +1,6 @@
 #include "performer/TWVariationInteractorConfiguration.hpp"
+#include "performer/TWVariationPatternProvider.hpp"
+#include "core/TWCharacterIDs.hpp"
 
 #include <cmath>
 #include <limits>
@@ -92,5 +94,50 @@ TEST(TWVariationInteractorConfiguration, StrategiesAreAskedAfreshAtEveryUse) {
     EXPECT_EQ(f.configuration.minVariationValueStrategy(), 5);
     EXPECT_EQ(f.configuration.maxVariationCountStrategy(), 2);
 }
+
+} // namespace
+
+namespace {
+
+struct SystemsCase {
+    const char* name;
+    std::optional<base::AnyValue> focus;
+    std::optional<std::string> parameterID;
+    std::int64_t count;
+    std::vector<std::vector<std::string>> patterns;
+};
+
+class AcousticDrummerSystems : public ::testing::TestWithParam<SystemsCase> {};
+
+TEST_P(AcousticDrummerSystems, FollowTheKitPieceInFocus) {
+    const auto& c = GetParam();
+    auto host = std::make_shared<sample_host::SampleDatasource>();
+    if (c.focus) host->store("kitpieceFocus", *c.focus);
+    host->setCharacterValues(base::AnyValue::Dictionary{
+        {std::string(TWCharacterIDs::AcousticDrummerV2::systemVariationPatterns1), patternListValue({{"x"}})},
+        {std::string(TWCharacterIDs::AcousticDrummerV2::systemVariationPatterns2), patternListValue({{"a"}, {"z"}})},
+        {std::string(TWCharacterIDs::AcousticDrummerV2::systemVariationPatterns3), patternListValue({{"x"}, {"x"}, {"x"}})}});
+    const auto configuration = TWVariation::InteractorConfiguration::acousticDrummerSystems(host);
+    EXPECT_EQ(configuration.currentParameterIDStrategy(), c.parameterID);
+    EXPECT_EQ(configuration.maxVariationCountStrategy(), c.count);
+    EXPECT_EQ(configuration.minVariationValueStrategy(), 1);
+    EXPECT_EQ(configuration.parameterIDsThatTriggerUpdateSlider, TWParameterIDSet{"kitpieceFocus"});
+    EXPECT_EQ(configuration.parameterIDsThatTriggerUpdateSliderValue,
+              (TWParameterIDSet{"systemVariation1", "systemVariation2", "systemVariation3"}));
+    const TWAcousticDrummerSystemVariationPatternProvider provider(host, configuration);
+    EXPECT_EQ(provider.variationPatterns(), c.patterns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Focus, AcousticDrummerSystems,
+    ::testing::Values(SystemsCase{"One", base::AnyValue(1), "systemVariation1", 1, {{"x"}}},
+                      SystemsCase{"TwoAsReal", base::AnyValue(2.0), "systemVariation2", 2, {{"a"}, {"z"}}},
+                      SystemsCase{"Three", base::AnyValue(3), "systemVariation3", 3, {{"x"}, {"x"}, {"x"}}},
+                      SystemsCase{"Zero", base::AnyValue(0), std::nullopt, 0, {}},
+                      SystemsCase{"Four", base::AnyValue(4), std::nullopt, 0, {}},
+                      SystemsCase{"Fraction", base::AnyValue(2.5), std::nullopt, 0, {}},
+                      SystemsCase{"Text", base::AnyValue("2"), std::nullopt, 0, {}},
+                      SystemsCase{"Missing", std::nullopt, std::nullopt, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "PerformerTestSupport.hpp"
 #include "binding/BindingTestSupport.hpp"
+#include "core/TWCharacterIDs.hpp"
 
 namespace {
 
@@ -179,6 +180,26 @@ TEST(TWGenericVariationSliderInteractor, RoutesRangeTriggersValueTriggersAndIgno
     interactor->valueDidChange("Test.other");
     interactor->allValuesDidChange();
     EXPECT_EQ(presenter->events, (std::vector<std::string>{"range(1, 4)", "value(2)", "value(2)", "range(1, 4)", "value(2)"}));
+}
+
+TEST(TWGenericVariationSliderInteractor, SystemsFocusReReadsRangeAndValueAndASystemsValueOnlyTheValue) {
+    binding_test::HostedBinding f;
+    f.host->store("kitpieceFocus", 2);
+    f.host->store("systemVariation2", 2.0);
+    f.host->store("systemVariation3", 1.0);
+    f.host->setCharacterValues(base::AnyValue::Dictionary{
+        {std::string(TWCharacterIDs::AcousticDrummerV2::systemVariationPatterns2), patternListValue({{"x"}, {"a"}})},
+        {std::string(TWCharacterIDs::AcousticDrummerV2::systemVariationPatterns3), patternListValue({{"x"}, {"a"}, {"z"}})}});
+    auto presenter = std::make_shared<performer_test::RecordingSliderPresenter>();
+    auto interactor = f.registered(TWGenericVariationSliderInteractor::make(
+        TWVariation::InteractorConfiguration::acousticDrummerSystems(f.host), f.host, presenter));
+    f.setUp();
+    interactor->selectVariation(1);
+    f.host->change("kitpieceFocus", 3);
+    f.host->change("systemVariation3", 3.0);
+    EXPECT_EQ(f.host->calls(), (Calls{"setValue(systemVariation2, 1)"}));
+    EXPECT_EQ(presenter->events, (std::vector<std::string>{"range(1, 2)", "value(2)", "value(1)", "range(1, 3)",
+                                                           "value(1)", "value(3)"}));
 }
 
 TEST(TWGenericVariationSliderInteractor, WithoutACurrentParameterNothingIsReadOrWritten) {
