@@ -224,3 +224,30 @@ TEST(TWVariationPickerAccessibilityValue, ReadsTheWholeNumberBeforeAnyPoint) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TWVariationPickerButtonPatternView, RedrawsWithTheLaneStatesInThePickerColours) {
+    namespace P = TWColors::VariationPicker;
+    auto model = TWVariation::PatternViewModel::make();
+    model->variationPattern.set({"x", "a"});
+    model->laneEnabledState.set({false, true});
+    ui::ViewHost host(TWVariation::PickerButtonPatternView{model}, {400, 100});
+    const auto firstStepFills = [&] {
+        std::vector<std::pair<double, ui::Paint>> fills;
+        for (const auto& node : t::findAllByType<ui::ShapeView>(host)) {
+            const auto* shape = node->view().as<ui::ShapeView>();
+            if (shape->shape.kind() == ui::Shape::Kind::circle && node->contentFrame().size.width == 8) {
+                fills.emplace_back(node->contentFrame().origin.y, *shape->fill);
+            }
+        }
+        std::sort(fills.begin(), fills.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        return std::vector<ui::Paint>{fills.at(0).second, fills.at(1).second};
+    };
+    EXPECT_EQ(firstStepFills(), (std::vector<ui::Paint>{P::dotInactive(), P::dotActive2()}));
+    model->laneEnabledState.set({true, false});
+    host.update();
+    EXPECT_EQ(firstStepFills(), (std::vector<ui::Paint>{P::dotActive(), P::dotInactive2()}));
+}
+
+} // namespace
