@@ -24,6 +24,29 @@ TW_PARAMETER_ID(Common, manualModeNominator);
 TW_PARAMETER_ID(Common, manualModeDenominator);
 } // namespace Common
 
+namespace SynthCommon {
+TW_PARAMETER_ID(SynthCommon, variation);
+TW_PARAMETER_ID(SynthCommon, accentsFromChords);
+} // namespace SynthCommon
+
+namespace LFO {
+TW_PARAMETER_ID(LFO, amount);
+TW_PARAMETER_ID(LFO, curve);
+TW_PARAMETER_ID(LFO, offset);
+TW_PARAMETER_ID(LFO, phase);
+TW_PARAMETER_ID(LFO, rateScale);
+TW_PARAMETER_ID(LFO, rateFree);
+TW_PARAMETER_ID(LFO, rateBeats);
+TW_PARAMETER_ID(LFO, rateSync);
+TW_PARAMETER_ID(LFO, shape);
+TW_PARAMETER_ID(LFO, smoothing);
+TW_PARAMETER_ID(LFO, symmetry);
+TW_PARAMETER_ID(LFO, target);
+TW_PARAMETER_ID(LFO, type);
+TW_PARAMETER_ID(LFO, toNoteLength);
+TW_PARAMETER_ID(LFO, toVelocity);
+} // namespace LFO
+
 #undef TW_PARAMETER_ID
 
 } // namespace ZRTonewrightCore::TWParameterIDs

@@ -9,6 +9,10 @@ namespace ZRTonewrightUI {
 struct TWVariationGlyphDescription {
     std::string iconName;
     std::string accessibilityLabel;
+
+    // A glyph toggle with this description draws no image.
+    static TWVariationGlyphDescription empty() { return {}; }
+
     friend bool operator==(const TWVariationGlyphDescription&, const TWVariationGlyphDescription&) = default;
 };
 

@@ -48,7 +48,11 @@ TEST(CoreIdentifiers, AreDistinctAcrossNamespaces) {
         P::Common::manualModeNominator, P::Common::manualModeDenominator, C::Common::icon,
         C::Common::muteButtonSetup, C::AcousticDrummerV2::accentVariationPatterns,
         C::ElectronicDrummerV2::accentVariationPatterns, C::ElectricBassV2::variationPatterns,
-        C::AcousticPianoV2::variationPatterns, C::SynthCommon::variationPatterns};
+        C::AcousticPianoV2::variationPatterns, C::SynthCommon::variationPatterns, P::SynthCommon::variation,
+        P::SynthCommon::accentsFromChords, P::LFO::amount, P::LFO::curve, P::LFO::offset, P::LFO::phase,
+        P::LFO::rateScale, P::LFO::rateFree, P::LFO::rateBeats, P::LFO::rateSync, P::LFO::shape,
+        P::LFO::smoothing, P::LFO::symmetry, P::LFO::target, P::LFO::type, P::LFO::toNoteLength,
+        P::LFO::toVelocity};
     std::set<std::string_view> unique(std::begin(ids), std::end(ids));
     EXPECT_EQ(unique.size(), std::size(ids));
 }

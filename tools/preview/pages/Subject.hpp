@@ -42,5 +42,6 @@ std::vector<Subject> knobSubjects();
 std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
 std::vector<Subject> pickerSubjects();
+std::vector<Subject> variationPickerSubjects();
 
 } // namespace preview

@@ -36,6 +36,7 @@ const std::vector<Subject>& subjects() {
                  dualSliderSubjects,
                  sliderSubjects,
                  pickerSubjects,
+                 variationPickerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -1,0 +1,138 @@
+#include "performer/TWVariationPickerPopoverView.hpp"
+
+#include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "controls/style/TWColors.hpp"
+#include "performer/TWVariationPatternView.hpp"
+#include "texts/AxStrings.hpp"
+#include "texts/LocStringsVariations.hpp"
+#include "vistaform/Hintcard.hpp"
+#include "vistaform/PointerModifiers.hpp"
+#include "vistaform/PresentationStyleEnvironment.hpp"
+
+namespace ZRTonewrightUI {
+
+namespace ax = ZRAccessibility;
+namespace vf = ZRVistaformControls;
+
+namespace {
+
+class GlyphedElementLabeledStyle final : public ui::LabeledContentStyle {
+public:
+    explicit GlyphedElementLabeledStyle(double spacing) : spacing_(spacing) {}
+    ui::View makeBody(const ui::LabeledContentStyleConfiguration& configuration) const override {
+        return ui::HStack(ui::alignment::vCenter, spacing_, {configuration.label, configuration.content});
+    }
+
+private:
+    double spacing_;
+};
+
+struct ManualModeTextView {
+    ui::View body(ui::Context&) const {
+        return ui::View(ui::Text(LocStrings::Variations::manualPatternLabel()))
+            .foregroundColor(ui::Color::primary())
+            .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
+    }
+};
+
+const std::shared_ptr<const ui::ButtonStyle>& plainButtonStyle() {
+    static const std::shared_ptr<const ui::ButtonStyle> style = std::make_shared<const ui::PlainButtonStyle>();
+    return style;
+}
+
+} // namespace
+
+std::string TWVariationPickerPopoverIdentifiers::variationRow(std::size_t position) {
+    return "Variation_" + std::to_string(position + 1);
+}
+
+ui::View TWVariationPickerPopoverView::body(ui::Context& ctx) const {
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    return ui::View(TWVariationPickerVariationsOptionsView{variationsViewModel, controller, 1})
+        .padding(metrics->padding())
+        .modifier(ax::zrAccessibilityIdentifier(std::string(TWVariationPickerPopoverIdentifiers::list), true,
+                                                ax::IdentifierScope::area));
+}
+
+ui::View TWVariationPickerVariationsOptionsView::body(ui::Context& ctx) const {
+    ctx.observe(variationsViewModel);
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    const auto& variations = variationsViewModel->variations.get();
+    const auto selectedIndex = variationsViewModel->selectedIndex.get();
+    // The popover outlives nothing it calls: a tap after the picker is gone does nothing.
+    std::weak_ptr<TWVariationSliderInteractorActions> weakController = controller;
+    const auto offset = valueOffset;
+    return ui::View(ui::VStack(
+                        ui::alignment::leading, metrics->spacing(),
+                        {ui::ForEachIndex(variations.size(), [&](std::size_t i) {
+                            const auto& element = variations[i];
+                            const bool selected = selectedIndex && *selectedIndex >= 0 &&
+                                                  static_cast<std::uint64_t>(*selectedIndex) == i;
+                            const auto number = static_cast<std::int64_t>(i);
+                            const auto glyphName = element.labelImageName;
+                            const auto lanes = element.pattern;
+                            return ui::View(TWVariationPickerPopoverElementButtonView{
+                                                selected,
+                                                [weakController, number, offset] {
+                                                    if (auto c = weakController.lock()) c->selectVariation(number + offset);
+                                                },
+                                                [glyphName, lanes, selected] {
+                                                    return ui::View(TWVariationPickerPopoverGlyphedElementView{
+                                                        glyphName, TWVariationPickerPopoverGlyphedElementView::Pattern{lanes},
+                                                        selected});
+                                                }})
+                                .modifier(ax::zrAccessibilityIdentifier(TWVariationPickerPopoverIdentifiers::variationRow(i),
+                                                                        false, ax::IdentifierScope::element))
+                                .accessibilityLabel(AxStrings::patternValue(number + 1))
+                                .accessibilityValue(selected ? AxStrings::selectedState() : std::string());
+                        })}))
+        .modifier(vf::hintcardID(std::string(TWVariationPickerPopoverIdentifiers::variationsHelp)));
+}
+
+ui::View TWVariationPickerPopoverElementButtonView::body(ui::Context& ctx) const {
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    namespace P = TWColors::VariationPopover;
+    const auto shape = ui::RoundedRectangle(metrics->cornerRadius(), ui::RoundedCornerStyle::continuous);
+    auto label = (content ? content() : ui::View(ui::EmptyView()))
+                     .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()})
+                     .contentShape(ui::Rectangle());
+    auto row = ui::View(ui::Button(action ? action : [] {}, std::move(label)))
+                   .buttonStyle(plainButtonStyle())
+                   .frame(ui::FlexibleFrame{.minHeight = metrics->cellMinHeight()})
+                   .padding(ui::EdgeInsets{metrics->patternVerticalPadding(), metrics->glyphLeadingPadding(),
+                                           metrics->patternVerticalPadding(), metrics->glyphLeadingPadding()})
+                   .background(shape.fill(isSelected ? P::activeCell() : P::defaultCell()))
+                   .overlay(shape.stroke(isSelected ? P::activeCellOutline() : P::defaultCellOutline(), 1));
+    return vf::withHoverEffect(row, vf::InternalHoverEffect::highlight, [](bool) {});
+}
+
+ui::View TWVariationPickerPopoverGlyphedElementView::body(ui::Context& ctx) const {
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    const auto glyph = TWVariationPickerPopoverGlyph{isSelected ? glyphName + ".fill" : glyphName, isSelected};
+    ui::View value;
+    if (const auto* pattern = std::get_if<Pattern>(&content)) {
+        auto model = TWVariationPatternViewModelFactory::makeElements(pattern->lanes, {});
+        const bool spreads = ctx.environment<vf::PresentationStyleKey>() == vf::PresentationStyle::sheet;
+        value = spreads ? ui::View(TWVariationPatternFlexibleView{std::move(model)})
+                        : ui::View(TWVariationPatternView{std::move(model)});
+        value = value.environment<TWVariationPatternViewColorsKey>(isSelected ? TWVariationPatternViewColors::popoverSelected()
+                                                                              : TWVariationPatternViewColors::popover());
+    } else {
+        value = ManualModeTextView{};
+    }
+    return ui::View(ui::LabeledContent(value, glyph))
+        .labeledContentStyle(std::make_shared<const GlyphedElementLabeledStyle>(metrics->contentSpacing()))
+        .contentShape(ui::Rectangle())
+        .accessibilityElement(ui::AccessibilityChildBehavior::ignore);
+}
+
+ui::View TWVariationPickerPopoverGlyph::body(ui::Context& ctx) const {
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    namespace P = TWColors::VariationPopover;
+    return ui::View(ui::Image::system(systemName).resizable())
+        .aspectRatio(std::nullopt, ui::ContentMode::fit)
+        .frame(metrics->glyphSize(), metrics->glyphSize())
+        .foregroundColor(isSelected ? P::activeNumber() : P::defaultNumber());
+}
+
+} // namespace ZRTonewrightUI
