@@ -1,6 +1,8 @@
 // An editor-sized page (1000 by 620 points) as a display list: panels, knobs with arcs and
 // labels, segmented controls, symbols and shadows. Building the list (texts laid out, the
-// labels twice, as layout measures them before placing them), and drawing it into pixels at 1x and 2x.
+// labels twice, as layout measures them before placing them), and drawing it into pixels at 1x
+// and 2x, alone and inside the editor area's frame (a clip, a faded control, the edge's shadow
+// multiplied over all of it).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -76,11 +78,41 @@ void BM_BuildPageDisplayList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildPageDisplayList)->Unit(benchmark::kMillisecond);
 
+// The page inside an editor area as the editor frames it: its edge darkened by an inner shadow
+// multiplied over it, and one panel's segments faded as a disabled control is.
+render::DisplayList pageInEditorArea() {
+    const ui::Rect area{{4, 4}, {992, 612}};
+    const auto edge = Outline::roundedRectangle(area, {12, 12}, ui::RoundedCornerStyle::continuous);
+    render::DisplayList list = page();
+    render::DisplayListBuilder over(list.size);
+    over.pushOpacity(0.4);
+    over.fill(Outline::capsule({{676, 560}, {286, 30}}), ui::Color::rgb(0.3, 0.31, 0.35));
+    over.pop();
+    over.pushBlend(ui::BlendMode::multiply);
+    over.fill(edge, ui::Paint(ui::Color::white()).innerShadow(ui::Color::black().opacity(0.5), 2, 0, 1));
+    over.pop();
+    render::Group clipped{render::ClipEffect{edge}, std::move(list.items)};
+    for (auto& item : over.finish().items) clipped.items.push_back(std::move(item));
+    list.items.clear();
+    list.items.push_back({std::move(clipped)});
+    return list;
+}
+
+// Once before timing: images and glyphs are cached from the first drawing on, as in a running editor.
 void BM_RenderPage(benchmark::State& state) {
     const auto list = page();
     const double scale = static_cast<double>(state.range(0));
+    benchmark::DoNotOptimize(render::renderBitmap(list, {scale}));
     for (auto _ : state) benchmark::DoNotOptimize(render::renderBitmap(list, {scale}));
 }
 BENCHMARK(BM_RenderPage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RenderPageInEditorArea(benchmark::State& state) {
+    const auto list = pageInEditorArea();
+    const double scale = static_cast<double>(state.range(0));
+    benchmark::DoNotOptimize(render::renderBitmap(list, {scale}));
+    for (auto _ : state) benchmark::DoNotOptimize(render::renderBitmap(list, {scale}));
+}
+BENCHMARK(BM_RenderPageInEditorArea)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,5 +16,10 @@ ui::Color panelShadow();
 inline constexpr double panelShadowRadius = 12;
 inline constexpr double panelShadowOffset = 4;
 ui::Color dimming();
+// Text fields: #1C1D21 with a #FFFFFF26 edge, radius 4; a prompt in #FFFFFF59.
+ui::Color field();
+ui::Color fieldEdge();
+inline constexpr double fieldCornerRadius = 4;
+ui::Color placeholder();
 
 } // namespace render::chrome

@@ -1,14 +1,19 @@
 #include "render/Painter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <mutex>
 
 #include <pango/pangocairo.h>
 
 #include "render/Blur.hpp"
+#include "render/ChangedTiles.hpp"
 #include "render/DecodedImage.hpp"
+#include "render/ItemBounds.hpp"
+#include "render/ScratchSurfaces.hpp"
 #include "ui/PangoText.hpp"
 
 namespace render {
@@ -85,6 +90,29 @@ bool usableDash(const std::vector<double>& dash) {
     return total > 0;
 }
 
+// The corners of a rounded rectangle or capsule, where its outline leaves its rectangle: none
+// for other outlines.
+std::optional<std::array<Extent, 4>> cornerBoxes(const Outline& outline) {
+    const ui::Rect rect = outline.rect;
+    double width = 0, height = 0;
+    if (outline.kind == Outline::Kind::roundedRectangle) {
+        width = std::max(outline.cornerSize.width, outline.cornerSize.height);
+        height = width;
+    } else if (outline.kind == Outline::Kind::capsule) {
+        width = height = std::min(rect.size.width, rect.size.height) / 2;
+    } else {
+        return std::nullopt;
+    }
+    // A continuous corner eases in over a longer stretch of its edges.
+    const double spread = outline.cornerStyle == ui::RoundedCornerStyle::continuous ? 1.53 : 1.0;
+    width = std::min(width * spread, rect.size.width / 2);
+    height = std::min(height * spread, rect.size.height / 2);
+    const double left = rect.origin.x, top = rect.origin.y, right = left + rect.size.width, bottom = top + rect.size.height;
+    if (!finite(left) || !finite(top) || !finite(right) || !finite(bottom) || !finite(width) || !finite(height)) return std::nullopt;
+    return std::array<Extent, 4>{Extent{left, top, left + width, top + height}, Extent{right - width, top, right, top + height},
+                                 Extent{left, bottom - height, left + width, bottom}, Extent{right - width, bottom - height, right, bottom}};
+}
+
 } // namespace
 
 void Painter::appendPath(cairo_t* cairo, const Outline& outline) const {
@@ -159,12 +187,28 @@ void Painter::castShadow(Coverage&& coverage, const Shadow& shadow, std::optiona
     const double margin =
         std::ceil(3 * sigma) + 2 + (shadow.inner ? std::ceil(std::max(std::abs(offsetX), std::abs(offsetY))) : 0);
     constexpr double largest = 8192;
-    if (finite(x0) && finite(y0) && inkWidth > 0 && inkHeight > 0 && inkWidth + 2 * margin < largest &&
-        inkHeight + 2 * margin < largest) {
-        const double left = std::floor(x0 - margin), top = std::floor(y0 - margin);
-        const int width = static_cast<int>(std::ceil(x0 + inkWidth + margin) - left);
-        const int height = static_cast<int>(std::ceil(y0 + inkHeight + margin) - top);
-        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    constexpr int largeMask = 256 * 256;
+    // Only what lands inside the clip shows: the mask needs that much, and the blur's reach
+    // (within the margin) around it so the edge of the region does not fade what shows.
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_save(cairo_);
+    cairo_identity_matrix(cairo_);
+    cairo_clip_extents(cairo_, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    cairo_restore(cairo_);
+    const double left = std::floor(std::max(x0 - margin, clipLeft - offsetX - margin));
+    const double top = std::floor(std::max(y0 - margin, clipTop - offsetY - margin));
+    const double right = std::ceil(std::min(x0 + inkWidth + margin, clipRight - offsetX + margin));
+    const double bottom = std::ceil(std::min(y0 + inkHeight + margin, clipBottom - offsetY + margin));
+    if (finite(x0) && finite(y0) && inkWidth > 0 && inkHeight > 0 && right > left && bottom > top && right - left < largest &&
+        bottom - top < largest) {
+        const int width = static_cast<int>(right - left);
+        const int height = static_cast<int>(bottom - top);
+        const ScratchSurface scratch(CAIRO_FORMAT_A8, width, height);
+        cairo_surface_t* mask = scratch.surface();
+        if (!mask) {
+            if (recording) cairo_surface_destroy(recording);
+            return;
+        }
         cairo_t* maskContext = cairo_create(mask);
         if (shadow.inner) {
             // Everything but the shape casts the shadow that falls inside it.
@@ -182,20 +226,120 @@ void Painter::castShadow(Coverage&& coverage, const Shadow& shadow, std::optiona
             coverage(maskContext);
         }
         cairo_destroy(maskContext);
-        blurCoverage(mask, sigma);
+        blurCoverage(mask, sigma, blurBuffers_);
 
         cairo_save(cairo_);
         cairo_identity_matrix(cairo_);
         cairo_set_source_rgba(cairo_, components->red, components->green, components->blue, std::min(components->alpha, 1.0));
-        cairo_mask_surface(cairo_, mask, left + offsetX, top + offsetY);
+        // A large mask is mostly nothing (an inner shadow's middle): only its tiles that hold
+        // something are composited.
+        const auto tiles = width * height >= largeMask ? tilesNotClear(mask) : std::nullopt;
+        if (!tiles) {
+            cairo_mask_surface(cairo_, mask, left + offsetX, top + offsetY);
+        } else {
+            for (const auto& tile : *tiles) {
+                cairo_save(cairo_);
+                clipToTiles(cairo_, {tile}, left + offsetX, top + offsetY);
+                cairo_mask_surface(cairo_, mask, left + offsetX, top + offsetY);
+                cairo_restore(cairo_);
+            }
+        }
         cairo_restore(cairo_);
-        cairo_surface_destroy(mask);
     }
     if (recording) cairo_surface_destroy(recording);
 }
 
+bool Painter::pushLayer(std::optional<Extent> extent) {
+    if (!extent) return false;
+    // The extent in device pixels, whole ones, inside the clip: a rectangular clip on pixel
+    // edges costs nothing to draw through, and the layer is made only that large.
+    double left = ui::infinity, top = ui::infinity, right = -ui::infinity, bottom = -ui::infinity;
+    for (const double x : {extent->left, extent->right}) {
+        for (const double y : {extent->top, extent->bottom}) {
+            double deviceX = x, deviceY = y;
+            cairo_user_to_device(cairo_, &deviceX, &deviceY);
+            left = std::min(left, deviceX), top = std::min(top, deviceY), right = std::max(right, deviceX), bottom = std::max(bottom, deviceY);
+        }
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo_, &matrix);
+    cairo_save(cairo_);
+    cairo_identity_matrix(cairo_);
+    double clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    cairo_clip_extents(cairo_, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    left = std::floor(std::max(left, clipLeft)), top = std::floor(std::max(top, clipTop));
+    right = std::ceil(std::min(right, clipRight)), bottom = std::ceil(std::min(bottom, clipBottom));
+    if (!finite(left) || !finite(top) || !(right > left) || !(bottom > top)) {
+        cairo_restore(cairo_);
+        return false;
+    }
+    cairo_new_path(cairo_);
+    cairo_rectangle(cairo_, left, top, right - left, bottom - top);
+    cairo_clip(cairo_);
+    // The clip stays until the caller's restore, after it has painted the layer.
+    cairo_set_matrix(cairo_, &matrix);
+    // Drawing into pixels, the layer is a kept surface of its own: the clip applies once, when
+    // it is painted. Anything else (an SVG document) takes Cairo's group.
+    cairo_surface_t* target = cairo_get_group_target(cairo_);
+    if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+        auto scratch = std::make_unique<ScratchSurface>(CAIRO_FORMAT_ARGB32, static_cast<int>(right - left), static_cast<int>(bottom - top));
+        if (scratch->surface()) {
+            cairo_surface_set_device_offset(scratch->surface(), -left, -top);
+            cairo_t* layer = cairo_create(scratch->surface());
+            cairo_set_matrix(layer, &matrix);
+            layers_.push_back({cairo_, std::move(scratch)});
+            cairo_ = layer;
+            return true;
+        }
+    }
+    cairo_push_group(cairo_);
+    layers_.push_back({nullptr, nullptr});
+    return true;
+}
+
+void Painter::paintLayer(std::optional<ui::BlendMode> mode, double opacity) {
+    OpenLayer open = std::move(layers_.back());
+    layers_.pop_back();
+    cairo_pattern_t* layer = nullptr;
+    cairo_surface_t* surface = nullptr;
+    if (open.parent) {
+        cairo_destroy(cairo_);
+        cairo_ = open.parent;
+        surface = open.scratch->surface();
+        cairo_surface_flush(surface);
+        layer = cairo_pattern_create_for_surface(surface);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cairo_, &matrix);
+        cairo_pattern_set_matrix(layer, &matrix);
+    } else {
+        layer = cairo_pop_group(cairo_);
+        if (cairo_pattern_get_surface(layer, &surface) != CAIRO_STATUS_SUCCESS) surface = nullptr;
+    }
+    // Only the tiles where the layer changes what is under it are composited.
+    const auto tiles = mode == ui::BlendMode::multiply ? tilesChangedByMultiply(surface, cairo_get_group_target(cairo_))
+                                                        : tilesNotClear(surface);
+    cairo_set_source(cairo_, layer);
+    if (mode) cairo_set_operator(cairo_, cairoOperator(*mode));
+    if (!tiles) {
+        cairo_paint_with_alpha(cairo_, opacity);
+    } else {
+        for (const auto& tile : *tiles) {
+            cairo_save(cairo_);
+            clipToTiles(cairo_, {tile});
+            cairo_paint_with_alpha(cairo_, opacity);
+            cairo_restore(cairo_);
+        }
+    }
+    cairo_pattern_destroy(layer);
+    cairo_restore(cairo_);
+}
+
 void Painter::draw(const std::vector<Item>& items) {
-    for (const auto& item : items) std::visit([this](const auto& drawn) { draw(drawn); }, item.value);
+    for (const auto& item : items) draw(item);
+}
+
+void Painter::draw(const Item& item) {
+    std::visit([this](const auto& drawn) { draw(drawn); }, item.value);
 }
 
 void Painter::draw(const FillItem& item) {
@@ -319,33 +463,47 @@ void Painter::draw(const Group& group) {
         const Group& group;
         void operator()(const ClipEffect& clip) const {
             cairo_t* cairo = painter.cairo_;
-            cairo_save(cairo);
-            cairo_new_path(cairo);
-            painter.appendPath(cairo, clip.outline);
-            cairo_set_antialias(cairo, clip.antialiased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-            cairo_clip(cairo);
-            cairo_set_antialias(cairo, CAIRO_ANTIALIAS_DEFAULT);
-            painter.draw(group.items);
-            cairo_restore(cairo);
+            const auto& items = group.items;
+            // Drawing through a curved clip costs a mask for every item; items clear of a rounded
+            // rectangle's corners meet only its straight edges, which its rectangle clips alike.
+            const auto corners = cornerBoxes(clip.outline);
+            const auto clearOfCorners = [&](const Item& item) {
+                if (!corners) return false;
+                const auto extent = paintedExtent(item);
+                return !extent || std::none_of(corners->begin(), corners->end(), [&](const Extent& corner) {
+                    return extent->left < corner.right && corner.left < extent->right && extent->top < corner.bottom &&
+                           corner.top < extent->bottom;
+                });
+            };
+            for (std::size_t first = 0; first < items.size();) {
+                const bool plain = clearOfCorners(items[first]);
+                std::size_t end = first + 1;
+                while (end < items.size() && clearOfCorners(items[end]) == plain) ++end;
+                cairo_save(cairo);
+                cairo_new_path(cairo);
+                painter.appendPath(cairo, plain ? Outline::rectangle(clip.outline.rect) : clip.outline);
+                cairo_set_antialias(cairo, clip.antialiased ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+                cairo_clip(cairo);
+                cairo_set_antialias(cairo, CAIRO_ANTIALIAS_DEFAULT);
+                for (std::size_t index = first; index < end; ++index) painter.draw(items[index]);
+                cairo_restore(cairo);
+                first = end;
+            }
         }
         void operator()(const OpacityEffect& layer) const {
             if (!(layer.opacity > 0)) return;
             if (layer.opacity >= 1) return painter.draw(group.items);
-            cairo_push_group(painter.cairo_);
+            if (!painter.pushLayer(paintedExtent(group.items))) return;
             painter.draw(group.items);
-            cairo_pop_group_to_source(painter.cairo_);
-            cairo_paint_with_alpha(painter.cairo_, layer.opacity);
+            painter.paintLayer(std::nullopt, layer.opacity);
         }
         void operator()(const BlendEffect& layer) const {
             if (layer.mode == ui::BlendMode::normal) return painter.draw(group.items);
-            cairo_t* cairo = painter.cairo_;
-            cairo_push_group(cairo);
+            // These modes leave what lies under a clear source as it is, so the layer need not
+            // reach beyond its contents.
+            if (!painter.pushLayer(paintedExtent(group.items))) return;
             painter.draw(group.items);
-            cairo_pop_group_to_source(cairo);
-            cairo_save(cairo);
-            cairo_set_operator(cairo, cairoOperator(layer.mode));
-            cairo_paint(cairo);
-            cairo_restore(cairo);
+            painter.paintLayer(layer.mode, 1);
         }
         void operator()(const TransformEffect& layer) const {
             const Transform& t = layer.transform;

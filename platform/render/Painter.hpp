@@ -3,10 +3,14 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "render/Blur.hpp"
 #include "render/DisplayList.hpp"
+#include "render/ItemBounds.hpp"
+#include "render/ScratchSurfaces.hpp"
 #include "render/Renderer.hpp"
 
 namespace render {
@@ -18,12 +22,20 @@ public:
     void draw(const std::vector<Item>& items);
 
 private:
+    void draw(const Item& item);
     void draw(const FillItem& item);
     void draw(const StrokeItem& item);
     void draw(const TextItem& item);
     void draw(const ImageItem& item);
     void draw(const Group& group);
 
+    // Saves the state, clips to the extent (whole device pixels, inside the clip) and opens a
+    // group that large: the caller draws, pops the group, paints it and restores. False, with
+    // nothing pushed, when the extent shows nowhere.
+    bool pushLayer(std::optional<Extent> extent);
+    // Pops the layer pushLayer opened and paints it in the mode (none: over) at the opacity,
+    // then restores.
+    void paintLayer(std::optional<ui::BlendMode> mode, double opacity);
     // False when the paint has nothing to show.
     bool setSource(const ui::Paint& paint, ui::Rect box);
     bool setSource(const ui::Color& color);
@@ -40,6 +52,14 @@ private:
 
     cairo_t* cairo_;
     const RenderOptions& options_;
+    BlurBuffers blurBuffers_;
+    // Layers open for drawing into, innermost last: the context drawn into before (none where
+    // the layer is Cairo's group) and the surface it draws into now.
+    struct OpenLayer {
+        cairo_t* parent;
+        std::unique_ptr<ScratchSurface> scratch;
+    };
+    std::vector<OpenLayer> layers_;
 };
 
 } // namespace render

@@ -119,6 +119,9 @@ std::optional<std::string> renderSvg(const DisplayList& list, const RenderOption
     SurfacePointer surface(cairo_svg_surface_create_for_stream(appendToString, &document, size->width, size->height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
     cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
+    // What SVG cannot say (multiplied layers, some masks) is drawn as an image: one pixel per
+    // pixel of the document, as sharp as the picture at its scale, not Cairo's default of four.
+    cairo_surface_set_fallback_resolution(surface.get(), 72, 72);
     if (!paint(surface.get(), list, options)) return std::nullopt;
     cairo_surface_finish(surface.get());
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;

@@ -1,10 +1,13 @@
 #include "render/TreeDrawing.hpp"
 
+#include <algorithm>
+
 #include "render/CanvasDrawing.hpp"
 #include "render/Chrome.hpp"
 #include "render/PresentationDrawing.hpp"
 #include "ui/Canvas.hpp"
 #include "ui/Containers.hpp"
+#include "ui/Controls.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
@@ -122,6 +125,26 @@ private:
         if (node.as<ui::Canvas>()) {
             if (const auto* recording = node.resolved<ui::CanvasRecording>()) appendCanvas(builder_, *recording, frame.origin);
         }
+        if (const auto* field = node.as<ui::TextField>()) return drawTextField(node, *field, frame);
+    }
+
+    // The platform's field: a box holding one line of its text, or of its prompt while it is empty.
+    void drawTextField(const ui::Node& node, const ui::TextField& field, ui::Rect frame) {
+        constexpr double inset = 3;
+        const auto box = ui::Shape::roundedRectangle(chrome::fieldCornerRadius);
+        builder_.fill(Outline::of(box, frame), chrome::field());
+        builder_.stroke(Outline::of(box.inset(0.5), frame), chrome::fieldEdge(), ui::StrokeStyle{}, frame);
+        const std::string content = field.text.get();
+        const bool showsPrompt = content.empty();
+        if (showsPrompt && field.title.empty()) return;
+        auto environment = node.environment();
+        environment.set<ui::LineLimitKey>(1);
+        const ui::Text line(showsPrompt ? field.title : content);
+        builder_.pushClip(Outline::rectangle(frame));
+        builder_.text({frame.origin.x + inset, frame.origin.y},
+                      ui::textLayoutRequest(line, environment, std::max(0.0, frame.size.width - 2 * inset)),
+                      showsPrompt ? chrome::placeholder() : foregroundColor(node));
+        builder_.pop();
     }
 
     void drawShape(const ui::Node& node, const ui::ShapeView& view, ui::Rect frame) {

@@ -128,6 +128,11 @@ struct LabelsHiddenKey {
     using Value = bool;
     static Value defaultValue() { return false; }
 };
+// True inside an open menu's entries, where the menu itself marks the toggles that are on.
+struct MenuContentKey {
+    using Value = bool;
+    static Value defaultValue() { return false; }
+};
 struct ScrollDisabledKey {
     using Value = bool;
     static Value defaultValue() { return false; }

@@ -1,5 +1,9 @@
 #include "ui/Styles.hpp"
 
+#include "ui/Context.hpp"
+#include "ui/EnvironmentKeys.hpp"
+#include "ui/Image.hpp"
+#include "ui/Shapes.hpp"
 #include "ui/Stacks.hpp"
 
 namespace ui {
@@ -9,9 +13,47 @@ View PlainButtonStyle::makeBody(const ButtonStyleConfiguration& configuration) c
 View BorderlessButtonStyle::makeBody(const ButtonStyleConfiguration& configuration) const { return configuration.label; }
 View BorderedButtonStyle::makeBody(const ButtonStyleConfiguration& configuration) const { return configuration.label; }
 
-View DefaultToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const { return configuration.label; }
-View SwitchToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const { return configuration.label; }
-View CheckboxToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const { return configuration.label; }
+namespace {
+
+Color toggleTint(const EnvironmentValues& environment) { return environment.get<TintKey>().value_or(Color::accentColor()); }
+
+View besideLabel(const EnvironmentValues& environment, View indicator, const View& label, bool indicatorFirst) {
+    // A hidden label is not drawn and takes no place, but still names the toggle.
+    if (environment.get<LabelsHiddenKey>()) return ZStack({std::move(indicator), label.frame(0, 0).opacity(0)});
+    return HStack(alignment::vCenter, 6, indicatorFirst ? std::vector<View>{std::move(indicator), label} : std::vector<View>{label, std::move(indicator)});
+}
+
+} // namespace
+
+View CheckboxToggleBody::body(Context& ctx) const {
+    const auto& environment = ctx.environment();
+    if (labelOnlyInMenus && environment.get<MenuContentKey>()) return label;
+    const auto box = RoundedRectangle(3, RoundedCornerStyle::continuous);
+    View indicator = isOn ? View(ZStack({box.fill(toggleTint(environment)),
+                                         Image::system("checkmark").resizable().foregroundColor(Color::white()).frame(9, 9)}))
+                          : View(ZStack({box.fill(Color::white().opacity(0.08)), box.strokeBorder(Color::white().opacity(0.35), 1)}));
+    return besideLabel(environment, indicator.frame(boxSide, boxSide), label, true);
+}
+
+View SwitchToggleBody::body(Context& ctx) const {
+    const auto& environment = ctx.environment();
+    const double knob = trackHeight - 2;
+    View indicator = ZStack(isOn ? Alignment::trailing() : Alignment::leading(),
+                            {Capsule().fill(isOn ? toggleTint(environment) : Color::white().opacity(0.18)),
+                             Circle().fill(Paint(Color::white()).dropShadow(Color::black().opacity(0.3), 1, 0, 0.5)).frame(knob, knob).padding(1)});
+    return besideLabel(environment, indicator.frame(trackWidth, trackHeight), label, false);
+}
+
+// The platform's toggle outside menus is a check box.
+View DefaultToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const {
+    return CheckboxToggleBody{configuration.label, configuration.isOn.get(), true};
+}
+View SwitchToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const {
+    return SwitchToggleBody{configuration.label, configuration.isOn.get()};
+}
+View CheckboxToggleStyle::makeBody(const ToggleStyleConfiguration& configuration) const {
+    return CheckboxToggleBody{configuration.label, configuration.isOn.get(), false};
+}
 
 View DefaultLabelStyle::makeBody(const LabelStyleConfiguration& configuration) const {
     return HStack({configuration.icon, configuration.title});

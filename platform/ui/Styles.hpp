@@ -68,6 +68,23 @@ public:
     View makeBody(const ToggleStyleConfiguration& configuration) const override;
 };
 
+// What the platform toggles draw. A check box before the label, in the tint when on; inside a menu
+// the label alone, the menu marking the entries that are on. A switch: the label, then a track
+// whose knob sits at its trailing end when on. Hidden labels leave the box or the switch alone.
+struct CheckboxToggleBody {
+    static constexpr double boxSide = 14;
+    View label = {};
+    bool isOn = false;
+    bool labelOnlyInMenus = true;
+    View body(Context& ctx) const;
+};
+struct SwitchToggleBody {
+    static constexpr double trackWidth = 26, trackHeight = 15;
+    View label = {};
+    bool isOn = false;
+    View body(Context& ctx) const;
+};
+
 struct LabelStyleConfiguration {
     View title = {};
     View icon = {};

@@ -320,6 +320,7 @@ private:
                 isPresented.set(false);
                 if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
             }));
+            if (request.kind == PresentationKind::menu) environment = environment.with<MenuContentKey>(true);
             const View view = rebuild ? request.build() : content->view_;
             resolve(*content, view, environment);
         }

@@ -34,6 +34,19 @@ struct HoverEffectModifier {
     std::string describe() const;
 };
 
+// Draws the effect's highlight while the pointer is over the view (in its content shape when one
+// is given, else in its bounds with small rounded corners), takes no hits itself, and tells
+// onHover as the pointer comes and goes.
+struct HoverEffectHighlight {
+    static constexpr std::string_view name = "hoverEffectHighlight";
+    static constexpr double cornerRadius = 4;
+    InternalHoverEffect effect = InternalHoverEffect::highlight;
+    std::optional<ui::Shape> contentShape;
+    std::function<void(bool)> onHover;
+
+    ui::View body(const ui::View& content, ui::Context& ctx) const;
+};
+
 ui::View withHoverEffect(const ui::View& view, InternalHoverEffect effect, std::function<void(bool)> onHover);
 ui::View withHoverEffect(const ui::View& view, InternalHoverEffect effect, const ui::Shape& contentShape,
                          std::function<void(bool)> onHover);

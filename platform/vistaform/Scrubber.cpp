@@ -1,5 +1,6 @@
 #include "vistaform/Scrubber.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -107,9 +108,15 @@ ui::View Scrubber<V>::body(ui::Context& ctx) const {
     const std::string text = prefix(string.get(), maxLengthValueString);
     const std::string unitText = unit ? unit->unit : std::string();
 
-    const ScrubberStyleConfiguration configuration{customLabel,      labelString,          labelShortString,
-                                                   text,             unitText,             isDragging.get(),
-                                                   isEnteringText.get(), isReadOnly,       ctx.environment<ScrubberColorsKey>()};
+    const ScrubberStyleConfiguration configuration{.label = customLabel,
+                                                   .labelString = labelString,
+                                                   .labelShortString = labelShortString,
+                                                   .valueText = text,
+                                                   .unitText = unitText,
+                                                   .isDragging = isDragging.get(),
+                                                   .isEnteringText = isEnteringText.get(),
+                                                   .isReadOnly = isReadOnly,
+                                                   .colors = ctx.environment<ScrubberColorsKey>()};
     // The gestures sit on a stack of their own: a style may change its body's kind as the scrubber
     // is edited, which must not take the drag's node away mid-drag.
     ui::View scrubber =

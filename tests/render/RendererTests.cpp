@@ -288,3 +288,63 @@ TEST(Renderer, UnboundedNumbersDrawNothingAndBreakNothing) {
 }
 
 } // namespace
+
+namespace {
+
+// Draws an SVG document with librsvg at its own size.
+std::optional<render::Bitmap> readBack(const std::string& document) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error);
+    if (error) g_error_free(error);
+    if (!handle) return std::nullopt;
+    double width = 0, height = 0;
+    rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height);
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+    cairo_t* cairo = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, width, height};
+    const bool drawn = rsvg_handle_render_document(handle, cairo, &viewport, nullptr);
+    cairo_destroy(cairo);
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+    if (!drawn) return std::nullopt;
+    return render::Bitmap(w, h, std::move(pixels));
+}
+
+TEST(Renderer, WhatSvgCannotSayIsAnImageAsSharpAsThePicture) {
+    // Multiplied paint has no SVG of its own, so Cairo draws that part as an image.
+    DisplayListBuilder builder({40, 20});
+    builder.fill(Outline::rectangle({{0, 0}, {40, 20}}), rgb(blue));
+    builder.pushBlend(ui::BlendMode::multiply);
+    builder.fill(Outline::rectangle({{10, 0}, {20, 20}}), ui::Color::rgb(1, 0, 1));
+    builder.pop();
+    builder.fill(Outline::circle({{30, 0}, {10, 10}}), rgb(red));
+    const auto list = builder.finish();
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        const auto svg = renderSvg(list, {scale});
+        ASSERT_TRUE(svg);
+        // Every image is at most one pixel per pixel of the document.
+        std::size_t images = 0;
+        for (auto at = svg->find("<image"); at != std::string::npos; at = svg->find("<image", at + 1)) {
+            ++images;
+            const auto widthAt = svg->find("width=\"", at);
+            ASSERT_NE(widthAt, std::string::npos);
+            EXPECT_LE(std::stod(svg->substr(widthAt + 7)), 40 * scale);
+        }
+        EXPECT_GT(images, 0u);
+        // Read back, it shows what the bitmap shows.
+        const auto bitmap = draw(list, scale);
+        const auto back = readBack(*svg);
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->width(), bitmap.width());
+        for (const auto& point : {std::pair{5.0, 10.0}, {20.0, 10.0}, {35.0, 5.0}, {35.0, 15.0}}) {
+            const int x = static_cast<int>(point.first * scale), y = static_cast<int>(point.second * scale);
+            EXPECT_TRUE(near(back->pixel(x, y), bitmap.pixel(x, y), 3.0 / 255)) << point.first << " " << point.second;
+        }
+    }
+}
+
+} // namespace

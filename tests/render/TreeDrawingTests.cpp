@@ -91,6 +91,46 @@ TEST(TreeDrawing, TextIsDrawnAsLayoutMeasuredIt) {
     EXPECT_LE(ink->y + ink->height, (node->contentFrame().origin.y + node->contentFrame().size.height) * 2);
 }
 
+TEST(TreeDrawing, ATextFieldIsABoxWithItsTextOrElseItsPrompt) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::string prompt;
+        const char* shown; // none: nothing written in the box
+        const char* colour;
+    } cases[] = {
+        {"its text", "12.5", "Swing", "12.5", "#FFFFFF"},
+        {"its prompt while empty", "", "Swing", "Swing", "#FFFFFF59"},
+        {"an empty box", "", "", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(ui::View(ui::TextField(c.prompt, ui::Binding<std::string>::constant(c.text)))
+                              .frame(60)
+                              .foregroundColor(ui::Color::white()),
+                          {100, 40});
+        const render::ImageCatalog images;
+        const auto list = render::displayList(host, images);
+        const auto field = ui::testing::findByType<ui::TextField>(host)->contentFrame();
+        ASSERT_GE(list.items.size(), 2u) << c.name;
+        const std::string description = list.description();
+        EXPECT_NE(description.find("fill roundedRect 20"), std::string::npos) << c.name << "\n" << description;
+        EXPECT_NE(description.find("#1C1D21"), std::string::npos) << c.name;
+        EXPECT_NE(description.find("stroke roundedRect"), std::string::npos) << c.name;
+        if (!c.shown) {
+            EXPECT_EQ(list.items.size(), 2u) << c.name;
+            continue;
+        }
+        ASSERT_EQ(list.items.size(), 3u) << c.name;
+        const auto& clip = std::get<render::Group>(list.items.back().value);
+        ASSERT_EQ(clip.items.size(), 1u) << c.name;
+        const auto& text = std::get<render::TextItem>(clip.items.front().value);
+        EXPECT_EQ(text.origin, (ui::Point{field.origin.x + 3, field.origin.y})) << c.name;
+        EXPECT_EQ(text.layout.lines.size(), 1u) << c.name;
+        EXPECT_NE(description.find(c.shown), std::string::npos) << c.name;
+        EXPECT_NE(description.find(c.colour), std::string::npos) << c.name;
+    }
+}
+
 TEST(TreeDrawing, CanvasesDrawWhereTheyStand) {
     const ui::Canvas canvas([](ui::GraphicsContext& context, ui::Size size) {
         ui::Path bar;

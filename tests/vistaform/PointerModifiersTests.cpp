@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "ui/HitTesting.hpp"
 #include "ui/testing/Inspector.hpp"
+#include "ui/testing/Pointer.hpp"
 #include "vistaform/PointerModifiers.hpp"
 
 namespace {
@@ -55,6 +57,67 @@ TEST(Flipped, MirrorsAlongTheChosenAxes) {
 TEST(AcceptsFirstMouse, IsRecordedOnTheControl) {
     ui::ViewHost host(ui::Button("Go", [] {}).modifier(acceptsFirstMouse()), {800, 600});
     EXPECT_TRUE(testing::modifier<AcceptsFirstMouseModifier>(testing::findByType<ui::Button>(host)));
+}
+
+} // namespace
+
+namespace {
+
+using namespace ZRVistaformControls;
+namespace t = ui::testing;
+
+// The shapes drawn in the view's own layers, with the modifier role they came in.
+std::vector<ui::NodePtr> highlightsOf(const ui::NodePtr& node) {
+    std::vector<ui::NodePtr> found;
+    for (const auto& child : node->children()) {
+        if (child->role() != ui::ChildRole::content && child->as<ui::ShapeView>()) found.push_back(child);
+    }
+    return found;
+}
+
+TEST(WithHoverEffect, DrawsItsHighlightOnlyWhileThePointerIsOverTheView) {
+    const struct {
+        InternalHoverEffect effect;
+        ui::ChildRole role;
+        bool filled;
+    } cases[] = {{InternalHoverEffect::highlight, ui::ChildRole::background, true},
+                 {InternalHoverEffect::brighten, ui::ChildRole::overlay, true},
+                 {InternalHoverEffect::outline, ui::ChildRole::overlay, false}};
+    for (const auto& c : cases) {
+        std::vector<bool> reports;
+        ui::ViewHost host(withHoverEffect(ui::View(ui::Color::red()).frame(40, 20), c.effect,
+                                          [&reports](bool inside) { reports.push_back(inside); }),
+                          {200, 100});
+        const auto cell = t::find(host.root(), [](const ui::Node& n) { return n.modifier<HoverEffectModifier>() != nullptr; });
+        ASSERT_TRUE(cell);
+        EXPECT_TRUE(highlightsOf(cell).empty());
+        t::moveMouse(host, t::centre(cell));
+        auto shown = highlightsOf(cell);
+        ASSERT_EQ(shown.size(), 1u) << nameOf(c.effect);
+        EXPECT_EQ(shown[0]->role(), c.role) << nameOf(c.effect);
+        EXPECT_EQ(shown[0]->as<ui::ShapeView>()->fill.has_value(), c.filled) << nameOf(c.effect);
+        EXPECT_EQ(shown[0]->frame(), cell->frame());
+        // The highlight takes no click from the view.
+        EXPECT_NE(ui::hitChain(host, t::centre(cell)).front(), shown[0]);
+        t::moveMouse(host, {190, 90});
+        EXPECT_TRUE(highlightsOf(cell).empty()) << nameOf(c.effect);
+        EXPECT_EQ(reports, (std::vector<bool>{true, false})) << nameOf(c.effect);
+    }
+}
+
+TEST(WithHoverEffect, TheShapeFormHighlightsItsShapeAndTakesHoverThere) {
+    ui::ViewHost host(withHoverEffect(ui::View(ui::Color::red()).frame(32, 32), InternalHoverEffect::highlight,
+                                      ui::RoundedRectangle(2).inset(-8), [](bool) {}),
+                      {200, 100});
+    const auto cell = t::find(host.root(), [](const ui::Node& n) { return n.modifier<HoverEffectModifier>() != nullptr; });
+    const auto frame = cell->frame();
+    // Six points left of the view: inside the grown shape.
+    t::moveMouse(host, {frame.origin.x - 6, frame.origin.y + 16});
+    const auto shown = highlightsOf(cell);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->as<ui::ShapeView>()->shape, ui::RoundedRectangle(2).inset(-8));
+    t::moveMouse(host, {frame.origin.x - 12, frame.origin.y + 16});
+    EXPECT_TRUE(highlightsOf(cell).empty());
 }
 
 } // namespace

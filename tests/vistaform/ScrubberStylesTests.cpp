@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "vistaform/EnvironmentProbe.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "ui/ui.hpp"
 #include "vistaform/ScrubberStyles.hpp"
@@ -96,6 +97,17 @@ TEST(ScrubberStyles, TheValueTakesTheValueColourOrTheReadOnlyOne) {
         EXPECT_EQ(colourOf(DefaultScrubberStyle().makeBody(configuration(state)), "42"), expected) << readOnly;
         EXPECT_EQ(colourOf(DefaultScrubberStyle().makeBody(configuration(state)), "Swing"), colors.label()) << readOnly;
     }
+}
+
+TEST(ScrubberStyles, AStyleSetAboveReachesTheContentAndANullOneLeavesItInPlace) {
+    auto [probe, seen] = vistaform_testing::makeProbe<ScrubberStyleKey>();
+    auto popover = std::make_shared<const PopoverScrubberStyle>(ui::alignment::hCenter, 2, font(11), font(13), true);
+    ui::ViewHost host(ui::View(probe)
+                          .modifier(scrubberStyle(std::shared_ptr<const ScrubberStyle>{}))
+                          .modifier(scrubberStyle(popover)),
+                      {100, 100});
+    ASSERT_TRUE(seen->has_value());
+    EXPECT_EQ(seen->value(), popover);
 }
 
 TEST(ScrubberStyles, AScrubberWithoutAStyleOrColoursOfItsOwnTakesTheLibrarysDefaults) {

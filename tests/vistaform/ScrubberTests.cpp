@@ -193,20 +193,33 @@ TEST(Scrubber, ADragKeepsTheBindingsItBeganWithThroughARebuildThatBringsNewOnes)
     EXPECT_EQ(second->log, Log{}) << "no write outside an edit it began";
 }
 
-TEST(Scrubber, ADragCutByRemovalOrCancelEndsItsEditOnce) {
-    for (const bool removed : {true, false}) {
+TEST(Scrubber, ADragCutByRemovalCancelOrASecondPressEndsItsEditOnce) {
+    enum class Cut { removed, cancelled, pressedAgain };
+    const struct {
+        const char* name;
+        Cut cut;
+        Log log;
+    } cases[] = {
+        {"removed", Cut::removed, {"begin", "set 60", "end"}},
+        {"cancelled", Cut::cancelled, {"begin", "set 60", "end"}},
+        // The platform lost the release: the new press ends the old drag and starts its own.
+        {"pressed again", Cut::pressedAgain, {"begin", "set 60", "end", "begin", "set 70", "end"}},
+    };
+    for (const auto& c : cases) {
         Fixture<double> f(50, {0, 100});
         t::mouseDown(f.window, f.centre());
         t::moveMouse(f.window, f.above(30));
-        if (removed) {
+        switch (c.cut) {
+        case Cut::removed:
             f.window.setRoot(ui::Text("gone"));
             f.window.update();
-        } else {
-            t::cancelPointer(f.window);
+            break;
+        case Cut::cancelled: t::cancelPointer(f.window); break;
+        case Cut::pressedAgain: t::mouseDown(f.window, f.centre()); break;
         }
-        t::moveMouse(f.window, f.above(60));
-        t::mouseUp(f.window, f.above(60));
-        EXPECT_EQ(f.log(), (Log{"begin", "set 60", "end"})) << (removed ? "removed" : "cancelled");
+        t::moveMouse(f.window, f.above(30));
+        t::mouseUp(f.window, f.above(30));
+        EXPECT_EQ(f.log(), c.log) << c.name;
     }
 }
 

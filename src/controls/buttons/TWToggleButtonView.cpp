@@ -3,6 +3,7 @@
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "controls/buttons/TWToggleButtonColors.hpp"
 #include "controls/buttons/TWToggleStyle.hpp"
+#include "controls/buttons/TWViewModelActions.hpp"
 #include "controls/layout/TWLayoutDefinition.hpp"
 #include "controls/style/TWFont.hpp"
 #include "vistaform/GenericToggleStyle.hpp"
@@ -35,7 +36,7 @@ ui::View TWToggleButtonView::body(ui::Context& ctx) const {
 
 ui::View TWToggleButton::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
-    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { model->action(); });
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { runIfSet(model->action); });
     return ui::Toggle(title, isOn)
         .toggleStyle(std::make_shared<const vf::GenericToggleStyle>(vf::ButtonMetrics{}))
         .modifier(vf::toggleColors(TWToggleButtonColors::standard()))

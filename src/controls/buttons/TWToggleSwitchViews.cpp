@@ -1,5 +1,7 @@
 #include "controls/buttons/TWToggleSwitchViews.hpp"
 
+#include "controls/buttons/TWViewModelActions.hpp"
+
 namespace ZRTonewrightUI {
 
 ui::View TWToggleView::body(ui::Context& ctx) const {
@@ -15,13 +17,13 @@ ui::View TWToggleInternalView::body(ui::Context&) const {
 
 ui::View TWToggleItemView::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
-    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { model->action(); });
-    return ui::Toggle(title, isOn).tint(ui::Color::blue()).onAppear([model = viewModel] { model->update(); });
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { runIfSet(model->action); });
+    return ui::Toggle(title, isOn).tint(ui::Color::blue()).onAppear([model = viewModel] { runIfSet(model->update); });
 }
 
 ui::View TWPopoverToggleView::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
-    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { model->action(); });
+    ui::Binding<bool> isOn([model = viewModel] { return model->isOn.get(); }, [model = viewModel](bool) { runIfSet(model->action); });
     return ui::Toggle(title, isOn).tint(ui::Color::blue());
 }
 

@@ -203,7 +203,8 @@ TEST(TWButtonStyle, DrawsThePressedStateWhileHeldAndActsOnceOnRelease) {
         if (std::string(step.moment) == "held") t::mouseDown(button.host, centre);
         if (std::string(step.moment) == "released") t::mouseUp(button.host, centre);
         const auto drawn = drawing(button.host);
-        ASSERT_EQ(drawn.fills.size(), 1u) << step.moment;
+        // Once the pointer is over it, the hover highlight lies over the plate.
+        ASSERT_EQ(drawn.fills.size(), std::string(step.moment) == "at rest" ? 1u : 2u) << step.moment;
         EXPECT_EQ(colorOf(drawn.fills[0]), step.fill) << step.moment;
         EXPECT_EQ(drawn.fills[0].paint.shadow, (ui::ShadowStyle{false, kShadow, 3, 0, 1})) << step.moment;
         EXPECT_EQ(drawn.texts.at(0).color, step.label) << step.moment;

@@ -145,6 +145,16 @@ TEST(TWGlyphSymbolToggleView, DrawsTheSymbolAtTwentyFourPointsCentredInItsSquare
     }
 }
 
+TEST(TWGlyphSymbolToggleView, ASymbolNameTheSetLacksDrawsNothingAndStillToggles) {
+    const char* names[] = {"hand.raised.fill/../lock", "../symbols/hand.raised.fill.svg", "hand.wave.unknown"};
+    for (const char* name : names) {
+        SymbolToggle f(true, {name, "Left Hand", false});
+        EXPECT_TRUE(drawing(f.host).images.empty()) << name;
+        ASSERT_TRUE(t::click(f.host, t::centre(toggleOf(f.host)))) << name;
+        EXPECT_EQ(f.controller->requests, Requests{"toggle"}) << name;
+    }
+}
+
 TEST(TWGlyphSymbolToggleView, AMirroredSymbolIsMirroredLeftToRightOnly) {
     const struct {
         bool flip;
@@ -174,8 +184,9 @@ TEST(TWGlyphSymbolToggleView, HighlightsOnHoverEightPointsBeyondTheButton) {
     ASSERT_TRUE(hover);
     EXPECT_EQ(hover->effect, vf::InternalHoverEffect::highlight);
     EXPECT_EQ(hover->contentShape, ui::RoundedRectangle(2, ui::RoundedCornerStyle::continuous).inset(-8));
-    // The area reaches 8 points past the 32-point square on each side, and no further.
+    // The area reaches 8 points past the button (the 24-point symbol) on each side, and no further.
     const auto frame = button->frame();
+    EXPECT_EQ(frame.size, (ui::Size{24, 24}));
     const struct {
         ui::Point point;
         bool inside;
@@ -187,7 +198,21 @@ TEST(TWGlyphSymbolToggleView, HighlightsOnHoverEightPointsBeyondTheButton) {
     for (const auto& p : points) {
         const auto chain = ui::hitChain(f.host, p.point);
         EXPECT_EQ(std::find(chain.begin(), chain.end(), button) != chain.end(), p.inside) << p.point.x << ", " << p.point.y;
+        // The pointer there lights the rounded area behind the symbol, or leaves it dark.
+        t::moveMouse(f.host, p.point);
+        const auto lit = drawing(f.host).fills;
+        ASSERT_EQ(lit.size(), p.inside ? 1u : 0u) << p.point.x << ", " << p.point.y;
+        if (p.inside) {
+            EXPECT_EQ(lit[0].outline.rect, (ui::Rect{{frame.origin.x - 8, frame.origin.y - 8}, {frame.size.width + 16, frame.size.height + 16}}));
+            EXPECT_EQ(lit[0].outline.cornerSize, (ui::Size{2, 2}));
+        }
     }
+}
+
+TEST(TWGlyphToggleView, ShowsNoHoverHighlight) {
+    GlyphToggle f(true);
+    t::moveMouse(f.host, t::centre(toggleOf(f.host)));
+    EXPECT_TRUE(drawing(f.host, bundleImages()).fills.empty());
 }
 
 TEST(TWGlyphSymbolToggleView, AClickIsOneToggleRequestAndTheUserIdentifiesIt) {

@@ -87,6 +87,10 @@ TEST(TWToggleButtonView, TwoQuickClicksAreTwoRequestsEachNegatingTheHostsValueTh
     ASSERT_TRUE(t::click(*f.view, centre, 2));
     EXPECT_EQ(f.host->calls(), (Calls{"setValue(ElectricBass.pickupHits, true)", "setValue(ElectricBass.pickupHits, false)"}));
     EXPECT_EQ(f.fill(), TWColors::controlButtonOff());
+    // Assistive technologies flip it the same way: one request.
+    f.host->clearCalls();
+    ASSERT_TRUE(ui::activate(*f.view, *t::accessibilityElement(*f.view, f.button())));
+    EXPECT_EQ(f.host->calls(), (Calls{"setValue(ElectricBass.pickupHits, true)"}));
 }
 
 TEST(TWToggleButtonView, AParameterThatIsNoBoolIgnoresTheClick) {

@@ -5,6 +5,7 @@
 #include "ButtonsTesting.hpp"
 #include "binding/BindingTestSupport.hpp"
 #include "binding/TWGenericToggleInteractor.hpp"
+#include "controls/buttons/TWToggleButtonView.hpp"
 #include "controls/buttons/TWToggleSwitchViews.hpp"
 
 namespace {
@@ -108,6 +109,21 @@ TEST(TWToggleItemView, UpdatesItsRowEachTimeItIsShown) {
         host.update();
         EXPECT_EQ(updates, opening) << "once per appearance, not per redraw";
         ASSERT_TRUE(t::dismissPopover(host, anchor));
+    }
+}
+
+TEST(TWToggleSwitches, AViewModelWhoseCallbacksWereEmptiedIgnoresTheFlip) {
+    auto button = TWButtonViewModel::make();
+    button->action = nullptr;
+    auto row = TWToggleButtonViewModel::make();
+    row->action = nullptr;
+    row->update = nullptr;
+    ui::ViewHost host(ui::View(ui::VStack({TWPopoverToggleView{"S-Curve", button}, TWToggleItemView{"Swing", row},
+                                           TWToggleButton{button, "Steady Eighths", "steadyEighths"}})),
+                      {300, 200});
+    for (const auto& toggle : t::findAllByType<ui::Toggle>(host)) {
+        EXPECT_NO_THROW(t::click(host, t::centre(toggle)));
+        EXPECT_FALSE(toggle->as<ui::Toggle>()->isOn.get());
     }
 }
 

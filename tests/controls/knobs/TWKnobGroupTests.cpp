@@ -114,6 +114,21 @@ TEST(TWKnobGroupStandardView, WideCaptionsWidenTheColumnAndKeepThemUnderTheKnob)
     EXPECT_DOUBLE_EQ(less.origin.x + less.size.width, knob.origin.x + knob.size.width / 2 - 10.5);
 }
 
+TEST(TWKnobGroupStandardView, ALongNameWidensTheColumnUpToTheScrubbersExtraWidth) {
+    const std::string name = "A considerably longer knob name";
+    for (double additional : {0.0, 40.0}) {
+        KnobGroupFixture f;
+        f.show(TWKnobGroupFactory::makeStandardKnobGroup(name, f.viewModel, nullptr, nullptr, std::nullopt, "swingKnob", additional),
+               {400, 300});
+        const double width = f.group()->frame().size.width;
+        EXPECT_GE(width, 90) << additional;
+        EXPECT_LE(width, 90 + additional) << additional;
+        if (additional > 0) {
+            EXPECT_GT(width, 90);
+        }
+    }
+}
+
 TEST(TWKnobGroupStandardView, ADragOfTheKnobIsOneHostEditAndTheNameShowsTheValueMeanwhile) {
     KnobGroupFixture f;
     f.showStandard();
@@ -154,6 +169,31 @@ TEST(TWKnobGroupStandardView, ARegionChangeMidDragKeepsTheOneEdit) {
     EXPECT_EQ(f.calls("startEditing"), 1u);
     EXPECT_EQ(f.calls("endEditing"), 1u);
     EXPECT_EQ(f.host->calls().back(), "endEditing");
+}
+
+TEST(TWKnobGroupStandardView, APlayerChangeMidDragEndsTheEditOnTheParameterItBeganOn) {
+    KnobGroupFixture f;
+    f.host->setRange("Test.other", {0.0, 100.0, std::nullopt, std::nullopt});
+    f.host->store("Test.other", 70.0);
+    auto otherModel = TWGenericSliderViewModel<double>::make();
+    auto other = f.registered(TWGenericSliderInteractor<double>::make(f.host, otherModel, "Test.other"));
+    f.setUp();
+    f.host->clearCalls();
+    f.showStandard();
+    const auto from = f.knobCentre();
+    t::mouseDown(f.shown(), from);
+    t::moveMouse(f.shown(), {from.x, from.y - 20});
+    // The new player's editor puts its own knob in the same place.
+    f.shown().setRoot(controls_testing::underSizeClasses(
+        TWKnobGroupFactory::makeStandardKnobGroup("Swing", otherModel, nullptr, nullptr, std::nullopt, "swingKnob"),
+        TWHorizontalSizeClass::large));
+    EXPECT_EQ(t::findByType<ui::Slider>(f.shown())->as<ui::Slider>()->value.get(), 70) << "shows the new parameter";
+    t::moveMouse(f.shown(), {from.x, from.y - 40});
+    t::mouseUp(f.shown(), {from.x, from.y - 40});
+    EXPECT_EQ(f.host->calls(), (Calls{"startEditing", "setValue(Test.value, 30)", "setValue(Test.value, 40)", "endEditing"}));
+    t::dragFrom(f.shown(), from, {from.x, from.y - 20}, 1);
+    EXPECT_EQ(f.host->calls().back(), "endEditing");
+    EXPECT_EQ(f.calls("setValue(Test.other, 80)"), 1u) << "the next drag edits the new parameter";
 }
 
 TEST(TWKnobGroupStandardView, LockingDimsTheKnobAndDisablesTheWholeColumnUnlockingRestoresIt) {
@@ -324,6 +364,18 @@ TEST(TWKnobGroupStaticLabelScrubberView, ShowsItsTitleAndUnitAndIsNeverDimmed) {
     EXPECT_TRUE(t::isEnabled(t::findByType<ui::Canvas>(f.shown())));
     EXPECT_EQ(f.spokenKnob()->properties.label, "Rate");
     EXPECT_TRUE(t::findByIdentifier(f.shown(), "rateKnob"));
+}
+
+TEST(TWKnobGroupFactory, AGlyphGroupHandedNoLockShowsAnOpenOneThatStillAsksTheController) {
+    KnobGroupFixture f;
+    auto controller = std::make_shared<LockController>();
+    f.show(TWKnobGroupFactory::makeLockToggleGlyphKnobGroup("Fills", f.viewModel, nullptr, controller), {400, 300});
+    const auto glyph = t::findByType<ZRTonewrightUI::LockGlyphView>(f.shown());
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(t::findAllByType<ui::Image>(glyph).back()->as<ui::Image>()->imageName(), "lock.open.fill");
+    EXPECT_TRUE(t::click(f.shown(), t::centre(glyph)));
+    EXPECT_EQ(controller->toggles, 1);
+    EXPECT_EQ(f.host->calls(), Calls{});
 }
 
 TEST(TWKnobGroupFactory, TheDefaultsAreANewLockThatIsOffAndTheIdentity) {

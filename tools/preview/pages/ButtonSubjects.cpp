@@ -65,6 +65,12 @@ ui::View hand(const std::string& label, bool flip, bool state) {
     return TWGlyphSymbolToggleView{TWGlyphSymbolToggleViewModel::make({"hand.raised.fill", label, flip}, state), still()};
 }
 
+ui::View genericToggle(bool isOn) {
+    auto model = TWButtonViewModel::make();
+    model->isOn.set(isOn);
+    return TWToggleButton{model, "Steady Eighths", "preview"};
+}
+
 ui::View pushButton(bool pressed) {
     return TWButtonStyle().makeBody({ui::Text("Perform Again"), pressed});
 }
@@ -93,8 +99,8 @@ ui::View buttons() {
                                {
                                    sectionTitle("Toggle buttons"),
                                    row("off, on", {toggleButton("Pickup Hits", false), toggleButton("Dynamic Mute", true)}),
-                                   row("disabled", {toggleButton("Invert", false).disabled(), toggleButton("Invert", true).disabled()}),
                                    row("long title", {toggleButton(longTitle, false).frame(180, std::nullopt)}),
+                                   row("library toggle: off, on", {genericToggle(false), genericToggle(true)}),
                                    row("swing type: 8th, 16th", {swingType(false, false), swingType(true, false)}),
                                    row("swing type locked", {swingType(false, true), swingType(true, true)}),
                                    sectionTitle("Push buttons"),
@@ -118,7 +124,7 @@ ui::View buttons() {
 } // namespace
 
 std::vector<Subject> buttonSubjects() {
-    return {{.name = "buttons", .makeView = buttons, .sizes = {{"", {pageWidth, 720}}}, .truncatedTexts = {longTitle}}};
+    return {{.name = "buttons", .makeView = buttons, .sizes = {{"", {pageWidth, 680}}}, .truncatedTexts = {longTitle}}};
 }
 
 } // namespace preview

@@ -1,5 +1,5 @@
 // The scrubbers: titled, dynamic and popover scrubbers over slider view models, the library's
-// styles in each state.
+// styles in each state, and the typed entry a click opens.
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +76,8 @@ ui::View scrubbers() {
         row("style: dragged", styled(defaultStyle, true, false, false, editorColors)),
         row("style: read-only", styled(defaultStyle, false, false, true, editorColors)),
         row("popover style: typing", styled(popoverStyle, false, true, false, popoverColors)),
+        row("typed entry (popover)", ui::View(vf::ScrubberTextEntry{"Swing", "64", "%", {}})
+                                         .background(ui::RoundedRectangle(8).fill(TWColors::editorViewBackground2()))),
     };
     return ui::View(ui::VStack(ui::alignment::leading, 10, std::move(rows)))
         .padding(16)
@@ -86,7 +88,7 @@ ui::View scrubbers() {
 } // namespace
 
 std::vector<Subject> scrubberSubjects() {
-    return {{.name = "scrubbers", .makeView = scrubbers, .sizes = {{"", {460, 440}}}, .truncatedTexts = {longLabel}}};
+    return {{.name = "scrubbers", .makeView = scrubbers, .sizes = {{"", {460, 520}}}, .truncatedTexts = {longLabel}}};
 }
 
 } // namespace preview
