@@ -1,6 +1,8 @@
 #include "render/TreeDrawing.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "render/CanvasDrawing.hpp"
 #include "render/Chrome.hpp"
@@ -126,6 +128,54 @@ private:
             if (const auto* recording = node.resolved<ui::CanvasRecording>()) appendCanvas(builder_, *recording, frame.origin);
         }
         if (const auto* field = node.as<ui::TextField>()) return drawTextField(node, *field, frame);
+        if (const auto* slider = node.as<ui::Slider>()) return drawSlider(node, *slider, frame);
+        if (const auto* picker = node.as<ui::Picker>()) {
+            if (node.environment().get<ui::PickerStyleKey>() == ui::PickerStyle::segmented) drawSegments(node, *picker, frame);
+        }
+    }
+
+    static ui::Color tint(const ui::Node& node) { return node.environment().get<ui::TintKey>().value_or(ui::Color::accentColor()); }
+
+    // The platform's slider: a thin track, tinted up to the value, under a round thumb.
+    void drawSlider(const ui::Node& node, const ui::Slider& slider, ui::Rect frame) {
+        constexpr double trackHeight = 4;
+        const double thumb = std::min(frame.size.height, 20.0);
+        const double span = slider.bounds.upperBound - slider.bounds.lowerBound;
+        const double value = slider.value.get();
+        double fraction = span > 0 && std::isfinite(value) ? (value - slider.bounds.lowerBound) / span : 0;
+        fraction = std::clamp(fraction, 0.0, 1.0);
+        const double travel = std::max(0.0, frame.size.width - thumb);
+        const double centreY = frame.origin.y + frame.size.height / 2;
+        const ui::Rect track{{frame.origin.x + thumb / 2, centreY - trackHeight / 2}, {travel, trackHeight}};
+        builder_.fill(Outline::of(ui::Shape::capsule(), track), ui::Color::white().opacity(0.18));
+        builder_.fill(Outline::of(ui::Shape::capsule(), ui::Rect{track.origin, {travel * fraction, trackHeight}}), tint(node));
+        const ui::Rect knob{{frame.origin.x + travel * fraction, centreY - thumb / 2}, {thumb, thumb}};
+        builder_.fill(Outline::of(ui::Shape::circle(), knob), ui::Color::white());
+    }
+
+    // A segmented picker: a rounded box with the selected row's segment raised.
+    void drawSegments(const ui::Node& node, const ui::Picker& picker, ui::Rect frame) {
+        const auto box = ui::Shape::roundedRectangle(chrome::fieldCornerRadius + 2);
+        builder_.fill(Outline::of(box, frame), ui::Color::white().opacity(0.08));
+        std::vector<const ui::Node*> rows;
+        collectTagged(node, rows);
+        if (rows.empty()) return;
+        const double width = frame.size.width / static_cast<double>(rows.size());
+        const auto selection = picker.selection();
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (rows[index]->modifier<ui::Tag>()->value != selection) continue;
+            const ui::Rect segment{{frame.origin.x + width * static_cast<double>(index) + 1, frame.origin.y + 1},
+                                   {width - 2, frame.size.height - 2}};
+            builder_.fill(Outline::of(ui::Shape::roundedRectangle(chrome::fieldCornerRadius), segment), ui::Color::white().opacity(0.3));
+        }
+    }
+
+    static void collectTagged(const ui::Node& node, std::vector<const ui::Node*>& rows) {
+        for (const auto& child : node.children()) {
+            if (child->role() != ui::ChildRole::content) continue;
+            if (child->modifier<ui::Tag>()) rows.push_back(child.get());
+            else collectTagged(*child, rows);
+        }
     }
 
     // The platform's field: a box holding one line of its text, or of its prompt while it is empty.

@@ -193,9 +193,37 @@ void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content
 }
 } // namespace
 
-Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
+namespace {
+// A segmented picker's rows stand side by side in segments of one width, each its widest row's
+// width plus a margin; the label (hidden or spoken) keeps no place of its own.
+constexpr double segmentMargin = 16;
+constexpr double segmentHeight = 22;
+bool isSegmented(const LayoutContent& content) { return content.environment().get<PickerStyleKey>() == PickerStyle::segmented; }
+double segmentWidth(const LayoutSubviews& rows) {
+    double widest = 0;
+    for (const auto& row : rows) widest = std::max(widest, row.sizeThatFits(ProposedSize{}).width);
+    return widest + segmentMargin;
+}
+} // namespace
+
+Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    if (!isSegmented(content)) return labelSize(proposal, content);
+    const auto& rows = content.subviews(Axis::horizontal);
+    const double natural = segmentWidth(rows) * static_cast<double>(rows.size());
+    return {proposal.width ? std::min(*proposal.width, natural) : natural, segmentHeight};
+}
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    placeLabel(bounds, proposal, content);
+    if (!isSegmented(content)) return placeLabel(bounds, proposal, content);
+    const auto& rows = content.subviews(Axis::horizontal);
+    if (rows.empty()) return;
+    const double width = bounds.size.width / static_cast<double>(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Rect segment{{bounds.origin.x + width * static_cast<double>(index), bounds.origin.y}, {width, bounds.size.height}};
+        const Size size = rows[index].sizeThatFits(ProposedSize{width, bounds.size.height});
+        rows[index].place(Point{segment.origin.x + (width - size.width) / 2, segment.origin.y + (segment.size.height - size.height) / 2},
+                          ProposedSize{size.width, size.height});
+    }
+    if (const auto label = content.child(ChildRole::label)) label->place(Rect{bounds.origin, {0, 0}}, ProposedSize{0, 0});
 }
 Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {

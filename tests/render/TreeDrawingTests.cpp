@@ -131,6 +131,41 @@ TEST(TreeDrawing, ATextFieldIsABoxWithItsTextOrElseItsPrompt) {
     }
 }
 
+TEST(TreeDrawing, ASliderIsATrackTintedUpToItsValueUnderAThumb) {
+    const struct {
+        double value;
+        double tintedFraction;
+    } cases[] = {{0, 0}, {25, 0.25}, {100, 1}, {150, 1}, {-10, 0}};
+    for (const auto& c : cases) {
+        ui::ViewHost host(ui::View(ui::Slider(ui::Binding<double>::constant(c.value), {0, 100})).frame(120),
+                          {200, 40});
+        const render::ImageCatalog images;
+        const auto list = render::displayList(host, images);
+        ASSERT_EQ(list.items.size(), 3u) << c.value << "\n" << list.description();
+        const auto& track = std::get<render::FillItem>(list.items[0].value).outline.bounds();
+        const auto& tinted = std::get<render::FillItem>(list.items[1].value).outline.bounds();
+        const auto& thumb = std::get<render::FillItem>(list.items[2].value).outline.bounds();
+        EXPECT_NEAR(tinted.size.width, track.size.width * c.tintedFraction, 1e-9) << c.value;
+        EXPECT_NEAR(thumb.origin.x + thumb.size.width / 2, track.origin.x + tinted.size.width, 1e-9) << c.value;
+    }
+}
+
+TEST(TreeDrawing, ASegmentedPickerRaisesOnlyTheSelectedSegment) {
+    auto rows = ui::ForEachIndex(3, [](std::size_t index) {
+        return ui::View(ui::Text(std::to_string(index))).tag(ui::AnyEquatable(static_cast<int>(index)));
+    });
+    ui::ViewHost host(ui::View(ui::Picker(ui::Binding<int>::constant(2), ui::View(rows), ui::View()))
+                          .pickerStyle(ui::PickerStyle::segmented),
+                      {200, 40});
+    const render::ImageCatalog images;
+    const auto list = render::displayList(host, images);
+    const auto picker = ui::testing::findByType<ui::Picker>(host)->contentFrame();
+    const auto& raised = std::get<render::FillItem>(list.items.at(1).value).outline.bounds();
+    EXPECT_NEAR(raised.origin.x, picker.origin.x + picker.size.width * 2 / 3 + 1, 1e-9) << list.description();
+    // The box, the raised segment and the three titles.
+    EXPECT_EQ(list.items.size(), 5u) << list.description();
+}
+
 TEST(TreeDrawing, CanvasesDrawWhereTheyStand) {
     const ui::Canvas canvas([](ui::GraphicsContext& context, ui::Size size) {
         ui::Path bar;

@@ -528,3 +528,28 @@ TEST(Layout, EachModifierSeesTheFrameOfItsLayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SegmentedPickerLayout, RowsStandSideBySideInSegmentsOfOneWidth) {
+    auto rows = ui::ForEachIndex(3, [](std::size_t index) {
+        return ui::View(ui::Color::red().frame(index == 1 ? 30.0 : 10.0, 12)).tag(ui::AnyEquatable(static_cast<int>(index)));
+    });
+    ui::ViewHost host(ui::View(ui::Picker(ui::Binding<int>::constant(0), ui::View(rows), ui::Text("Title")))
+                          .pickerStyle(ui::PickerStyle::segmented)
+                          .fixedSize(),
+                      {400, 100});
+    host.update();
+    const auto picker = ui::testing::findByType<ui::Picker>(host)->frame();
+    // The widest row and a margin of 16, three times.
+    EXPECT_EQ(picker.size, (ui::Size{3 * 46, 22}));
+    const auto colours = ui::testing::findAllByType<ui::Color>(host);
+    ASSERT_EQ(colours.size(), 3u);
+    for (std::size_t index = 0; index < colours.size(); ++index) {
+        const auto frame = colours[index]->frame();
+        EXPECT_DOUBLE_EQ(frame.origin.x + frame.size.width / 2, picker.origin.x + 46 * (static_cast<double>(index) + 0.5));
+        EXPECT_DOUBLE_EQ(frame.origin.y + frame.size.height / 2, picker.origin.y + 11);
+    }
+}
+
+} // namespace

@@ -43,5 +43,6 @@ std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
 std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
+std::vector<Subject> commonControlSubjects();
 
 } // namespace preview

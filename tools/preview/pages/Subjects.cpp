@@ -37,6 +37,7 @@ const std::vector<Subject>& subjects() {
                  sliderSubjects,
                  pickerSubjects,
                  variationPickerSubjects,
+                 commonControlSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
