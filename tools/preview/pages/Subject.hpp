@@ -41,5 +41,6 @@ std::vector<Subject> buttonSubjects();
 std::vector<Subject> knobSubjects();
 std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
+std::vector<Subject> manualPatternSubjects();
 
 } // namespace preview

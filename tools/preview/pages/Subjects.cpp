@@ -35,6 +35,7 @@ const std::vector<Subject>& subjects() {
                  knobSubjects,
                  dualSliderSubjects,
                  sliderSubjects,
+                 manualPatternSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
