@@ -181,6 +181,15 @@ TEST(TWEditorPickerSegmentedControlStyleDeskora, TheGroundHasRadius6AndTheHighli
     ASSERT_TRUE(shadow);
     EXPECT_EQ(shadow->radius, 3);
     EXPECT_EQ(shadow->y, 1);
+    // Over the fill, the same figure's 1-point border in the gradient, kept inside the shape.
+    const auto shapes = t::findAllByType<ui::ShapeView>(highlight);
+    ASSERT_EQ(shapes.size(), 2u);
+    const auto* border = shapes[1]->as<ui::ShapeView>();
+    ASSERT_TRUE(border->stroke);
+    EXPECT_EQ(*border->stroke, ui::Paint(TWEditorPickerControlColors::standard().borderGradient()));
+    EXPECT_EQ(border->strokeStyle.lineWidth, 1);
+    EXPECT_TRUE(border->strokeInside);
+    EXPECT_EQ(border->shape, fill->as<ui::ShapeView>()->shape);
 }
 
 } // namespace
