@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ButtonsTesting.hpp"
+#include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "controls/ControlsTesting.hpp"
 #include "binding/BindingTestSupport.hpp"
 #include "binding/TWGenericToggleInteractor.hpp"
 #include "controls/buttons/TWToggleButtonColors.hpp"
@@ -119,6 +121,17 @@ TEST(TWToggleMultiStateButtonView, AssistiveTechnologiesMeetANamedButtonThatAsks
     EXPECT_EQ(element.properties.label, "Swing Type");
     EXPECT_EQ(element.properties.value, "16th");
     EXPECT_EQ(element.properties.identifier, "eighthSixteenthNoteButton");
+    const auto* identifier = t::modifier<ZRAccessibility::ZRAccessibilityIdentifierModifier>(f.button());
+    ASSERT_TRUE(identifier);
+    EXPECT_FALSE(identifier->isRoot);
+    EXPECT_EQ(identifier->scope, ZRAccessibility::IdentifierScope::element);
+    // The style draws the toggle; what assistive technology meets, and its identifier, wrap it.
+    EXPECT_EQ(controls_testing::modifierNames(f.button()),
+              (std::vector<std::string>{"toggleStyle", "accessibilityRepresentation", "accessibilityLabel", "accessibilityValue",
+                                        "zrAccessibilityIdentifier", "zrIdentifierAdditionalParameters"}));
+    // Colours and the lock wrap the whole button.
+    EXPECT_EQ(controls_testing::modifierNames(t::findByType<TWToggleMultiStateButtonInternalView>(*f.view)),
+              (std::vector<std::string>{"toggleColors", "disabled"}));
     f.host->clearCalls();
     ASSERT_TRUE(ui::activate(*f.view, element));
     EXPECT_EQ(f.host->calls(), (Calls{"setValue(Common.swingType, false)"}));

@@ -127,7 +127,14 @@ TEST(TWPopoverMoreMenuView, IsABorderlessEllipsisButtonWithAHoverHighlight) {
     ASSERT_TRUE(button);
     EXPECT_TRUE(std::dynamic_pointer_cast<const ui::BorderlessButtonStyle>(button->environment().get<ui::ButtonStyleKey>()));
     EXPECT_EQ(button->environment().get<ui::TintKey>(), TWColors::controlLabel());
-    EXPECT_TRUE(t::find(host.root(), [](const ui::Node& node) { return node.modifier<vf::HoverEffectModifier>() != nullptr; }));
+    const auto hovered = t::find(host.root(), [](const ui::Node& node) { return node.modifier<vf::HoverEffectModifier>() != nullptr; });
+    ASSERT_TRUE(hovered);
+    EXPECT_EQ(hovered->modifier<vf::HoverEffectModifier>()->effect, vf::InternalHoverEffect::highlight);
+    const auto anchor = t::find(host.root(), [](const ui::Node& node) { return node.modifier<ui::Popover>() != nullptr; });
+    ASSERT_TRUE(anchor);
+    const auto* popover = anchor->modifier<ui::Popover>();
+    EXPECT_FALSE(popover->options.arrowEdge) << "the platform's arrow edge";
+    EXPECT_FALSE(popover->options.detachable);
 }
 
 } // namespace

@@ -57,9 +57,11 @@ TEST(TWEditorPickerSegmentedControlStyleDeskora, EachItemIsACellAndADividerWithA
     struct Case {
         std::size_t count;
         std::size_t spacers;
+        std::int64_t selected;
     };
-    for (const auto& c : {Case{1, 0}, Case{3, 2}}) {
+    for (const auto& c : {Case{1, 0, 0}, Case{3, 2, 1}}) {
         Recorder recorder;
+        recorder.selected = c.selected;
         ui::ViewHost host(pagePicker(recorder, pages(c.count)), {400, 60});
         EXPECT_EQ(cells(host).size(), c.count);
         const auto dividers = t::findAllByType<vf::DefaultSegmentedControlDivider>(host);
@@ -67,6 +69,7 @@ TEST(TWEditorPickerSegmentedControlStyleDeskora, EachItemIsACellAndADividerWithA
         for (std::size_t i = 0; i < dividers.size(); ++i) {
             const auto* divider = dividers[i]->as<vf::DefaultSegmentedControlDivider>();
             EXPECT_EQ(divider->index, static_cast<std::int64_t>(i));
+            EXPECT_EQ(divider->selectedIndex, c.selected) << "the library hides dividers beside the selection";
             EXPECT_EQ(divider->itemCount, c.count);
             EXPECT_EQ(divider->height, 12);
             EXPECT_FALSE(divider->fade);
@@ -158,6 +161,7 @@ TEST(TWEditorPickerSegmentedControlStyleDeskora, ItemsAre20PointsHighAndAtLeast4
     // The cell's text sits inside 8 points of padding on either side.
     const auto text = t::findByType<ui::Text>(found[1]);
     EXPECT_DOUBLE_EQ(text->frame().origin.x - found[1]->frame().origin.x, 8);
+    EXPECT_EQ(text->environment().get<ui::FontKey>(), vf::ScaleableFont::system(13, ui::FontWeight::medium).font());
 }
 
 TEST(TWEditorPickerSegmentedControlStyleDeskora, TheGroundHasRadius6AndTheHighlightTheStylesRadius) {
@@ -177,6 +181,15 @@ TEST(TWEditorPickerSegmentedControlStyleDeskora, TheGroundHasRadius6AndTheHighli
     ASSERT_TRUE(shadow);
     EXPECT_EQ(shadow->radius, 3);
     EXPECT_EQ(shadow->y, 1);
+    // Over the fill, the same figure's 1-point border in the gradient, kept inside the shape.
+    const auto shapes = t::findAllByType<ui::ShapeView>(highlight);
+    ASSERT_EQ(shapes.size(), 2u);
+    const auto* border = shapes[1]->as<ui::ShapeView>();
+    ASSERT_TRUE(border->stroke);
+    EXPECT_EQ(*border->stroke, ui::Paint(TWEditorPickerControlColors::standard().borderGradient()));
+    EXPECT_EQ(border->strokeStyle.lineWidth, 1);
+    EXPECT_TRUE(border->strokeInside);
+    EXPECT_EQ(border->shape, fill->as<ui::ShapeView>()->shape);
 }
 
 } // namespace

@@ -214,11 +214,27 @@ TEST(TWOctaveRangeSegmentedControl, IsTheDefaultStyleAt26PointsInThePaletteColou
     EXPECT_EQ(style->height, 26);
     EXPECT_EQ(style->font, vf::ScaleableFont::system(13, ui::FontWeight::medium));
     EXPECT_EQ(style->segmentWidth, 26);
+    EXPECT_EQ(style->padding, 1);
+    EXPECT_EQ(style->cornerRadius, 5);
+    EXPECT_EQ(style->dividerHeight, 12);
     EXPECT_FALSE(style->animated);
     EXPECT_TRUE(style->unboundedItemWidth);
     const auto colors = control->environment().get<vf::SegmentedControlColorsKey>();
-    EXPECT_EQ(colors->selection(), TWColors::SegmentedControl::selection());
-    EXPECT_EQ(colors->label(), TWColors::SegmentedControl::label());
+    using Colors = vf::SegmentedControlColors;
+    const struct {
+        const char* name;
+        ui::Color (Colors::*shown)() const;
+        ui::Color palette;
+    } cases[] = {
+        {"background", &Colors::background, TWColors::SegmentedControl::background()},
+        {"title", &Colors::title, TWColors::SegmentedControl::title()},
+        {"selectionTitle", &Colors::selectionTitle, TWColors::SegmentedControl::selectionTitle()},
+        {"selection", &Colors::selection, TWColors::SegmentedControl::selection()},
+        {"divider", &Colors::divider, TWColors::SegmentedControl::divider()},
+        {"label", &Colors::label, TWColors::SegmentedControl::label()},
+    };
+    for (const auto& c : cases) EXPECT_EQ(((*colors).*c.shown)(), c.palette) << c.name;
+    EXPECT_EQ(colors->borderGradient(), TWColors::SegmentedControl::borderGradient());
     EXPECT_DOUBLE_EQ(control->frame().size.height, 28) << "26-point segments inside 1 point of padding";
     EXPECT_DOUBLE_EQ(control->frame().size.width, 300) << "segments of unbounded width share the row";
 }
