@@ -2,6 +2,7 @@
 // Subscription tokens: destroying a token ends its subscription.
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace rx {
