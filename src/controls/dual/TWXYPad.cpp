@@ -41,8 +41,8 @@ ui::View TWXYPad::body(ui::Context& ctx) const {
                 },
         };
     };
-    return vf::XYPad<std::int64_t>(axis(TWDualSliderBoundary::lower, vm->defaultLowerValue, labels.first, "X"),
-                                   axis(TWDualSliderBoundary::upper, vm->defaultUpperValue, labels.second, "Y"))
+    return vf::XYPad<std::int64_t>(axis(TWDualSliderBoundary::lower, vm->defaultLowerValue, labels.x, "X"),
+                                   axis(TWDualSliderBoundary::upper, vm->defaultUpperValue, labels.y, "Y"))
         .modifier(vf::xyPadStyle(vf::DefaultXYPadStyle(vf::XYPadSize::large, vf::ScaleableFont::system(11, ui::FontWeight::regular))))
         .modifier(vf::xyPadColors(TWXYPadColors{}));
 }

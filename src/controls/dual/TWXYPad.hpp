@@ -14,11 +14,17 @@
 
 namespace ZRTonewrightUI {
 
+// The axis labels, named by their axis.
+struct TWXYPadLabels {
+    std::string x;
+    std::string y;
+    friend bool operator==(const TWXYPadLabels&, const TWXYPadLabels&) = default;
+};
+
 struct TWXYPad {
     static constexpr std::string_view name = "TWXYPad";
     std::shared_ptr<TWGenericDualSliderViewModel<std::int64_t>> viewModel;
-    // The x and the y axis's labels.
-    std::pair<std::string, std::string> labels;
+    TWXYPadLabels labels;
 
     ui::View body(ui::Context& ctx) const;
 };

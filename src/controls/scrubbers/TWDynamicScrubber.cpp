@@ -6,8 +6,6 @@
 #include "controls/scrubbers/TWScrubberLabelColors.hpp"
 #include "controls/scrubbers/TWSliderRange.hpp"
 #include "controls/style/TWColors.hpp"
-#include "controls/style/TWFont.hpp"
-#include "vistaform/ScaleableFont.hpp"
 #include "vistaform/Scrubber.hpp"
 #include "vistaform/ScrubberStyles.hpp"
 
@@ -48,10 +46,9 @@ ui::View body(ui::Context& ctx, const Arguments& a, ui::View label) {
                                       model->sliderAction(editing ? Action::startEditing() : Action::endEditing());
                                       isInternallyEditing.set(editing);
                                   });
-    const auto font = vf::ScaleableFont::system(TWFont::scrubberFontSize, ui::FontWeight::regular);
     return ui::View(scrubber)
         .modifier(vf::scrubberStyle(
-            vf::ParameterLabelScrubberStyle(font, a.isEditing.get() || isInternallyEditing.get(), a.showsValueOnTap)))
+            vf::ParameterLabelScrubberStyle(a.fontSize, a.isEditing.get() || isInternallyEditing.get(), a.showsValueOnTap)))
         .modifier(vf::scrubberColors(TWScrubberLabelColors(TWColors::controlLabel(), TWColors::controlValue())))
         .frame(ui::FlexibleFrame{.maxWidth = a.maxWidth});
 }

@@ -13,7 +13,9 @@
 #include "binding/TWGenericSliderViewModel.hpp"
 #include "binding/TWValueTransformer.hpp"
 #include "controls/layout/TWLayoutDefinition.hpp"
+#include "controls/style/TWFont.hpp"
 #include "ui/ui.hpp"
+#include "vistaform/ScaleableFont.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -32,6 +34,7 @@ struct Arguments {
     bool showsValueOnTap;
     std::string popoverTitle;
     std::shared_ptr<const base::NumberFormatter> formatter;
+    ZRVistaformControls::ScaleableFont fontSize;
     double maxWidth;
 };
 ui::View body(ui::Context& ctx, const Arguments& arguments, ui::View label);
@@ -51,6 +54,9 @@ struct TWDynamicScrubber {
     double additionalWidth;
     // Plain whole numbers, made with each view value.
     std::shared_ptr<const base::NumberFormatter> formatter = base::NumberFormatter::make();
+    // The scrubber's size, scaled as body text is.
+    ZRVistaformControls::ScaleableFont fontSize =
+        ZRVistaformControls::ScaleableFont::system(TWFont::scrubberFontSize, ui::FontWeight::regular);
 
     TWDynamicScrubber(std::shared_ptr<TWGenericSliderViewModel<double>> model, ui::Binding<bool> editing,
                       TWValueTransformerRef<double> valueTransformer, bool showsValue,
@@ -64,7 +70,7 @@ struct TWDynamicScrubber {
     ui::View body(ui::Context& ctx) const {
         return TWDynamicScrubberParts::body(ctx,
                                             {viewModel, isEditing, transformer, showsValueOnTap, popoverTitle, formatter,
-                                             standardWidth + additionalWidth},
+                                             fontSize, standardWidth + additionalWidth},
                                             labelView ? ui::View(labelView()) : ui::View());
     }
 };

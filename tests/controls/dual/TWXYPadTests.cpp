@@ -32,7 +32,7 @@ ui::Point at(const ui::ViewHost& host, double x, double y) {
 
 struct PadFixture : HostedDualSlider<std::int64_t> {
     PadFixture() : HostedDualSlider(50, 50) {
-        window = std::make_unique<ui::ViewHost>(ui::View(TWXYPad{viewModel, {"Melody", "Octave"}}).frame(100, 100), ui::Size{100, 100});
+        window = std::make_unique<ui::ViewHost>(ui::View(TWXYPad{viewModel, {.x = "Melody", .y = "Octave"}}).frame(100, 100), ui::Size{100, 100});
         host->clearCalls();
     }
     const vf::XYPad<std::int64_t>* pad() const { return t::findByType<vf::XYPad<std::int64_t>>(*window)->as<vf::XYPad<std::int64_t>>(); }
