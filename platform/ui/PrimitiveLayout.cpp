@@ -193,9 +193,31 @@ void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content
 }
 } // namespace
 
-Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
+// A closed pop-up picker: its title leading, its chosen row trailing, as wide as offered.
+Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const auto value = content.child(ChildRole::selectedValue);
+    if (!value) return labelSize(proposal, content);
+    const Size valueSize = value->sizeThatFits({std::nullopt, proposal.height});
+    const auto label = content.child(ChildRole::label);
+    const std::optional<double> labelWidth =
+        proposal.width ? std::optional<double>(std::max(0.0, *proposal.width - valueSize.width - selectedValueGap)) : std::nullopt;
+    const Size labelSize = label ? label->sizeThatFits({labelWidth, proposal.height}) : Size{};
+    const double ideal = labelSize.width + selectedValueGap + valueSize.width;
+    const double width = proposal.width && std::isfinite(*proposal.width) ? std::max(ideal, *proposal.width) : ideal;
+    return {width, std::max(labelSize.height, valueSize.height)};
+}
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    placeLabel(bounds, proposal, content);
+    const auto value = content.child(ChildRole::selectedValue);
+    if (!value) return placeLabel(bounds, proposal, content);
+    const Size valueSize = value->sizeThatFits({std::nullopt, bounds.size.height});
+    const double labelWidth = std::max(0.0, bounds.size.width - valueSize.width - selectedValueGap);
+    if (const auto label = content.child(ChildRole::label)) {
+        const Size labelSize = label->sizeThatFits({labelWidth, bounds.size.height});
+        label->place({{bounds.origin.x, bounds.origin.y + (bounds.size.height - labelSize.height) / 2}, {std::min(labelSize.width, labelWidth), labelSize.height}},
+                     {labelWidth, bounds.size.height});
+    }
+    value->place({{bounds.origin.x + bounds.size.width - valueSize.width, bounds.origin.y + (bounds.size.height - valueSize.height) / 2}, valueSize},
+                 {std::nullopt, bounds.size.height});
 }
 Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
