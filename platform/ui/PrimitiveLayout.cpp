@@ -6,6 +6,7 @@
 #include "ui/Containers.hpp"
 #include "ui/Controls.hpp"
 #include "ui/EnvironmentKeys.hpp"
+#include "ui/Grid.hpp"
 #include "ui/Image.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
@@ -193,7 +194,21 @@ void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content
 }
 } // namespace
 
-// A closed pop-up picker: its title leading, its chosen row trailing, as wide as offered.
+namespace {
+// A row of a form (through groups, sections and composites): there a pop-up picker spans the row.
+bool isFormRow(const Node& node) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->as<Form>()) return true;
+        if (ancestor->as<HStack>() || ancestor->as<VStack>() || ancestor->as<ZStack>() || ancestor->as<Grid>() ||
+            ancestor->as<ScrollView>() || ancestor->as<LabeledContent>()) {
+            return false;
+        }
+    }
+    return false;
+}
+} // namespace
+
+// A closed pop-up picker: its title leading, its chosen row trailing; in a form as wide as offered.
 Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     const auto value = content.child(ChildRole::selectedValue);
     if (!value) return labelSize(proposal, content);
@@ -203,7 +218,8 @@ Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
         proposal.width ? std::optional<double>(std::max(0.0, *proposal.width - valueSize.width - selectedValueGap)) : std::nullopt;
     const Size labelSize = label ? label->sizeThatFits({labelWidth, proposal.height}) : Size{};
     const double ideal = labelSize.width + selectedValueGap + valueSize.width;
-    const double width = proposal.width && std::isfinite(*proposal.width) ? std::max(ideal, *proposal.width) : ideal;
+    const bool fills = proposal.width && std::isfinite(*proposal.width) && isFormRow(content.node());
+    const double width = fills ? std::max(ideal, *proposal.width) : proposal.width ? std::min(ideal, std::max(*proposal.width, 0.0)) : ideal;
     return {width, std::max(labelSize.height, valueSize.height)};
 }
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {

@@ -64,17 +64,17 @@ TEST(PopUpPicker, TheChosenRowFollowsTheSelection) {
     EXPECT_EQ(t::text(selectedValue(host)), "Sync");
 }
 
-TEST(PopUpPicker, TitleLeadsAndTheChosenRowTrailsAcrossTheOfferedWidth) {
-    ui::ViewHost host(popUp(rates(2)).frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::topLeading()}),
-                      {300, 100});
+TEST(PopUpPicker, InAFormTitleLeadsAndTheChosenRowTrailsAcrossTheRow) {
+    ui::ViewHost host(ui::Form(ui::Section(ui::Group({popUp(rates(2))}))), {300, 100});
     host.update();
     const auto picker = t::findByType<ui::Picker>(host);
     const auto title = t::child(picker, ui::ChildRole::label);
     const auto value = selectedValue(host);
     ASSERT_TRUE(title && value);
-    EXPECT_DOUBLE_EQ(picker->frame().size.width, 300);
-    EXPECT_DOUBLE_EQ(title->frame().origin.x, 0);
-    EXPECT_DOUBLE_EQ(value->frame().origin.x + value->frame().size.width, 300);
+    const double left = picker->frame().origin.x, right = 300 - left;
+    EXPECT_DOUBLE_EQ(picker->frame().size.width, right - left);
+    EXPECT_DOUBLE_EQ(title->frame().origin.x, left);
+    EXPECT_DOUBLE_EQ(value->frame().origin.x + value->frame().size.width, right);
     EXPECT_LT(title->frame().origin.x + title->frame().size.width, value->frame().origin.x);
     // The chevron follows the text.
     const auto chevron = t::findByType<ui::Image>(value);
@@ -83,14 +83,15 @@ TEST(PopUpPicker, TitleLeadsAndTheChosenRowTrailsAcrossTheOfferedWidth) {
     EXPECT_LT(text->frame().origin.x + text->frame().size.width, chevron->frame().origin.x + 0.001);
 }
 
-TEST(PopUpPicker, UnboundedItTakesTitleAndValueSideBySide) {
-    ui::ViewHost host(ui::HStack({popUp(rates(1)), ui::Spacer()}), {400, 100});
+TEST(PopUpPicker, OutsideAFormItTakesTitleAndValueSideBySideOnly) {
+    ui::ViewHost host(ui::HStack(ui::alignment::vCenter, 0, {popUp(rates(1)), ui::Rectangle()}), {400, 100});
     host.update();
     const auto picker = t::findByType<ui::Picker>(host);
     const auto title = t::child(picker, ui::ChildRole::label);
     const auto value = selectedValue(host);
     ASSERT_TRUE(title && value);
-    EXPECT_GT(picker->frame().size.width, title->frame().size.width + value->frame().size.width);
+    EXPECT_DOUBLE_EQ(picker->frame().size.width, title->frame().size.width + ui::Picker::selectedValueGap + value->frame().size.width);
+    EXPECT_DOUBLE_EQ(value->frame().origin.x, title->frame().origin.x + title->frame().size.width + ui::Picker::selectedValueGap);
     EXPECT_GE(picker->frame().size.height, value->frame().size.height);
 }
 
