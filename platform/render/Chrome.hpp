@@ -21,5 +21,8 @@ ui::Color field();
 ui::Color fieldEdge();
 inline constexpr double fieldCornerRadius = 4;
 ui::Color placeholder();
+// Buttons in a navigation bar: a #FFFFFF24 box, radius 5, around their label.
+ui::Color barButton();
+inline constexpr double barButtonCornerRadius = 5;
 
 } // namespace render::chrome

@@ -13,6 +13,7 @@
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/NavigationBar.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/TextMeasurement.hpp"
 
@@ -58,6 +59,7 @@ private:
                 if (!child->attachingModifier() && isDrawn(child->role())) draw(*child);
             }
             if (clips) builder_.pop();
+            if (node.as<ui::NavigationStack>()) drawNavigationBar(node);
             return;
         }
         const std::size_t index = end - 1;
@@ -97,6 +99,26 @@ private:
             if (child->attachingModifier() == index) draw(*child);
         }
     }
+
+    // A line under the bar; each item over its content, a button on a box as bar buttons are.
+    void drawNavigationBar(const ui::Node& stack) {
+        const auto items = ui::navigationBarItems(stack);
+        if (items.empty()) return;
+        const ui::Rect frame = stack.contentFrame();
+        builder_.fill(Outline::rectangle({{frame.origin.x, frame.origin.y + ui::navigationBarHeight - 1}, {frame.size.width, 1}}),
+                      chrome::separator());
+        for (const auto& item : items) {
+            if (item.node->as<ui::Button>()) {
+                const ui::Rect bounds = item.node->frame();
+                const ui::Rect padded{{bounds.origin.x - barButtonPadding, bounds.origin.y - barButtonPadding / 2},
+                                      {bounds.size.width + 2 * barButtonPadding, bounds.size.height + barButtonPadding}};
+                builder_.fill(Outline::roundedRectangle(padded, {chrome::barButtonCornerRadius, chrome::barButtonCornerRadius}),
+                              chrome::barButton());
+            }
+            draw(*item.node);
+        }
+    }
+    static constexpr double barButtonPadding = 6;
 
     static bool isDrawn(ui::ChildRole role) {
         return role != ui::ChildRole::toolbar && role != ui::ChildRole::accessibilityRepresentation;

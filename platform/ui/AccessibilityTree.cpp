@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/Controls.hpp"
+#include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/Text.hpp"
@@ -229,7 +230,11 @@ private:
                 p.value = field->text.get();
             }
             if (const auto* slider = node->as<Slider>()) p.value = describe(slider->value.get());
-            if (const auto* picker = node->as<Picker>()) p.value = picker->selection().description();
+            if (const auto* picker = node->as<Picker>()) {
+                // A pop-up picker says the row it shows, not the tag behind it.
+                const bool popUp = node->environment().get<PickerStyleKey>() == PickerStyle::menu;
+                p.value = popUp ? picker->selectedRowText().value_or("") : picker->selection().description();
+            }
             if (node->as<Button>()) p.traits = AccessibilityTraits::isButton;
             if (node->as<Image>()) p.traits = AccessibilityTraits::isImage;
         }

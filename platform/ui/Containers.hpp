@@ -48,6 +48,9 @@ struct NavigationStack : Modifiable<NavigationStack> {
 
     explicit NavigationStack(View rootView) : root(std::move(rootView)) {}
     void expand(detail::Expansion& expansion) const;
+    // With toolbar items inside it, a bar (NavigationBar.hpp) above its content.
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };
 
 struct ScrollView : Modifiable<ScrollView> {

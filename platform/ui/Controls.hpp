@@ -69,6 +69,9 @@ struct Slider : Modifiable<Slider> {
 // style the rows exist only while its menu is open; choosing one closes it.
 struct Picker : Modifiable<Picker> {
     static constexpr std::string_view name = "Picker";
+    // Between the chosen row's text and its chevron, and between the title and them.
+    static constexpr double selectedValueSpacing = 4;
+    static constexpr double selectedValueGap = 8;
     View label = {};
     View content = {};
     std::function<AnyEquatable()> selection = {};
@@ -90,8 +93,11 @@ struct Picker : Modifiable<Picker> {
           }) {}
 
     std::string attributes() const { return "selection: " + selection().description(); }
+    // The text of the row tagged with the selection; none when no row holds it.
+    std::optional<std::string> selectedRowText() const;
     void expand(detail::Expansion& expansion) const;
-    // Its label shows; the rows only while it is open.
+    // Its label shows; the rows only while it is open. Closed in the menu style, its chosen row's
+    // text and an up-down chevron sit at its trailing side.
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
 };

@@ -122,6 +122,7 @@ std::string_view nameOf(ChildRole role) {
     case ChildRole::label: return "label";
     case ChildRole::header: return "header";
     case ChildRole::footer: return "footer";
+    case ChildRole::selectedValue: return "selectedValue";
     }
     return "content";
 }

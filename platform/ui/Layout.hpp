@@ -103,6 +103,9 @@ public:
     LayoutSubviews children() const;
     // The child in a role of its own (a control's label, a section's header), if any.
     std::optional<LayoutSubview> child(ChildRole role) const;
+    // A node below this one with all its modifiers, for views that lay out a descendant's
+    // attachment themselves (a navigation stack's bar items).
+    LayoutSubview descendant(Node& node) const;
     const EnvironmentValues& environment() const;
     // The stack this view stands in, if any (spacers and dividers follow it).
     std::optional<Axis> stackAxis() const { return stackAxis_; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/Modifiers.hpp"
+#include "ui/NavigationBar.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/TextLayout.hpp"
@@ -233,7 +234,8 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
 // window's business.
 void LayoutEngine::placeAttachedOutsideLayout(Node& node) {
     for (const auto& child : node.children_) {
-        if (child->role_ != ChildRole::toolbar) continue;
+        // A navigation stack lays out its bar's items itself.
+        if (child->role_ != ChildRole::toolbar || isInNavigationBar(*child)) continue;
         LayoutSubview floating(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
         floating.place(node.frame_.origin, ProposedSize::unspecified());
     }
@@ -426,6 +428,10 @@ std::optional<LayoutSubview> LayoutContent::child(ChildRole role) const {
         if (child->role() == role) return LayoutSubview(engine_, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()));
     }
     return std::nullopt;
+}
+
+LayoutSubview LayoutContent::descendant(Node& node) const {
+    return LayoutSubview(engine_, node, static_cast<std::uint16_t>(node.layoutModifiers_.size()));
 }
 
 const EnvironmentValues& LayoutContent::environment() const { return node_.environment(); }

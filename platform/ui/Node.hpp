@@ -35,6 +35,8 @@ enum class ChildRole : std::uint8_t {
     label,
     header,
     footer,
+    // A closed pop-up picker's chosen row beside its title.
+    selectedValue,
 };
 std::string_view nameOf(ChildRole role);
 

@@ -6,6 +6,7 @@
 #include "ui/Containers.hpp"
 #include "ui/Controls.hpp"
 #include "ui/EnvironmentKeys.hpp"
+#include "ui/Grid.hpp"
 #include "ui/Image.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
@@ -204,16 +205,14 @@ double segmentWidth(const LayoutSubviews& rows) {
     for (const auto& row : rows) widest = std::max(widest, row.sizeThatFits(ProposedSize{}).width);
     return widest + segmentMargin;
 }
-} // namespace
 
-Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    if (!isSegmented(content)) return labelSize(proposal, content);
+Size segmentedSize(ProposedSize proposal, const LayoutContent& content) {
     const auto& rows = content.subviews(Axis::horizontal);
     const double natural = segmentWidth(rows) * static_cast<double>(rows.size());
     return {proposal.width ? std::min(*proposal.width, natural) : natural, segmentHeight};
 }
-void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    if (!isSegmented(content)) return placeLabel(bounds, proposal, content);
+
+void placeSegments(Rect bounds, const LayoutContent& content) {
     const auto& rows = content.subviews(Axis::horizontal);
     if (rows.empty()) return;
     const double width = bounds.size.width / static_cast<double>(rows.size());
@@ -224,6 +223,50 @@ void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutConten
                           ProposedSize{size.width, size.height});
     }
     if (const auto label = content.child(ChildRole::label)) label->place(Rect{bounds.origin, {0, 0}}, ProposedSize{0, 0});
+}
+
+// A row of a form (through groups, sections and composites): there a pop-up picker spans the row.
+bool isFormRow(const Node& node) {
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (ancestor->as<Form>()) return true;
+        if (ancestor->as<HStack>() || ancestor->as<VStack>() || ancestor->as<ZStack>() || ancestor->as<Grid>() ||
+            ancestor->as<ScrollView>() || ancestor->as<LabeledContent>()) {
+            return false;
+        }
+    }
+    return false;
+}
+} // namespace
+
+// A segmented picker lays out its rows; a closed pop-up picker its title leading and its chosen
+// row trailing, in a form as wide as offered.
+Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    if (isSegmented(content)) return segmentedSize(proposal, content);
+    const auto value = content.child(ChildRole::selectedValue);
+    if (!value) return labelSize(proposal, content);
+    const Size valueSize = value->sizeThatFits({std::nullopt, proposal.height});
+    const auto label = content.child(ChildRole::label);
+    const std::optional<double> labelWidth =
+        proposal.width ? std::optional<double>(std::max(0.0, *proposal.width - valueSize.width - selectedValueGap)) : std::nullopt;
+    const Size labelSize = label ? label->sizeThatFits({labelWidth, proposal.height}) : Size{};
+    const double ideal = labelSize.width + selectedValueGap + valueSize.width;
+    const bool fills = proposal.width && std::isfinite(*proposal.width) && isFormRow(content.node());
+    const double width = fills ? std::max(ideal, *proposal.width) : proposal.width ? std::min(ideal, std::max(*proposal.width, 0.0)) : ideal;
+    return {width, std::max(labelSize.height, valueSize.height)};
+}
+void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    if (isSegmented(content)) return placeSegments(bounds, content);
+    const auto value = content.child(ChildRole::selectedValue);
+    if (!value) return placeLabel(bounds, proposal, content);
+    const Size valueSize = value->sizeThatFits({std::nullopt, bounds.size.height});
+    const double labelWidth = std::max(0.0, bounds.size.width - valueSize.width - selectedValueGap);
+    if (const auto label = content.child(ChildRole::label)) {
+        const Size labelSize = label->sizeThatFits({labelWidth, bounds.size.height});
+        label->place({{bounds.origin.x, bounds.origin.y + (bounds.size.height - labelSize.height) / 2}, {std::min(labelSize.width, labelWidth), labelSize.height}},
+                     {labelWidth, bounds.size.height});
+    }
+    value->place({{bounds.origin.x + bounds.size.width - valueSize.width, bounds.origin.y + (bounds.size.height - valueSize.height) / 2}, valueSize},
+                 {std::nullopt, bounds.size.height});
 }
 Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {

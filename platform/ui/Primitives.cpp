@@ -125,7 +125,12 @@ void Slider::expand(detail::Expansion& expansion) const { expansion.child(ChildR
 // A menu's entries are its presentation's content, not its children.
 void Picker::expand(detail::Expansion& expansion) const {
     expansion.child(ChildRole::label, label);
-    if (expansion.environment().get<PickerStyleKey>() != PickerStyle::menu) expansion.child(content);
+    if (expansion.environment().get<PickerStyleKey>() != PickerStyle::menu) return expansion.child(content);
+    // The trigger tells what is chosen; the picker's own value says it to assistive technologies.
+    std::vector<View> shown;
+    if (auto text = selectedRowText()) shown.emplace_back(Text(std::move(*text)).lineLimit(1));
+    shown.emplace_back(Image::system("chevron.up.chevron.down").imageScale(ImageScale::small));
+    expansion.child(ChildRole::selectedValue, HStack(alignment::vCenter, selectedValueSpacing, std::move(shown)).accessibilityHidden());
 }
 
 // The label is the menu's trigger, drawn by the button style as a button's label is.

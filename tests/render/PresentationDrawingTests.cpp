@@ -166,10 +166,17 @@ struct OpenMenu {
     render::DisplayList list() const { return render::displayList(host, render::ImageCatalog()); }
 };
 
-std::vector<const render::ImageItem*> images(const std::vector<render::Item>& items) {
+// The images drawn outside the menu's trigger (a pop-up picker's trigger has a chevron of its own).
+std::vector<const render::ImageItem*> images(const std::vector<render::Item>& items, ui::Rect trigger) {
+    auto inside = [&](ui::Rect box) {
+        return box.origin.x >= trigger.origin.x && box.origin.y >= trigger.origin.y &&
+               box.origin.x + box.size.width <= trigger.origin.x + trigger.size.width &&
+               box.origin.y + box.size.height <= trigger.origin.y + trigger.size.height;
+    };
     std::vector<const render::ImageItem*> found;
     for (const auto& item : items) {
-        if (const auto* image = std::get_if<render::ImageItem>(&item.value)) found.push_back(image);
+        const auto* image = std::get_if<render::ImageItem>(&item.value);
+        if (image && !inside(image->frame)) found.push_back(image);
     }
     return found;
 }
@@ -215,7 +222,7 @@ TEST(MenuDrawing, AChosenEntryShowsACheckmarkInTheLeadingMargin) {
         ASSERT_EQ(menu.host.presentations().size(), 1u);
         const ui::Rect panel = menu.presentation().frame;
         const auto list = menu.list();
-        const auto marks = images(list.items);
+        const auto marks = images(list.items, menu.presentation().anchor->contentFrame());
         ASSERT_EQ(marks.size(), c.checked.size());
         for (std::size_t index = 0; index < marks.size(); ++index) {
             const auto entry = ui::testing::findByText(menu.presentation().content, c.checked[index]);

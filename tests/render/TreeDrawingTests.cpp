@@ -179,3 +179,24 @@ TEST(TreeDrawing, CanvasesDrawWhereTheyStand) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TreeDrawing, ANavigationStackDrawsItsBarItemsAsButtonsAboveItsContent) {
+    auto content = ui::View(ui::Color::rgb(1, 0, 0))
+                       .frame(100, 20)
+                       .toolbar({ui::ToolbarItem{ui::ToolbarPlacement::confirmationAction,
+                                                 ui::Button([] {}, ui::View(ui::Color::rgb(0, 0, 1)).frame(20, 10))}});
+    // The stack is 100 by 64 in the middle of a 120 by 84 window: the bar from y 10 to 54.
+    EXPECT_EQ(dump(ui::NavigationStack(content), {120, 84}),
+              "size 120 84\n"
+              "fill rect 10 54 100 20 #FF0000\n"
+              "fill rect 10 53 100 1 #FFFFFF1F\n"
+              "fill roundedRect 72 24 32 16 radius 5 #FFFFFF24\n"
+              "fill rect 78 27 20 10 #0000FF\n");
+    // Without items the content alone, and no bar.
+    EXPECT_EQ(dump(ui::NavigationStack(ui::View(ui::Color::rgb(1, 0, 0)).frame(100, 20)), {120, 84}),
+              "size 120 84\nfill rect 10 32 100 20 #FF0000\n");
+}
+
+} // namespace

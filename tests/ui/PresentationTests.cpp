@@ -497,7 +497,7 @@ TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt
                       {300, 300});
     auto picker = t::findByType<ui::Picker>(host);
     EXPECT_FALSE(t::findByText(host, "Two"));
-    EXPECT_EQ(t::dumpAccessibilityTree(host), "picker \"Type\" value=\"1\"\n");
+    EXPECT_EQ(t::dumpAccessibilityTree(host), "picker \"Type\" value=\"One\"\n");
     EXPECT_FALSE(ui::pick(host, picker, 2)) << "a closed menu offers no row";
 
     EXPECT_TRUE(t::pick(host, picker, 2));
