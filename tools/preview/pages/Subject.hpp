@@ -44,5 +44,6 @@ std::vector<Subject> dualSliderSubjects();
 std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
 std::vector<Subject> commonControlSubjects();
+std::vector<Subject> manualPatternSubjects();
 
 } // namespace preview

@@ -38,6 +38,7 @@ const std::vector<Subject>& subjects() {
                  pickerSubjects,
                  variationPickerSubjects,
                  commonControlSubjects,
+                 manualPatternSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
