@@ -158,6 +158,12 @@ void SampleDatasource::followTrack(const std::string& identifier) {
     for (const auto& track : followTracks_) {
         if (track.identifier == identifier) followedTrack_ = track;
     }
+    change(std::string(TWParameterIDs::Common::followUUID), base::AnyValue(identifier));
+}
+
+bool SampleDatasource::isFollowingTrack() const {
+    auto found = values_.find(std::string(TWParameterIDs::Common::follow));
+    return found != values_.end() && found->second.asBool().value_or(false);
 }
 
 void SampleDatasource::setKeepsSettingsOnCharacterChange(bool keeps) {

@@ -120,7 +120,8 @@ public:
     void pasteManualPatternPage(std::int64_t offset, std::int64_t length) override;
     bool canPasteManualPatternPage() const override { return canPastePage_; }
 
-    bool isFollowingTrack() const override { return followedTrack_.has_value(); }
+    // Following is the follow parameter; the followed track stays when it is switched off.
+    bool isFollowingTrack() const override;
     std::vector<TWFollowableTrack> followTracks() const override { return followTracks_; }
     std::optional<TWFollowableTrack> followedTrack() const override { return followedTrack_; }
     void followTrack(const std::string& identifier) override;
