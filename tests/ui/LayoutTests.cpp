@@ -122,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"spacerKeepsItsMinimum",
                   ui::VStack(ui::alignment::hCenter, 0, {box(10, 40, "a"), ui::Spacer(12).accessibilityIdentifier("s"), box(10, 40, "b")}),
                   {10, 92}, {{"a", {{0, 0}, {10, 40}}}, {"s", {{5, 40}, {0, 12}}}, {"b", {{0, 52}, {10, 40}}}}},
+        // A view that needs 150 of 180 gets it beside a spacer, which takes the rest.
+        FrameCase{"aLessFlexibleViewGetsWhatItNeedsBeforeASpacer",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {150, 10}}}, {"s", {{150, 5}, {30, 0}}}}},
+        FrameCase{"aSpacerBesideAViewThatNeedsMoreKeepsItsMinimum",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 300}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {172, 10}}}, {"s", {{172, 5}, {8, 0}}}}},
+        FrameCase{"spacersOnBothSidesShareWhatIsLeft",
+                  ui::HStack({ui::Spacer().accessibilityIdentifier("s1"),
+                              ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s2")}),
+                  {180, 10}, {{"s1", {{0, 5}, {15, 0}}}, {"a", {{15, 0}, {150, 10}}}, {"s2", {{165, 5}, {15, 0}}}}},
+        FrameCase{"aFullyFlexibleViewSharesEquallyWithASpacer",
+                  ui::HStack({ui::Color::red().accessibilityIdentifier("a"), ui::Spacer().accessibilityIdentifier("s")}), {180, 10},
+                  {{"a", {{0, 0}, {90, 10}}}, {"s", {{90, 5}, {90, 0}}}}},
+        FrameCase{"aSpacerOfHigherPriorityLeavesTheOthersTheirMinimum",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().layoutPriority(1).accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {20, 10}}}, {"s", {{20, 5}, {160, 0}}}}},
         FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
                   {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
         FrameCase{"customGuideWithItsDefault",
@@ -253,6 +274,16 @@ TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
     EXPECT_LE(frame.size.width, 50);
     EXPECT_EQ(frame.size.height, wrapped.height);
     EXPECT_GT(wrapped.height, ideal.height) << "more than one line";
+}
+
+TEST(LayoutText, BesideASpacerTakesItsIdealWidthWhenItFits) {
+    const ui::Text line("Detroit Garage");
+    const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
+    ASSERT_LT(ideal.width, 172) << "the fixture must fit beside the spacer's minimum";
+    ASSERT_GT(ideal.width, 90) << "the fixture must be wider than half the row";
+    ui::ViewHost host(ui::HStack({ui::View(line).accessibilityIdentifier("t"), ui::Spacer().accessibilityIdentifier("s")}), {180, 40});
+    EXPECT_EQ(t::findByIdentifier(host, "t")->frame(), (ui::Rect{{0, (40 - ideal.height) / 2}, ideal})) << "one line";
+    EXPECT_EQ(t::findByIdentifier(host, "s")->frame(), (ui::Rect{{ideal.width, 20}, {180 - ideal.width, 0}}));
 }
 
 TEST(LayoutText, FollowsTheFontAndLineLimitAbove) {
