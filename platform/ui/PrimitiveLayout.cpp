@@ -30,7 +30,7 @@ constexpr double sliderHeight = 20;
 
 // ---- Text
 
-TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth) {
+TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight) {
     TextLayoutRequest request;
     request.runs = text.runs();
     request.font = environment.get<FontKey>().value_or(Font::body());
@@ -40,17 +40,18 @@ TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& e
     request.truncation = environment.get<TruncationModeKey>();
     request.alignment = environment.get<MultilineTextAlignmentKey>();
     request.maxWidth = maxWidth;
+    request.maxHeight = maxHeight;
     return request;
 }
 
 namespace {
-detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
-    return content.engine().measureText(text, content.environment(), width.value_or(infinity));
+detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width, std::optional<double> height) {
+    return content.engine().measureText(text, content.environment(), width.value_or(infinity), height.value_or(infinity));
 }
 } // namespace
 
 Size Text::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    auto size = measured(*this, content, proposal.width).size;
+    auto size = measured(*this, content, proposal.width, proposal.height).size;
     if (proposal.width && std::isfinite(*proposal.width)) size.width = std::min(size.width, std::max(0.0, *proposal.width));
     return size;
 }
@@ -60,7 +61,7 @@ std::optional<double> Text::explicitAlignment(Axis axis, const detail::Alignment
     if (axis != Axis::vertical) return std::nullopt;
     const bool first = guide == alignment::firstTextBaseline.descriptor();
     if (!first && guide != alignment::lastTextBaseline.descriptor()) return std::nullopt;
-    const auto result = measured(*this, content, size.width);
+    const auto result = measured(*this, content, size.width, size.height);
     return first ? result.firstBaseline : result.lastBaseline;
 }
 
