@@ -94,6 +94,8 @@ struct Picker : Modifiable<Picker> {
     // Its label shows; the rows only while it is open.
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 // A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its entries exist only
@@ -113,6 +115,8 @@ struct Menu : Modifiable<Menu> {
     // Its label shows; the entries only while it is open.
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 // Writes every change of the text to its binding.

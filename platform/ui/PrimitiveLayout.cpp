@@ -192,15 +192,29 @@ Size labelSize(ProposedSize proposal, const LayoutContent& content) {
 void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
     if (const auto label = content.child(ChildRole::label)) label->place(bounds, proposal);
 }
+// The trigger is its label, so its text baselines (and any guide it sets) are the label's.
+std::optional<double> labelAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size, const LayoutContent& content) {
+    const auto label = content.child(ChildRole::label);
+    if (!label) return std::nullopt;
+    return axis == Axis::vertical ? label->explicitValue(VerticalAlignment(guide), size) : label->explicitValue(HorizontalAlignment(guide), size);
+}
 } // namespace
 
 Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     placeLabel(bounds, proposal, content);
 }
+std::optional<double> Picker::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                const LayoutContent& content) const {
+    return labelAlignment(axis, guide, size, content);
+}
 Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     placeLabel(bounds, proposal, content);
+}
+std::optional<double> Menu::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                              const LayoutContent& content) const {
+    return labelAlignment(axis, guide, size, content);
 }
 
 // ---- Forms

@@ -311,6 +311,39 @@ TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
     EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
 }
 
+TEST(LayoutText, AMenuOrPickerTriggerHasItsLabelsBaselines) {
+    // A caption beside a trigger in a larger font lines up with the trigger's label.
+    const auto selection = ui::Binding<int>::constant(1);
+    const struct {
+        const char* name;
+        ui::View trigger;
+    } cases[] = {
+        {"menu", ui::Menu("Sync", ui::Button("Free", [] {}))},
+        {"picker", ui::Picker("Sync", selection, ui::Group({ui::Text("Free").tag(1)})).pickerStyle(ui::PickerStyle::menu)},
+    };
+    const ui::Text caption("caption");
+    const auto metrics = [](const ui::Text& text, double size) {
+        return ui::layoutText(ui::textLayoutRequest(text, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(size))));
+    };
+    for (const auto& c : cases) {
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (first ? " first" : " last"));
+            ui::ViewHost host(ui::HStack(first ? ui::alignment::firstTextBaseline : ui::alignment::lastTextBaseline, 0,
+                                         {ui::View(caption).font(ui::Font::system(10)).accessibilityIdentifier("caption"),
+                                          ui::View(c.trigger).font(ui::Font::system(20))})
+                                  .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                              {400, 200});
+            const auto label = t::findByText(host, "Sync");
+            ASSERT_TRUE(label);
+            const auto captionMetrics = metrics(caption, 10);
+            const auto labelMetrics = metrics(ui::Text("Sync"), 20);
+            EXPECT_DOUBLE_EQ(t::findByIdentifier(host, "caption")->frame().origin.y +
+                                 (first ? captionMetrics.firstBaseline : captionMetrics.lastBaseline),
+                             label->frame().origin.y + (first ? labelMetrics.firstBaseline : labelMetrics.lastBaseline));
+        }
+    }
+}
+
 TEST(LayoutText, AVerticalStackHasTheFirstBaselineOfItsFirstChildAndTheLastOfItsLast) {
     // A caption beside two stacked values lines up with the first value, or with the last.
     const ui::Text caption("caption");
