@@ -402,6 +402,37 @@ TEST(LayoutAccessibility, AnElementsFrameIsItsNodesFrame) {
     EXPECT_EQ(ui::activationLocation(tree[0]), (ui::Point{15, 10}));
 }
 
+TEST(LayoutAccessibility, AnOffsetMovesTheElementWhereTheViewIsDrawn) {
+    const struct {
+        const char* name;
+        ui::View button;
+        ui::Rect element;
+    } cases[] = {
+        {"one offset", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(5, 7).accessibilityIdentifier("go"), {{5, 7}, {30, 20}}},
+        {"offsets add up", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(5, 0).offset(-2, 3).accessibilityIdentifier("go"),
+         {{3, 3}, {30, 20}}},
+        {"inside a padding", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(4, 4).padding(2).accessibilityIdentifier("go"),
+         {{4, 4}, {34, 24}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ViewHost host(ui::HStack(ui::alignment::top, 0, {c.button, box(10, 10, "b")}).frame(ui::FlexibleFrame{
+                              .maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                          {100, 60});
+        const auto tree = ui::buildAccessibilityTree(host);
+        ASSERT_FALSE(tree.empty());
+        EXPECT_EQ(tree[0].frame, c.element);
+        const auto node = t::findByIdentifier(host, "go");
+        ASSERT_TRUE(node);
+        // Drawn there: the button's label sits inside the element.
+        const auto label = node->contentFrame();
+        EXPECT_GE(label.origin.x, c.element.origin.x);
+        EXPECT_GE(label.origin.y, c.element.origin.y);
+        EXPECT_LE(label.origin.x + label.size.width, c.element.origin.x + c.element.size.width);
+        EXPECT_LE(label.origin.y + label.size.height, c.element.origin.y + c.element.size.height);
+    }
+}
+
 // ---- Views resolved during layout
 
 TEST(LayoutGeometryReader, BuildsItsContentForItsSizeOnlyWhenTheSizeChanges) {
