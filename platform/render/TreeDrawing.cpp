@@ -131,9 +131,10 @@ private:
         if (const auto* color = node.as<ui::Color>()) return builder_.fill(Outline::rectangle(frame), *color);
         if (const auto* gradient = node.as<ui::LinearGradient>()) return builder_.fill(Outline::rectangle(frame), *gradient);
         if (const auto* text = node.as<ui::Text>()) {
-            // Laid out again in the width layout gave it: the same lines, since a text's size is
+            // Laid out again in the size layout gave it: the same lines, since a text's size is
             // rounded up from what it measured.
-            return builder_.text(frame.origin, ui::textLayoutRequest(*text, node.environment(), frame.size.width), foregroundColor(node));
+            return builder_.text(frame.origin, ui::textLayoutRequest(*text, node.environment(), frame.size.width, frame.size.height),
+                                 foregroundColor(node));
         }
         if (const auto* image = node.as<ui::Image>()) {
             return builder_.image(frame, images_.image(*image), ImageCatalog::drawsAsTemplate(*image), foregroundColor(node));

@@ -96,10 +96,15 @@ void gatherLabels(const std::vector<AccessibilityElement>& elements, std::vector
     }
 }
 
-// Where an element's frame comes from: its node's placed frame, in window coordinates.
+// Where an element's frame comes from: its node's placed frame, in window coordinates, moved
+// by its offsets as drawing and hit testing move it.
 std::optional<Rect> placedFrame(const Node& node) {
     if (!node.isPlaced()) return std::nullopt;
-    return node.frame();
+    Rect frame = node.frame();
+    for (const auto& modifier : node.modifiers()) {
+        if (const auto* offset = modifier.as<Offset>()) frame.origin = {frame.origin.x + offset->x, frame.origin.y + offset->y};
+    }
+    return frame;
 }
 
 NodePtr representationOf(const Node& node) {

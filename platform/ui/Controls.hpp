@@ -100,6 +100,8 @@ struct Picker : Modifiable<Picker> {
     // text and an up-down chevron sit at its trailing side.
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 // A pop-up menu of buttons, toggles, sections, dividers and nested menus. Its entries exist only
@@ -119,6 +121,8 @@ struct Menu : Modifiable<Menu> {
     // Its label shows; the entries only while it is open.
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const;
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const;
 };
 
 // Writes every change of the text to its binding.

@@ -48,10 +48,11 @@ struct TextKeyParts {
     std::optional<int> lineLimit;
     TruncationMode truncation;
     TextAlignment alignment;
+    double maxHeight;
 };
 
 TextKeyParts partsOf(const TextLayoutRequest& request) {
-    return {request.runs, request.font, request.typeSize, request.lineLimit, request.truncation, request.alignment};
+    return {request.runs, request.font, request.typeSize, request.lineLimit, request.truncation, request.alignment, request.maxHeight};
 }
 
 // Written into `key`, which keeps its room from one text to the next.
@@ -68,6 +69,7 @@ const std::string& textKey(std::string& key, const TextKeyParts& parts, double w
     appendBytes(key, parts.lineLimit.value_or(-1));
     appendBytes(key, parts.truncation);
     appendBytes(key, parts.alignment);
+    appendBytes(key, parts.maxHeight);
     appendBytes(key, width);
     return key;
 }
@@ -262,7 +264,7 @@ TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
     });
 }
 
-TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues& environment, double maxWidth) {
+TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight) {
     const Font font = [&] {
         Font chosen = environment.get<FontKey>().value_or(Font::body());
         if (const auto weight = environment.get<FontWeightKey>()) chosen.weight = *weight;
@@ -273,9 +275,10 @@ TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues&
                              environment.get<DynamicTypeSizeKey>(),
                              environment.get<LineLimitKey>(),
                              environment.get<TruncationModeKey>(),
-                             environment.get<MultilineTextAlignmentKey>()};
+                             environment.get<MultilineTextAlignmentKey>(),
+                             maxHeight};
     return cachedText(texts_, textKey_, parts, maxWidth,
-                      [&](double width) { return textLayoutRequest(text, environment, width); });
+                      [&](double width) { return textLayoutRequest(text, environment, width, maxHeight); });
 }
 
 void LayoutEngine::placeAgain(Node& node) {

@@ -54,7 +54,7 @@ public:
     TextMetrics measureText(const TextLayoutRequest& request);
     // The same for a Text in an environment, as textLayoutRequest asks; its runs are copied only
     // when it is laid out.
-    TextMetrics measureText(const Text& text, const EnvironmentValues& environment, double maxWidth);
+    TextMetrics measureText(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight = infinity);
 
     // Measurements of views themselves (not served from a cache) since the host was made.
     std::uint64_t measureCount() const { return measureCount_; }

@@ -31,7 +31,7 @@ constexpr double sliderHeight = 20;
 
 // ---- Text
 
-TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth) {
+TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight) {
     TextLayoutRequest request;
     request.runs = text.runs();
     request.font = environment.get<FontKey>().value_or(Font::body());
@@ -41,17 +41,18 @@ TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& e
     request.truncation = environment.get<TruncationModeKey>();
     request.alignment = environment.get<MultilineTextAlignmentKey>();
     request.maxWidth = maxWidth;
+    request.maxHeight = maxHeight;
     return request;
 }
 
 namespace {
-detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width) {
-    return content.engine().measureText(text, content.environment(), width.value_or(infinity));
+detail::TextMetrics measured(const Text& text, const LayoutContent& content, std::optional<double> width, std::optional<double> height) {
+    return content.engine().measureText(text, content.environment(), width.value_or(infinity), height.value_or(infinity));
 }
 } // namespace
 
 Size Text::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    auto size = measured(*this, content, proposal.width).size;
+    auto size = measured(*this, content, proposal.width, proposal.height).size;
     if (proposal.width && std::isfinite(*proposal.width)) size.width = std::min(size.width, std::max(0.0, *proposal.width));
     return size;
 }
@@ -61,7 +62,7 @@ std::optional<double> Text::explicitAlignment(Axis axis, const detail::Alignment
     if (axis != Axis::vertical) return std::nullopt;
     const bool first = guide == alignment::firstTextBaseline.descriptor();
     if (!first && guide != alignment::lastTextBaseline.descriptor()) return std::nullopt;
-    const auto result = measured(*this, content, size.width);
+    const auto result = measured(*this, content, size.width, size.height);
     return first ? result.firstBaseline : result.lastBaseline;
 }
 
@@ -192,6 +193,12 @@ Size labelSize(ProposedSize proposal, const LayoutContent& content) {
 void placeLabel(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
     if (const auto label = content.child(ChildRole::label)) label->place(bounds, proposal);
 }
+// The trigger is its label, so its text baselines (and any guide it sets) are the label's.
+std::optional<double> labelAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size, const LayoutContent& content) {
+    const auto label = content.child(ChildRole::label);
+    if (!label) return std::nullopt;
+    return axis == Axis::vertical ? label->explicitValue(VerticalAlignment(guide), size) : label->explicitValue(HorizontalAlignment(guide), size);
+}
 } // namespace
 
 namespace {
@@ -268,9 +275,17 @@ void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutConten
     value->place({{bounds.origin.x + bounds.size.width - valueSize.width, bounds.origin.y + (bounds.size.height - valueSize.height) / 2}, valueSize},
                  {std::nullopt, bounds.size.height});
 }
+std::optional<double> Picker::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                const LayoutContent& content) const {
+    return labelAlignment(axis, guide, size, content);
+}
 Size Menu::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const { return labelSize(proposal, content); }
 void Menu::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     placeLabel(bounds, proposal, content);
+}
+std::optional<double> Menu::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                              const LayoutContent& content) const {
+    return labelAlignment(axis, guide, size, content);
 }
 
 // ---- Forms

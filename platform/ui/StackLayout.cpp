@@ -46,6 +46,7 @@ struct Candidate {
     double priority;
     double minimum;
     double flexibility;
+    bool spacer;
 };
 
 bool goesBefore(const Candidate& a, const Candidate& b) {
@@ -82,7 +83,7 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
     for (std::size_t index = 0; index < children.size(); ++index) {
         const double minimum = along(axis, children[index].sizeThatFits(proposing(axis, 0.0, offeredAcross)));
         const double maximum = along(axis, children[index].sizeThatFits(proposing(axis, infinity, offeredAcross)));
-        order[index] = {index, children[index].priority(), minimum, maximum - minimum};
+        order[index] = {index, children[index].priority(), minimum, maximum - minimum, children[index].isSpacer()};
     }
     orderForSharing(order);
     double remaining = std::max(0.0, *offeredAlong - totalSpacing(spec, children));
@@ -93,7 +94,18 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
         for (std::size_t later = end; later < order.size(); ++later) reserved += order[later].minimum;
         double forGroup = std::isinf(remaining) ? remaining : remaining - reserved;
         for (std::size_t position = start; position < end; ++position) {
-            const double share = std::max(0.0, forGroup) / static_cast<double>(end - position);
+            // A spacer more flexible than this child does not share with it: it keeps back only its
+            // minimum, so a text beside a spacer gets its ideal width when that fits.
+            double keptForSpacers = 0;
+            std::size_t sharing = 0;
+            for (std::size_t later = position; later < end; ++later) {
+                if (later != position && order[later].spacer && order[later].flexibility > order[position].flexibility) {
+                    keptForSpacers += order[later].minimum;
+                } else {
+                    ++sharing;
+                }
+            }
+            const double share = std::max(0.0, forGroup - keptForSpacers) / static_cast<double>(sharing);
             auto& entry = sized[order[position].index];
             entry.proposal = proposing(axis, share, offeredAcross);
             entry.size = children[order[position].index].sizeThatFits(entry.proposal);

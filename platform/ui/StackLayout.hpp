@@ -6,7 +6,9 @@
 //     layout priority (highest first; each priority keeps the minimum lengths of the lower ones
 //     back), and within a priority in order of flexibility (the difference between a child's
 //     largest and smallest length), least flexible first, each taking an equal share of what is
-//     left;
+//     left; a Spacer more flexible than the child being offered keeps back only its minimum
+//     rather than a share, so texts and fixed frames get what they need before spacers take the
+//     rest;
 //   - across the axis the children line up on the stack's alignment guide.
 
 #include <optional>

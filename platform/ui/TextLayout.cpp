@@ -112,6 +112,9 @@ PangoEllipsizeMode ellipsizeMode(TruncationMode mode) {
 
 double points(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
+// Lines stacked to `used` fit in maxHeight; the slack absorbs sums of fractional line heights.
+bool fitsHeight(double used, double maxHeight) { return used <= maxHeight + 1e-6; }
+
 struct MeasuredLine {
     PangoLayoutLine* line = nullptr;
     std::string text;
@@ -227,11 +230,16 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     if (!font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
     const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
     if (static_cast<std::size_t>(glyphs->num_glyphs) != characters) return std::nullopt;
-    const std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
-    const bool cut = limit < characters;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
     PangoRectangle lineBox;
     pango_layout_line_get_extents(line, nullptr, &lineBox);
+    std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
+    std::size_t fitting = 1;
+    for (double used = 2 * points(lineBox.height); fitting < limit && fitsHeight(used, request.maxHeight); used += points(lineBox.height)) {
+        ++fitting;
+    }
+    limit = std::min(limit, fitting);
+    const bool cut = limit < characters;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
     hb_font_t* shaper = pango_font_get_hb_font(font);
 
     std::vector<MeasuredLine> lines;
@@ -283,7 +291,20 @@ ShapedText shapeText(const TextLayoutRequest& request) {
     std::vector<MeasuredLine> lines;
     std::vector<std::vector<RunStart>> starts;
     const int lineCount = pango_layout_get_line_count(shaped.body.get());
-    const int kept = request.lineLimit ? std::min(lineCount, std::max(1, *request.lineLimit)) : lineCount;
+    int kept = request.lineLimit ? std::min(lineCount, std::max(1, *request.lineLimit)) : lineCount;
+    if (std::isfinite(request.maxHeight)) {
+        // The first line always shows, however little height there is.
+        int fitting = 0;
+        double used = 0;
+        for (GSList* line = pango_layout_get_lines_readonly(shaped.body.get()); line; line = line->next) {
+            PangoRectangle logical;
+            pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(line->data), nullptr, &logical);
+            used += points(logical.height);
+            if (fitting > 0 && !fitsHeight(used, request.maxHeight)) break;
+            ++fitting;
+        }
+        kept = std::min(kept, std::max(1, fitting));
+    }
     const bool cut = kept < lineCount;
     GSList* node = pango_layout_get_lines_readonly(shaped.body.get());
     for (int index = 0; index < (cut ? kept - 1 : kept); ++index, node = node->next) {

@@ -7,6 +7,8 @@
 //     text, its paragraph breaks turned into spaces, shortened with an ellipsis at its head,
 //     middle or tail to fit maxWidth. So head and middle truncation of a one-line text behave as
 //     usual; with several lines they apply to the last line shown.
+//   - A finite maxHeight keeps only the lines that fit in it (at least one), as a line limit
+//     would: the last one kept is shortened the same way.
 //   - An empty text is one line high and 0 wide. Invalid UTF-8 shows as U+FFFD.
 //   - Line frames and baselines are exact (fractional points, no hinting of metrics); `size` is
 //     rounded up to whole points, so proposing it back never wraps or shortens the text.
@@ -31,6 +33,7 @@ struct TextLayoutRequest {
     TruncationMode truncation = TruncationMode::tail;
     TextAlignment alignment = TextAlignment::leading;
     double maxWidth = infinity;         // wrap/truncate width; infinity: natural width, no wrapping
+    double maxHeight = infinity;        // lines past it are cut; infinity: no cut by height
 };
 
 struct TextLayoutLine {

@@ -7,7 +7,8 @@
 namespace ui {
 
 // The text's runs in the environment's font (with its weight), text size, line limit,
-// truncation and alignment, within `maxWidth`.
-TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth = infinity);
+// truncation and alignment, within `maxWidth` and `maxHeight`.
+TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth = infinity,
+                                    double maxHeight = infinity);
 
 } // namespace ui

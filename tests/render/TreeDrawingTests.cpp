@@ -91,6 +91,22 @@ TEST(TreeDrawing, TextIsDrawnAsLayoutMeasuredIt) {
     EXPECT_LE(ink->y + ink->height, (node->contentFrame().origin.y + node->contentFrame().size.height) * 2);
 }
 
+TEST(TreeDrawing, ATextOfferedLessHeightIsDrawnWithTheLinesThatFit) {
+    // Three lines in 60 points wide; the frame holds two.
+    const ui::Text text("Kick Snare Hat Clap");
+    ui::ViewHost host(ui::View(text).font(ui::Font::system(13)).frame(60, 34), {100, 60});
+    const render::ImageCatalog images;
+    const auto list = render::displayList(host, images);
+    ASSERT_EQ(list.items.size(), 1u);
+    const auto& drawn = std::get<render::TextItem>(list.items.front().value);
+    const auto node = ui::testing::findByText(host, "Kick Snare Hat Clap");
+    ASSERT_TRUE(node);
+    EXPECT_EQ(drawn.layout.size, node->contentFrame().size);
+    EXPECT_EQ(drawn.layout.lines.size(), 2u);
+    EXPECT_TRUE(drawn.layout.truncated);
+    EXPECT_LE(node->contentFrame().size.height, 34);
+}
+
 TEST(TreeDrawing, ATextFieldIsABoxWithItsTextOrElseItsPrompt) {
     const struct {
         const char* name;

@@ -122,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"spacerKeepsItsMinimum",
                   ui::VStack(ui::alignment::hCenter, 0, {box(10, 40, "a"), ui::Spacer(12).accessibilityIdentifier("s"), box(10, 40, "b")}),
                   {10, 92}, {{"a", {{0, 0}, {10, 40}}}, {"s", {{5, 40}, {0, 12}}}, {"b", {{0, 52}, {10, 40}}}}},
+        // A view that needs 150 of 180 gets it beside a spacer, which takes the rest.
+        FrameCase{"aLessFlexibleViewGetsWhatItNeedsBeforeASpacer",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {150, 10}}}, {"s", {{150, 5}, {30, 0}}}}},
+        FrameCase{"aSpacerBesideAViewThatNeedsMoreKeepsItsMinimum",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 300}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {172, 10}}}, {"s", {{172, 5}, {8, 0}}}}},
+        FrameCase{"spacersOnBothSidesShareWhatIsLeft",
+                  ui::HStack({ui::Spacer().accessibilityIdentifier("s1"),
+                              ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().accessibilityIdentifier("s2")}),
+                  {180, 10}, {{"s1", {{0, 5}, {15, 0}}}, {"a", {{15, 0}, {150, 10}}}, {"s2", {{165, 5}, {15, 0}}}}},
+        FrameCase{"aFullyFlexibleViewSharesEquallyWithASpacer",
+                  ui::HStack({ui::Color::red().accessibilityIdentifier("a"), ui::Spacer().accessibilityIdentifier("s")}), {180, 10},
+                  {{"a", {{0, 0}, {90, 10}}}, {"s", {{90, 5}, {90, 0}}}}},
+        FrameCase{"aSpacerOfHigherPriorityLeavesTheOthersTheirMinimum",
+                  ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
+                              ui::Spacer().layoutPriority(1).accessibilityIdentifier("s")}),
+                  {180, 10}, {{"a", {{0, 0}, {20, 10}}}, {"s", {{20, 5}, {160, 0}}}}},
         FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
                   {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
         FrameCase{"customGuideWithItsDefault",
@@ -255,6 +276,16 @@ TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
     EXPECT_GT(wrapped.height, ideal.height) << "more than one line";
 }
 
+TEST(LayoutText, BesideASpacerTakesItsIdealWidthWhenItFits) {
+    const ui::Text line("Detroit Garage");
+    const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
+    ASSERT_LT(ideal.width, 172) << "the fixture must fit beside the spacer's minimum";
+    ASSERT_GT(ideal.width, 90) << "the fixture must be wider than half the row";
+    ui::ViewHost host(ui::HStack({ui::View(line).accessibilityIdentifier("t"), ui::Spacer().accessibilityIdentifier("s")}), {180, 40});
+    EXPECT_EQ(t::findByIdentifier(host, "t")->frame(), (ui::Rect{{0, (40 - ideal.height) / 2}, ideal})) << "one line";
+    EXPECT_EQ(t::findByIdentifier(host, "s")->frame(), (ui::Rect{{ideal.width, 20}, {180 - ideal.width, 0}}));
+}
+
 TEST(LayoutText, FollowsTheFontAndLineLimitAbove) {
     const ui::Text line("Humanize Amount");
     const auto environment = ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(20)).with<ui::LineLimitKey>(1);
@@ -278,6 +309,39 @@ TEST(LayoutText, AStackAlignsTextsOnTheirFirstBaselines) {
     EXPECT_EQ(largeFrame.origin.y, 0);
     EXPECT_DOUBLE_EQ(smallFrame.origin.y + smallMetrics.firstBaseline, largeFrame.origin.y + largeMetrics.firstBaseline);
     EXPECT_EQ(largeFrame.origin.x, smallMetrics.size.width);
+}
+
+TEST(LayoutText, AMenuOrPickerTriggerHasItsLabelsBaselines) {
+    // A caption beside a trigger in a larger font lines up with the trigger's label.
+    const auto selection = ui::Binding<int>::constant(1);
+    const struct {
+        const char* name;
+        ui::View trigger;
+    } cases[] = {
+        {"menu", ui::Menu("Sync", ui::Button("Free", [] {}))},
+        {"picker", ui::Picker("Sync", selection, ui::Group({ui::Text("Free").tag(1)})).pickerStyle(ui::PickerStyle::menu)},
+    };
+    const ui::Text caption("caption");
+    const auto metrics = [](const ui::Text& text, double size) {
+        return ui::layoutText(ui::textLayoutRequest(text, ui::EnvironmentValues{}.with<ui::FontKey>(ui::Font::system(size))));
+    };
+    for (const auto& c : cases) {
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (first ? " first" : " last"));
+            ui::ViewHost host(ui::HStack(first ? ui::alignment::firstTextBaseline : ui::alignment::lastTextBaseline, 0,
+                                         {ui::View(caption).font(ui::Font::system(10)).accessibilityIdentifier("caption"),
+                                          ui::View(c.trigger).font(ui::Font::system(20))})
+                                  .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                              {400, 200});
+            const auto label = t::findByText(host, "Sync");
+            ASSERT_TRUE(label);
+            const auto captionMetrics = metrics(caption, 10);
+            const auto labelMetrics = metrics(ui::Text("Sync"), 20);
+            EXPECT_DOUBLE_EQ(t::findByIdentifier(host, "caption")->frame().origin.y +
+                                 (first ? captionMetrics.firstBaseline : captionMetrics.lastBaseline),
+                             label->frame().origin.y + (first ? labelMetrics.firstBaseline : labelMetrics.lastBaseline));
+        }
+    }
 }
 
 TEST(LayoutText, AVerticalStackHasTheFirstBaselineOfItsFirstChildAndTheLastOfItsLast) {
@@ -336,6 +400,37 @@ TEST(LayoutAccessibility, AnElementsFrameIsItsNodesFrame) {
     ASSERT_FALSE(tree.empty());
     EXPECT_EQ(tree[0].frame, (ui::Rect{{0, 0}, {30, 20}}));
     EXPECT_EQ(ui::activationLocation(tree[0]), (ui::Point{15, 10}));
+}
+
+TEST(LayoutAccessibility, AnOffsetMovesTheElementWhereTheViewIsDrawn) {
+    const struct {
+        const char* name;
+        ui::View button;
+        ui::Rect element;
+    } cases[] = {
+        {"one offset", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(5, 7).accessibilityIdentifier("go"), {{5, 7}, {30, 20}}},
+        {"offsets add up", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(5, 0).offset(-2, 3).accessibilityIdentifier("go"),
+         {{3, 3}, {30, 20}}},
+        {"inside a padding", ui::Button([] {}, ui::Color::red().frame(30, 20)).offset(4, 4).padding(2).accessibilityIdentifier("go"),
+         {{4, 4}, {34, 24}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ViewHost host(ui::HStack(ui::alignment::top, 0, {c.button, box(10, 10, "b")}).frame(ui::FlexibleFrame{
+                              .maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = topLeading}),
+                          {100, 60});
+        const auto tree = ui::buildAccessibilityTree(host);
+        ASSERT_FALSE(tree.empty());
+        EXPECT_EQ(tree[0].frame, c.element);
+        const auto node = t::findByIdentifier(host, "go");
+        ASSERT_TRUE(node);
+        // Drawn there: the button's label sits inside the element.
+        const auto label = node->contentFrame();
+        EXPECT_GE(label.origin.x, c.element.origin.x);
+        EXPECT_GE(label.origin.y, c.element.origin.y);
+        EXPECT_LE(label.origin.x + label.size.width, c.element.origin.x + c.element.size.width);
+        EXPECT_LE(label.origin.y + label.size.height, c.element.origin.y + c.element.size.height);
+    }
 }
 
 // ---- Views resolved during layout

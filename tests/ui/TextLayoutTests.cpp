@@ -284,6 +284,62 @@ TEST_F(TextLayout, ALineLimitShortensTheLastShownLineWithAnEllipsis) {
     }
 }
 
+TEST_F(TextLayout, AHeightKeepsTheLinesThatFitAndShortensTheLastOne) {
+    using Mode = ui::TruncationMode;
+    struct Case {
+        double height;
+        Mode mode;
+        std::optional<int> limit;
+        std::vector<std::string> lines;
+        bool truncated;
+    };
+    // Lines are 15.7334 high: two take 31.4668, three 47.2002.
+    const Case cases[] = {
+        {ui::infinity, Mode::tail, std::nullopt, {"Humanize the", "groove of the", "drummer"}, false},
+        {48, Mode::tail, std::nullopt, {"Humanize the", "groove of the", "drummer"}, false},
+        {47.2, Mode::tail, std::nullopt, {"Humanize the", "groove of the …"}, true},
+        {32, Mode::tail, std::nullopt, {"Humanize the", "groove of the …"}, true},
+        {32, Mode::head, std::nullopt, {"Humanize the", "…f the drummer"}, true},
+        {31, Mode::tail, std::nullopt, {"Humanize the …"}, true},
+        // Less than a line still shows one.
+        {5, Mode::tail, std::nullopt, {"Humanize the …"}, true},
+        {0, Mode::middle, std::nullopt, {"Human…ummer"}, true},
+        // The smaller of the line limit and the height wins.
+        {100, Mode::tail, 1, {"Humanize the …"}, true},
+        {20, Mode::tail, 3, {"Humanize the …"}, true},
+    };
+    for (const auto& c : cases) {
+        auto made = request("Humanize the groove of the drummer");
+        made.maxWidth = 100;
+        made.maxHeight = c.height;
+        made.truncation = c.mode;
+        made.lineLimit = c.limit;
+        const auto result = ui::layoutText(made);
+        SCOPED_TRACE(testing::Message() << "height " << c.height << ", mode " << static_cast<int>(c.mode));
+        EXPECT_EQ(shownLines(result), c.lines);
+        EXPECT_EQ(result.truncated, c.truncated);
+        EXPECT_EQ(result.size.height, std::ceil(15.7334 * static_cast<double>(c.lines.size())));
+        made.maxHeight = result.size.height;
+        EXPECT_EQ(shownLines(ui::layoutText(made)), c.lines) << "its own height back keeps its lines";
+    }
+}
+
+TEST_F(TextLayout, TheNarrowestLayoutKeepsTheLinesThatFitTheHeight) {
+    for (const double height : {ui::infinity, 40.0, 32.0, 10.0}) {
+        SCOPED_TRACE(testing::Message() << "height " << height);
+        auto made = request("Swing");
+        made.maxHeight = height;
+        const auto both = ui::layoutTextNaturalAndNarrowest(made);
+        ASSERT_TRUE(both.narrowest.has_value());
+        made.maxWidth = 0;
+        const auto narrowest = ui::layoutText(made);
+        EXPECT_EQ(shownLines(*both.narrowest), shownLines(narrowest));
+        EXPECT_EQ(both.narrowest->size, narrowest.size);
+        EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
+        EXPECT_EQ(narrowest.lines.size(), std::isinf(height) ? 5u : std::max(1u, static_cast<unsigned>(height / 15.7334)));
+    }
+}
+
 TEST_F(TextLayout, ParagraphsPastTheLimitJoinTheLastLine) {
     auto made = request("Swing\nGroove\nFeel");
     made.lineLimit = 2;
