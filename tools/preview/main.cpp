@@ -2,13 +2,16 @@
 // and prints the path of each picture written.
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "preview/pages/Picture.hpp"
 
 int main(int argc, char** argv) {
-    if (argc > 2) {
-        std::cerr << "usage: preview [output folder]\n";
-        return 2;
+    // An argument that starts with a dash is an option this program does not have, not a folder.
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        const bool help = argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h");
+        (help ? std::cout : std::cerr) << "usage: preview [output folder]\n";
+        return help ? 0 : 2;
     }
     const std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : std::filesystem::path("build/preview");
     int failures = 0;
