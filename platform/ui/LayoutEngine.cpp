@@ -76,28 +76,36 @@ const std::string& textKey(std::string& key, const TextKeyParts& parts, double w
 
 detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::TextMetrics{result.size, result.firstBaseline, result.lastBaseline}; }
 
-// Text laid out within maxWidth through the cache; `request()` makes the request on a miss.
+// Text laid out within maxWidth through the cache; `request(width, height)` makes the request on a
+// miss. A height that cuts no line shares the layout without a height: most proposals cut nothing.
 template <class MakeRequest>
 detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetrics>& texts, std::string& key, const TextKeyParts& parts,
                                double maxWidth, const MakeRequest& request) {
-    auto laidOut = [&](double width) {
-        if (const auto found = texts.find(textKey(key, parts, width)); found != texts.end()) return found->second;
+    auto laidOut = [&](const TextKeyParts& limits, double width) {
+        if (const auto found = texts.find(textKey(key, limits, width)); found != texts.end()) return found->second;
         if (texts.size() + 2 > cachedTexts) texts.clear();
         if (std::isinf(width)) {
             // A stack asks for width 0 next: answered from this shaping where it can be.
-            auto both = layoutTextNaturalAndNarrowest(request(width));
+            auto both = layoutTextNaturalAndNarrowest(request(width, limits.maxHeight));
             const auto natural = metricsOf(both.natural);
             texts.emplace(key, natural);
-            if (both.narrowest) texts.emplace(textKey(key, parts, 0.0), metricsOf(*both.narrowest));
+            if (both.narrowest) texts.emplace(textKey(key, limits, 0.0), metricsOf(*both.narrowest));
             return natural;
         }
-        const auto metrics = metricsOf(layoutText(request(width)));
+        const auto metrics = metricsOf(layoutText(request(width, limits.maxHeight)));
         texts.emplace(key, metrics);
         return metrics;
     };
-    const auto natural = laidOut(infinity);
-    if (!std::isfinite(maxWidth) || natural.size.width <= maxWidth) return natural;
-    return laidOut(std::max(0.0, maxWidth));
+    auto withinWidth = [&](const TextKeyParts& limits) {
+        const auto natural = laidOut(limits, infinity);
+        if (!std::isfinite(maxWidth) || natural.size.width <= maxWidth) return natural;
+        return laidOut(limits, std::max(0.0, maxWidth));
+    };
+    TextKeyParts unbounded = parts;
+    unbounded.maxHeight = infinity;
+    const auto whole = withinWidth(unbounded);
+    if (!(whole.size.height > parts.maxHeight)) return whole;
+    return withinWidth(parts);
 }
 
 Rect unionOf(const Rect& a, const Rect& b) {
@@ -257,9 +265,10 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
 void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
 
 TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
-    return cachedText(texts_, textKey_, partsOf(request), request.maxWidth, [&request](double width) {
+    return cachedText(texts_, textKey_, partsOf(request), request.maxWidth, [&request](double width, double height) {
         TextLayoutRequest sized = request;
         sized.maxWidth = width;
+        sized.maxHeight = height;
         return sized;
     });
 }
@@ -278,7 +287,7 @@ TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues&
                              environment.get<MultilineTextAlignmentKey>(),
                              maxHeight};
     return cachedText(texts_, textKey_, parts, maxWidth,
-                      [&](double width) { return textLayoutRequest(text, environment, width, maxHeight); });
+                      [&](double width, double height) { return textLayoutRequest(text, environment, width, height); });
 }
 
 void LayoutEngine::placeAgain(Node& node) {
