@@ -323,6 +323,7 @@ void Painter::paintLayer(std::optional<ui::BlendMode> mode, double opacity) {
     if (!tiles) {
         cairo_paint_with_alpha(cairo_, opacity);
     } else {
+        // One tile at a time: a clip of many rectangles at once is twice as slow to paint through.
         for (const auto& tile : *tiles) {
             cairo_save(cairo_);
             clipToTiles(cairo_, {tile});
