@@ -16,15 +16,6 @@ double fillOrigin(const ValueSliderStyleConfiguration& configuration, SliderType
     return type == SliderType::bipolar ? configuration.neutralValue : configuration.bounds.lowerBound;
 }
 
-// The reset every library style offers: the default value as one edit, also when it is there.
-std::function<void()> resetAction(const std::shared_ptr<const ValueSliderStyleConfiguration>& configuration) {
-    return [configuration] {
-        configuration->onEditingChanged(true);
-        configuration->value.set(configuration->defaultValue);
-        configuration->onEditingChanged(false);
-    };
-}
-
 struct DefaultSliderTrackView {
     bool horizontal = true;
     ui::View body(ui::Context& ctx) const {

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
+#include "vistaform/KnobMath.hpp"
 #include "vistaform/SliderMath.hpp"
 
 namespace ZRVistaformControls {
 
-ClosedRange<double> usableRange(double lowerBound, double upperBound) {
-    const double lower = std::isfinite(lowerBound) ? lowerBound : 0.0;
-    if (!std::isfinite(upperBound) || !(lower < upperBound)) return {lower, lower};
-    return {lower, upperBound};
-}
+// One rule for every control: the knob's, which also collapses a span too wide for a double.
+ClosedRange<double> usableRange(double lowerBound, double upperBound) { return KnobMath::usableRange({lowerBound, upperBound}); }
 
 double SliderTravel::distance() const {
     const double d = length - 2 * inset - handleSize;

@@ -173,4 +173,12 @@ std::string sliderValueText(double value) {
     return text;
 }
 
+std::function<void()> resetAction(const std::shared_ptr<const ValueSliderStyleConfiguration>& configuration) {
+    return [configuration] {
+        configuration->onEditingChanged(true);
+        configuration->value.set(configuration->defaultValue);
+        configuration->onEditingChanged(false);
+    };
+}
+
 } // namespace ZRVistaformControls

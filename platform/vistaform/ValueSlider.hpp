@@ -83,6 +83,10 @@ struct ResetGesturesModifier {
 
 inline ResetGesturesModifier resetGestures(std::function<void()> action) { return ResetGesturesModifier{std::move(action)}; }
 
+// The reset every slider style offers, for resetGestures: the default value as one edit, also when
+// the slider stands there already.
+std::function<void()> resetAction(const std::shared_ptr<const ValueSliderStyleConfiguration>& configuration);
+
 struct ValueSlider {
     static constexpr std::string_view name = "ValueSlider";
 

@@ -21,6 +21,7 @@ TEST(SliderTravel, RangesTheWrongWayRoundEqualOrNoNumberCollapseToTheirLowerBoun
     const Case cases[] = {
         {0, 100, {0, 100}}, {100, 0, {100, 100}}, {5, 5, {5, 5}},
         {nan, 10, {0, 10}},  {3, nan, {3, 3}},     {-inf, 4, {0, 4}}, {2, inf, {2, 2}},
+        {-1e308, 1e308, {-1e308, -1e308}}, // a span no double holds
     };
     for (const auto& c : cases) {
         EXPECT_EQ(usableRange(c.lower, c.upper), c.expected) << c.lower << "..." << c.upper;

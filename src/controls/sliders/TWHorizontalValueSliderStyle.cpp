@@ -22,11 +22,7 @@ ui::View TWHorizontalValueSliderStyle::makeBody(const vf::ValueSliderStyleConfig
                const double h = proxy.size.height;
                const double handleLeading =
                    vf::SliderMath::distanceFrom(configuration.value.get(), w - d.handleSize, configuration.bounds, d.handleSize * 0.5);
-               auto reset = [shared] {
-                   shared->onEditingChanged(true);
-                   shared->value.set(shared->defaultValue);
-                   shared->onEditingChanged(false);
-               };
+               auto reset = vf::resetAction(shared);
                return ui::View(ui::ZStack({
                                    ui::View(TWSliderTrack(d.trackCornerRadius)).frame(w, h).allowsHitTesting(false),
                                    ui::View(TWSliderHandle(true, d.handleSize, h - 2 * d.trackInnerPadding, d.handleCornerRadius))
