@@ -42,15 +42,22 @@ void appendRun(std::string_view run, icu::BreakIterator& iterator, std::vector<s
         out.push_back(run.substr(previousByte, byte - previousByte));
         previousByte = byte;
     }
+    // The kept iterator must not hold on to this run's text once it is gone.
+    static const icu::UnicodeString none;
+    iterator.setText(none);
 }
 
 } // namespace
 
 std::vector<std::string_view> graphemes(std::string_view text) {
     std::vector<std::string_view> out;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !iterator) {
+    // Making an iterator loads ICU's rules: one a thread, kept, since every text is set anew.
+    thread_local const std::unique_ptr<icu::BreakIterator> iterator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    if (!iterator) {
         // Without ICU's data every byte stands alone rather than losing the text.
         for (std::size_t i = 0; i < text.size(); ++i) out.push_back(text.substr(i, 1));
         return out;
