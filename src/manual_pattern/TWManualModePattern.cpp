@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Graphemes.hpp"
+#include "binding/TWSaturatingArithmetic.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -18,9 +19,9 @@ std::vector<bool> TWManualModePatternUtilities::stepStates(std::string_view patt
 }
 
 std::string TWProductionManualModePatternBitToggler::toggle(std::int64_t index, const std::string& pattern) const {
-    // Offset and index both come from outside: the sum is checked, not assumed to fit.
-    std::int64_t position = 0;
-    if (__builtin_add_overflow(offset_, index, &position) || position < 0 || position >= patternLength_) {
+    // Offset and index both come from outside: a sum past either end saturates, and is out of bounds.
+    const std::int64_t position = TWSaturatingArithmetic::add(offset_, index);
+    if (position < 0 || position >= patternLength_) {
         throw TWManualModePatternBitTogglerError::outOfBoundsError;
     }
     auto characters = TWManualModePatternUtilities::characters(pattern);
