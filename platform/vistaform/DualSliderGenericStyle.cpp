@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "vistaform/DualSliderAccessibility.hpp"
+#include "vistaform/HeldDrag.hpp"
 #include "vistaform/PlacedLayout.hpp"
 #include "vistaform/SliderColors.hpp"
 #include "vistaform/SliderMath.hpp"
@@ -144,32 +145,16 @@ struct DualSliderGenericBody {
 
     ui::DragGesture drag(const std::shared_ptr<DragSession>& session, ui::Size size) const {
         auto self = *this;
-        return ui::DragGesture{
-            .minimumDistance = 0,
-            .onBegan =
-                [self, session, size](const ui::DragValue& value) {
-                    if (session->open) return;
-                    const auto edit = self.handleNearest(self.along(value.startLocation, size), size);
-                    const auto& binding = self.binding(edit);
-                    session->open = DragSession::Open{value.startLocation, edit, binding, self.configuration.onEditingChanged,
-                                                      binding.get()};
-                    session->open->onEditingChanged(edit, true);
-                    if (session->open) self.follow(*session->open, value.location, size);
-                },
-            .onChanged =
-                [self, session, size](const ui::DragValue& value) {
-                    if (!session->open || session->open->start != value.startLocation) return;
-                    self.follow(*session->open, value.location, size);
-                },
-            .onEnded =
-                [self, session, size](const ui::DragValue& value) {
-                    if (!session->open || session->open->start != value.startLocation) return;
-                    self.follow(*session->open, value.location, size);
-                    auto open = std::move(*session->open);
-                    session->open.reset();
-                    open.onEditingChanged(open.edit, false);
-                },
-        };
+        return heldDrag(
+            session,
+            [self, size](const ui::DragValue& value, DragSession& held) {
+                const auto edit = self.handleNearest(self.along(value.startLocation, size), size);
+                const auto& binding = self.binding(edit);
+                held.open = DragSession::Open{value.startLocation, edit, binding, self.configuration.onEditingChanged, binding.get()};
+                held.open->onEditingChanged(edit, true);
+            },
+            [self, size](DragSession::Open& open, ui::Point location) { self.follow(open, location, size); },
+            [](DragSession::Open& open) { open.onEditingChanged(open.edit, false); });
     }
 
     // One step of a handle as a whole edit; nothing at the end of its travel or while a drag holds

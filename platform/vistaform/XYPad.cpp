@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "vistaform/HeldDrag.hpp"
 #include "vistaform/PlacedLayout.hpp"
 #include "vistaform/SliderMath.hpp"
 #include "vistaform/XYPadColors.hpp"
@@ -126,32 +127,19 @@ struct DefaultXYPadBody {
 
     ui::DragGesture drag(const std::shared_ptr<PadDragSession>& session, ui::Size size) const {
         auto self = *this;
-        return ui::DragGesture{
-            .minimumDistance = 0,
-            .onBegan =
-                [self, session, size](const ui::DragValue& value) {
-                    if (session->open) return;
-                    const auto& c = self.configuration;
-                    session->open = PadDragSession::Open{value.startLocation, c.x, c.y, c.x.value.get(), c.y.value.get()};
-                    session->open->x.onEditingChanged(true);
-                    if (session->open) session->open->y.onEditingChanged(true);
-                    if (session->open) self.follow(*session->open, value.location, size);
-                },
-            .onChanged =
-                [self, session, size](const ui::DragValue& value) {
-                    if (!session->open || session->open->start != value.startLocation) return;
-                    self.follow(*session->open, value.location, size);
-                },
-            .onEnded =
-                [self, session, size](const ui::DragValue& value) {
-                    if (!session->open || session->open->start != value.startLocation) return;
-                    self.follow(*session->open, value.location, size);
-                    auto open = std::move(*session->open);
-                    session->open.reset();
-                    open.x.onEditingChanged(false);
-                    open.y.onEditingChanged(false);
-                },
-        };
+        return heldDrag(
+            session,
+            [self](const ui::DragValue& value, PadDragSession& held) {
+                const auto& c = self.configuration;
+                held.open = PadDragSession::Open{value.startLocation, c.x, c.y, c.x.value.get(), c.y.value.get()};
+                held.open->x.onEditingChanged(true);
+                if (held.open) held.open->y.onEditingChanged(true);
+            },
+            [self, size](PadDragSession::Open& open, ui::Point location) { self.follow(open, location, size); },
+            [](PadDragSession::Open& open) {
+                open.x.onEditingChanged(false);
+                open.y.onEditingChanged(false);
+            });
     }
 
     static ui::View axisElement(const XYPadAxisConfiguration& axis, const std::shared_ptr<PadDragSession>& session) {
