@@ -160,7 +160,12 @@ Section::Section(std::string headerText, View sectionContent)
     : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
 
 void Section::expand(detail::Expansion& expansion) const {
-    if (header) expansion.child(ChildRole::header, *header);
+    // In an open menu a header names its entries; it must not read as one of them.
+    if (header && expansion.environment().get<MenuContentKey>()) {
+        expansion.child(ChildRole::header, header->font(Font::footnote()).foregroundColor(Color::secondary()));
+    } else if (header) {
+        expansion.child(ChildRole::header, *header);
+    }
     expansion.child(content);
     if (footer) expansion.child(ChildRole::footer, *footer);
 }

@@ -514,3 +514,24 @@ TEST(PresentationMenu, AMenuPickerListsItsRowsOnlyWhileOpenAndAChosenRowClosesIt
 }
 
 } // namespace
+
+TEST(PresentationMenu, ASectionHeaderInAnOpenMenuIsSetApartFromItsEntries) {
+    const auto sectioned = [] {
+        return ui::Group({ui::Section("Bars", ui::Group({ui::Button("1 Bar", [] {})})),
+                          ui::Section("Steps", ui::Group({ui::Button("16 Steps", [] {})}))});
+    };
+    ui::ViewHost host(ui::Menu("Length", sectioned()), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    const auto& content = host.presentations().at(0).content;
+    const auto header = t::findByText(content, "Bars");
+    const auto entry = t::findByText(content, "1 Bar");
+    ASSERT_TRUE(header && entry);
+    EXPECT_EQ(header->environment().get<ui::FontKey>(), ui::Font::footnote());
+    EXPECT_EQ(header->environment().get<ui::ForegroundStyleKey>(), ui::Paint(ui::Color::secondary()));
+    EXPECT_LT(header->frame().size.height, entry->frame().size.height) << "smaller than an entry";
+
+    ui::ViewHost inForm(ui::Form(sectioned()), {300, 300});
+    const auto formHeader = t::findByText(inForm, "Bars");
+    ASSERT_TRUE(formHeader);
+    EXPECT_NE(formHeader->environment().get<ui::FontKey>(), ui::Font::footnote()) << "outside a menu a header keeps its look";
+}
