@@ -245,12 +245,23 @@ bool isFormRow(const Node& node) {
 }
 } // namespace
 
+namespace {
+// An inline picker (every style but pop-up and segmented) lists its title above its rows.
+LayoutSubviews inlineParts(const LayoutContent& content) {
+    LayoutSubviews parts;
+    if (auto label = content.child(ChildRole::label)) parts.push_back(*label);
+    for (const auto& row : content.subviews(Axis::vertical)) parts.push_back(row);
+    return parts;
+}
+detail::StackSpec inlineStack() { return {Axis::vertical, alignment::leading.descriptor(), std::nullopt}; }
+} // namespace
+
 // A segmented picker lays out its rows; a closed pop-up picker its title leading and its chosen
 // row trailing, in a form as wide as offered.
 Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return segmentedSize(proposal, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return labelSize(proposal, content);
+    if (!value) return detail::stackSize(inlineStack(), inlineParts(content), proposal);
     const Size valueSize = value->sizeThatFits({std::nullopt, proposal.height});
     const auto label = content.child(ChildRole::label);
     const std::optional<double> labelWidth =
@@ -264,7 +275,7 @@ Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return placeSegments(bounds, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return placeLabel(bounds, proposal, content);
+    if (!value) return detail::placeStack(inlineStack(), inlineParts(content), bounds, proposal);
     const Size valueSize = value->sizeThatFits({std::nullopt, bounds.size.height});
     const double labelWidth = std::max(0.0, bounds.size.width - valueSize.width - selectedValueGap);
     if (const auto label = content.child(ChildRole::label)) {

@@ -114,4 +114,28 @@ TEST(PopUpPicker, ItSaysTheChosenRowAsItsValue) {
     }
 }
 
+TEST(PopUpPicker, AnInlinePickerListsItsTitleAndThenItsRowsInsideAnOpenMenu) {
+    ui::ViewHost host(ui::Menu("More", ui::Group({ui::Button("Copy", [] {}), rates(1)})), {300, 300});
+    ASSERT_TRUE(t::openMenu(host, host.root()));
+    const auto& content = host.presentations().at(0).content;
+    const ui::Rect menu = host.presentations().at(0).frame;
+    std::vector<ui::Rect> frames;
+    for (const char* text : {"Copy", "Rate Mode", "Free", "Sync", "Dotted"}) {
+        const auto node = t::findByText(content, text);
+        ASSERT_TRUE(node) << text;
+        frames.push_back(node->frame());
+    }
+    for (std::size_t index = 0; index < frames.size(); ++index) {
+        SCOPED_TRACE(index);
+        const ui::Rect& frame = frames[index];
+        EXPECT_GT(frame.size.height, 0);
+        EXPECT_GE(frame.origin.y, menu.origin.y);
+        EXPECT_LE(frame.origin.y + frame.size.height, menu.origin.y + menu.size.height) << "inside the menu";
+        if (index > 0) {
+            EXPECT_GE(frame.origin.y, frames[index - 1].origin.y + frames[index - 1].size.height) << "below the one before";
+        }
+    }
+    EXPECT_DOUBLE_EQ(frames[2].origin.x, frames[1].origin.x) << "rows lead where the title does";
+}
+
 } // namespace
