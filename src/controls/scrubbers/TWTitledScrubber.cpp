@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "controls/TWEditorControlLabelView.hpp"
+#include "controls/scrubbers/TWScrubberLabelColors.hpp"
 #include "controls/scrubbers/TWSliderRange.hpp"
 #include "controls/style/TWColors.hpp"
 #include "vistaform/Scrubber.hpp"
@@ -11,23 +12,7 @@
 
 namespace ZRTonewrightUI {
 
-namespace {
-
 namespace vf = ZRVistaformControls;
-
-class TWScrubberControlColors final : public vf::ScrubberColors {
-public:
-    TWScrubberControlColors(ui::Color labelColor, ui::Color valueColor)
-        : label_(std::move(labelColor)), value_(std::move(valueColor)) {}
-    ui::Color label() const override { return label_; }
-    ui::Color value() const override { return value_; }
-
-private:
-    ui::Color label_;
-    ui::Color value_;
-};
-
-} // namespace
 
 template <TWSliderValue T>
 T titledScrubberAccessibilityStep(double proposed, double current, double minValue, double maxValue) {
@@ -70,7 +55,7 @@ ui::View TWTitledScrubber<T>::body(ui::Context& ctx) const {
                                   std::nullopt, unit, title, std::nullopt, TWEditorControlLabelView(title),
                                   vf::ScrubberPopoverType::textField, editing);
     return ui::View(scrubber)
-        .modifier(vf::scrubberColors(TWScrubberControlColors(TWColors::controlLabel(), TWColors::controlValue())))
+        .modifier(vf::scrubberColors(TWScrubberLabelColors(TWColors::controlLabel(), TWColors::controlValue())))
         .modifier(vf::scrubberStyle(vf::DefaultScrubberStyle(ui::alignment::hCenter, spacing, false,
                                                              vf::ScaleableFont::system(11, ui::FontWeight::regular),
                                                              fontSize, std::nullopt, false)))
