@@ -12,8 +12,8 @@ namespace ZRVistaformControls {
 
 namespace {
 
-// What one drag keeps between its events, as view state, so that a rebuild of the knob in the
-// middle of a drag carries on from where it was. The drag writes and ends through the bindings
+// What one drag keeps between its events, owned by the knob's identity, so that a rebuild of the
+// knob in the middle of a drag carries on from where it was. The drag writes and ends through the bindings
 // it began with, so that an edit opened on one target is closed there, whatever the knob was
 // rebuilt over since.
 struct DragSession {
@@ -24,12 +24,11 @@ struct DragSession {
     ui::Point last = {};
     double unsnapped = 0; // follows the pointer between steps
     double written = 0;
-    int otherPointers = 0;
 };
 
 struct KnobInput {
     ui::Binding<double> value;
-    ui::Binding<DragSession> session;
+    std::shared_ptr<DragSession> session;
     std::function<void(bool)> onEditingChanged;
     ClosedRange<double> range;
     double step = 0;
@@ -52,48 +51,35 @@ struct KnobInput {
         const double next = KnobMath::snapped(drag.unsnapped, range, step);
         const bool writes = isEnabled && next != drag.written;
         if (writes) drag.written = next;
-        session.set(drag);
         if (writes && drag.value) drag.value->set(next);
     }
 
     void began(const ui::DragValue& event) const {
-        auto drag = session.get();
-        if (drag.isActive) {
-            ++drag.otherPointers;
-            session.set(drag);
-            return;
-        }
-        if (!isEnabled) return;
+        // A second pointer's press leaves the held drag alone.
+        if (session->isActive || !isEnabled) return;
         const double current = KnobMath::snapped(value.get(), range, step);
-        drag = DragSession{true, value, onEditingChanged, event.startLocation, event.startLocation, current, current, 0};
-        session.set(drag);
+        *session = DragSession{true, value, onEditingChanged, event.startLocation, event.startLocation, current, current};
         editing(true);
         if (event.location != event.startLocation) changed(event);
     }
 
+    bool holds(const ui::DragValue& event) const { return session->isActive && event.startLocation == session->start; }
+
     void changed(const ui::DragValue& event) const {
-        auto drag = session.get();
-        if (!drag.isActive || event.startLocation != drag.start) return;
-        follow(drag, event);
+        if (holds(event)) follow(*session, event);
     }
 
     void ended(const ui::DragValue& event) const {
-        auto drag = session.get();
-        if (drag.isActive && event.startLocation == drag.start) {
-            follow(drag, event);
-            const auto began = drag.onEditingChanged;
-            drag = DragSession{.otherPointers = drag.otherPointers};
-            session.set(drag);
-            if (began) began(false);
-        } else if (drag.otherPointers > 0) {
-            --drag.otherPointers;
-            session.set(drag);
-        }
+        if (!holds(event)) return;
+        follow(*session, event);
+        const auto began = std::move(session->onEditingChanged);
+        *session = DragSession{};
+        if (began) began(false);
     }
 
     // One complete edit to `target`, unless a drag holds the knob.
     void edit(double target) const {
-        if (!isEnabled || session.get().isActive) return;
+        if (!isEnabled || session->isActive) return;
         editing(true);
         value.set(target);
         editing(false);
@@ -121,7 +107,7 @@ ui::View Knob::body(ui::Context& ctx) const {
     const auto usable = KnobMath::usableRange(range);
     const auto input = std::make_shared<const KnobInput>(KnobInput{
         .value = value,
-        .session = ctx.state<DragSession>("drag", DragSession{}),
+        .session = ctx.stateObject<DragSession>("drag", [] { return std::make_shared<DragSession>(); }),
         .onEditingChanged = onEditingChanged,
         .range = usable,
         .step = step,
