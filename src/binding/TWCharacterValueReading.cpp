@@ -52,6 +52,12 @@ std::optional<TWStringDictionary> stringDictionary(const base::AnyValue& value) 
 }
 
 template <>
+std::optional<std::string> read<std::string>(const TonewrightUIDatasource& datasource, std::string_view key) {
+    const auto value = entry(datasource, key);
+    return value ? value->asString() : std::nullopt;
+}
+
+template <>
 std::optional<TWStringLists> read<TWStringLists>(const TonewrightUIDatasource& datasource, std::string_view key) {
     const auto value = entry(datasource, key);
     return value ? stringLists(*value) : std::nullopt;

@@ -26,6 +26,8 @@ template <class Value>
 std::optional<Value> read(const TonewrightUIDatasource& datasource, std::string_view key);
 
 template <>
+std::optional<std::string> read<std::string>(const TonewrightUIDatasource& datasource, std::string_view key);
+template <>
 std::optional<TWStringLists> read<TWStringLists>(const TonewrightUIDatasource& datasource, std::string_view key);
 template <>
 std::optional<TWStringDictionary> read<TWStringDictionary>(const TonewrightUIDatasource& datasource,
