@@ -181,6 +181,11 @@ void SampleDatasource::setKeepsKitOnCharacterChange(bool keeps) {
 void SampleUIStateDataSource::setCurrentEditorPage(TWEditorPage page) {
     writes_.push_back(page);
     page_ = page;
+    if (publishesWrites_) pageChanged_.send(page);
+}
+
+void SampleUIStateDataSource::publish(TWEditorPage page) {
+    page_ = page;
     pageChanged_.send(page);
 }
 

@@ -185,13 +185,18 @@ class SampleUIStateDataSource final : public TonewrightUIStateDataSource {
 public:
     TWEditorPage currentEditorPage() const override { return page_; }
     rx::AnyPublisher<TWEditorPage> editorPagePublisher() const override { return pageChanged_.eraseToAnyPublisher(); }
-    // Stores and announces the page, as a host does.
+    // Stores and announces the page, as a host does (stores only while writes are not published).
     void setCurrentEditorPage(TWEditorPage page) override;
 
     const std::vector<TWEditorPage>& writes() const { return writes_; }
+    // A host that is slow to answer, or never does.
+    void setPublishesWrites(bool publishes) { publishesWrites_ = publishes; }
+    // Host-side change of the stored page, announced.
+    void publish(TWEditorPage page);
 
 private:
     TWEditorPage page_ = TWEditorPage::main;
+    bool publishesWrites_ = true;
     std::vector<TWEditorPage> writes_;
     rx::PassthroughSubject<TWEditorPage> pageChanged_;
 };
