@@ -32,7 +32,10 @@ ui::View LockButtonPopoverContentView::body(ui::Context& ctx) const {
     auto sections = ui::ForEach(
         viewModel->sections.get(), [](const LockButtonPopoverViewModelSection& section) { return section.id; },
         sectionView);
-    auto form = ui::View(ui::Form(ui::View(std::move(sections)))).navigationTitle(LocStrings::LockSettings::title());
+    // The rows start at the top of the height the popover asks for, as a list does.
+    auto form = ui::View(ui::Form(ui::View(std::move(sections))))
+                    .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()})
+                    .navigationTitle(LocStrings::LockSettings::title());
     auto withDone = navigationDoneButton(form, presentationStyle.get() == vf::PresentationStyle::sheet,
                                          [dismiss] { dismiss(); });
     return ui::View(ui::NavigationStack(std::move(withDone)))
