@@ -225,6 +225,8 @@ TEST_F(LockPopover, AnUnannouncedOrUnreadableValueLeavesTheSwitchOff) {
 }
 
 TEST_F(LockPopover, EachOpeningRebuildsTheSectionsButReusesTheRows) {
+    auto unshown = factory->lockButtonPopoverContentView();
+    EXPECT_EQ(host->valueReads(), 0u) << "nothing is read before the popover is shown";
     auto first = show(kind(2));
     const auto fillsModel = t::findByIdentifier(*first, "fillsButton")->as<TWToggleItemView>();
     ASSERT_TRUE(fillsModel);
