@@ -159,15 +159,16 @@ void Form::expand(detail::Expansion& expansion) const { expansion.child(content)
 Section::Section(std::string headerText, View sectionContent)
     : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
 
+namespace {
+// A section's header names its rows and its footer explains them: neither may read as a row. A
+// font or colour the caller gives the view itself still wins.
+View sectionNote(const View& note) { return note.font(Font::footnote()).foregroundColor(Color::secondary()); }
+} // namespace
+
 void Section::expand(detail::Expansion& expansion) const {
-    // In an open menu a header names its entries; it must not read as one of them.
-    if (header && expansion.environment().get<MenuContentKey>()) {
-        expansion.child(ChildRole::header, header->font(Font::footnote()).foregroundColor(Color::secondary()));
-    } else if (header) {
-        expansion.child(ChildRole::header, *header);
-    }
+    if (header) expansion.child(ChildRole::header, sectionNote(*header));
     expansion.child(content);
-    if (footer) expansion.child(ChildRole::footer, *footer);
+    if (footer) expansion.child(ChildRole::footer, sectionNote(*footer));
 }
 
 void NavigationStack::expand(detail::Expansion& expansion) const { expansion.child(root); }

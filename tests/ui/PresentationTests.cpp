@@ -530,8 +530,18 @@ TEST(PresentationMenu, ASectionHeaderInAnOpenMenuIsSetApartFromItsEntries) {
     EXPECT_EQ(header->environment().get<ui::ForegroundStyleKey>(), ui::Paint(ui::Color::secondary()));
     EXPECT_LT(header->frame().size.height, entry->frame().size.height) << "smaller than an entry";
 
-    ui::ViewHost inForm(ui::Form(sectioned()), {300, 300});
-    const auto formHeader = t::findByText(inForm, "Bars");
-    ASSERT_TRUE(formHeader);
-    EXPECT_NE(formHeader->environment().get<ui::FontKey>(), ui::Font::footnote()) << "outside a menu a header keeps its look";
+}
+
+TEST(PresentationMenu, ASectionsFooterIsSmallAndSecondaryUnlessItsViewSaysOtherwise) {
+    ui::ViewHost host(ui::Form(ui::Group({ui::Section(ui::View(ui::Toggle("Swing", ui::Binding<bool>::constant(true))), std::nullopt,
+                                                      ui::View(ui::Text("Lock parameters"))),
+                                          ui::Section(ui::View(ui::Toggle("Fills", ui::Binding<bool>::constant(true))), std::nullopt,
+                                                      ui::View(ui::Text("Own look")).font(ui::Font::title()))})),
+                      {300, 300});
+    const auto footer = t::findByText(host, "Lock parameters");
+    const auto own = t::findByText(host, "Own look");
+    ASSERT_TRUE(footer && own);
+    EXPECT_EQ(footer->environment().get<ui::FontKey>(), ui::Font::footnote());
+    EXPECT_EQ(footer->environment().get<ui::ForegroundStyleKey>(), ui::Paint(ui::Color::secondary()));
+    EXPECT_EQ(own->environment().get<ui::FontKey>(), ui::Font::title());
 }
