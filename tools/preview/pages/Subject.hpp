@@ -47,5 +47,6 @@ std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> kitPieceGlyphSubjects();
 std::vector<Subject> shellNoticesSubjects();
+std::vector<Subject> shellSwitchSubjects();
 
 } // namespace preview
