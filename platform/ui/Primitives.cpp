@@ -103,9 +103,16 @@ std::string Button::attributes() const {
 }
 
 void Button::expand(detail::Expansion& expansion) const {
-    const auto style = expansion.environment().get<ButtonStyleKey>();
+    const auto& environment = expansion.environment();
+    const auto style = environment.get<ButtonStyleKey>();
     const bool isPressed = expansion.context().state<bool>(pressedStateName, false).get();
-    expansion.child(style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label);
+    View body = style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label;
+    // An open menu marks its entries as the platform does: dimmed while disabled, red when destructive.
+    if (environment.get<MenuContentKey>()) {
+        if (!environment.get<IsEnabledKey>()) body = std::move(body).foregroundColor(Color::secondary());
+        else if (role == ButtonRole::destructive) body = std::move(body).foregroundColor(Color::red());
+    }
+    expansion.child(std::move(body));
 }
 
 void Toggle::expand(detail::Expansion& expansion) const {
