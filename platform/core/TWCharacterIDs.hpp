@@ -1,6 +1,8 @@
 #pragma once
 // Keys of the character-value dictionary. Each text is the namespace and member name.
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ZRTonewrightCore::TWCharacterIDs {
@@ -10,6 +12,21 @@ namespace ZRTonewrightCore::TWCharacterIDs {
 namespace Common {
 TW_CHARACTER_ID(Common, icon);
 TW_CHARACTER_ID(Common, muteButtonSetup);
+
+// The picture a character asks for, stored under `icon` as its raw value.
+enum class icons : std::int64_t {
+    standard = 0, // the player kind's own picture
+    uprightBass = 1,
+};
+constexpr std::int64_t rawValue(icons icon) { return static_cast<std::int64_t>(icon); }
+// The case of a raw value; nothing for a value no case has.
+constexpr std::optional<icons> makeIcons(std::int64_t raw) {
+    switch (raw) {
+    case 0: return icons::standard;
+    case 1: return icons::uprightBass;
+    default: return std::nullopt;
+    }
+}
 } // namespace Common
 
 namespace AcousticDrummerV2 {

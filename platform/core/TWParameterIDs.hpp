@@ -2,6 +2,7 @@
 // Parameter identifiers. Each text is the namespace and member name, so that every identifier is
 // distinct. The library reopens these namespaces for its own additions.
 
+#include <array>
 #include <string_view>
 
 namespace ZRTonewrightCore::TWParameterIDs {
@@ -46,6 +47,22 @@ TW_PARAMETER_ID(LFO, type);
 TW_PARAMETER_ID(LFO, toNoteLength);
 TW_PARAMETER_ID(LFO, toVelocity);
 } // namespace LFO
+
+// The synth players' texts are the host's own short names.
+namespace SynthBassCommon {
+// The parameters that hold one manual pattern each, in lane order.
+inline constexpr std::array<std::string_view, 1> manualModeIDs{"manualPattern"};
+} // namespace SynthBassCommon
+
+namespace SynthStepBass {
+inline constexpr std::string_view accentCCNr = "accentCCNr";
+inline constexpr std::string_view accentCCOffset = "accentCCOffset";
+} // namespace SynthStepBass
+
+namespace SynthSubBass {
+inline constexpr std::string_view pumpCCTarget = "pumpCCTarget";
+inline constexpr std::string_view pumpOffset = "pumpOffset";
+} // namespace SynthSubBass
 
 #undef TW_PARAMETER_ID
 

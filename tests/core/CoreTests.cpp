@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string_view>
 
@@ -52,9 +53,20 @@ TEST(CoreIdentifiers, AreDistinctAcrossNamespaces) {
         P::SynthCommon::accentsFromChords, P::LFO::amount, P::LFO::curve, P::LFO::offset, P::LFO::phase,
         P::LFO::rateScale, P::LFO::rateFree, P::LFO::rateBeats, P::LFO::rateSync, P::LFO::shape,
         P::LFO::smoothing, P::LFO::symmetry, P::LFO::target, P::LFO::type, P::LFO::toNoteLength,
-        P::LFO::toVelocity};
+        P::LFO::toVelocity, P::SynthBassCommon::manualModeIDs[0], P::SynthStepBass::accentCCNr,
+        P::SynthStepBass::accentCCOffset, P::SynthSubBass::pumpCCTarget, P::SynthSubBass::pumpOffset,
+        C::SynthSubBass::supportsPumping};
     std::set<std::string_view> unique(std::begin(ids), std::end(ids));
     EXPECT_EQ(unique.size(), std::size(ids));
+}
+
+TEST(CharacterIcons, OnlyTheRawValuesOfCasesMakeACase) {
+    using ZRTonewrightCore::TWCharacterIDs::Common::icons;
+    using ZRTonewrightCore::TWCharacterIDs::Common::makeIcons;
+    for (auto icon : {icons::standard, icons::uprightBass})
+        EXPECT_EQ(makeIcons(ZRTonewrightCore::TWCharacterIDs::Common::rawValue(icon)), icon);
+    for (std::int64_t raw : {std::int64_t{-1}, std::int64_t{2}, std::int64_t{255}, INT64_MIN, INT64_MAX})
+        EXPECT_EQ(makeIcons(raw), std::nullopt) << raw;
 }
 
 } // namespace

@@ -46,5 +46,6 @@ std::vector<Subject> variationPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> shellStylePickerSubjects();
+std::vector<Subject> shellHeaderSubjects();
 
 } // namespace preview

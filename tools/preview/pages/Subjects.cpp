@@ -40,6 +40,7 @@ const std::vector<Subject>& subjects() {
                  commonControlSubjects,
                  manualPatternSubjects,
                  shellStylePickerSubjects,
+                 shellHeaderSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
