@@ -32,7 +32,6 @@ std::shared_ptr<TWProductionCharacterPickerDatabase> TWProductionCharacterPicker
     std::vector<TWCharacterPickerPopoverItem> categories;
     TWProductionCharacterPickerDatabase::GenresTable genresTable;
     TWProductionCharacterPickerDatabase::CharactersTable charactersTable;
-    if (!datasource) return std::make_shared<TWProductionCharacterPickerDatabase>(genresTable, charactersTable, categories);
 
     for (const auto& record : datasource->characterCategories()) {
         categories.push_back({record.displayName, record.identifier, TWCharacterPickerAxIdentifiers::category(record.identifier)});

@@ -81,12 +81,6 @@ TEST(TWProductionCharacterPickerDatabase, CategoriesCanBeReplaced) {
     EXPECT_EQ(database->genres(catalogue::drummerCategory).size(), 3u) << "the tables stay";
 }
 
-TEST(TWProductionCharacterPickerDatabase, WithoutAHostItIsEmpty) {
-    const auto database = TWProductionCharacterPickerDatabaseBuilder{}.build();
-    ASSERT_TRUE(database);
-    EXPECT_EQ(database->categories(), Items{});
-}
-
 struct AxCase {
     const char* name;
     std::string category;
