@@ -32,13 +32,11 @@ double TWStylePickerPopoverMetrics::estimatedHeight(const TWCharacterPickerDatab
 ui::View TWStylePickerPopover::body(ui::Context& ctx) const {
     auto height = ctx.state<double>(std::string(heightStateName), metrics.minimumHeight);
     auto content = TWStylePickerPopoverInternal{viewModel, database, controller, keepPatchViewModel, keepPatchController, metrics};
-    rx::AnyPublisher<std::optional<std::string>> categories =
-        viewModel ? viewModel->selectedCategoryIdentifier.publisher() : rx::AnyPublisher<std::optional<std::string>>();
     // The publisher hands over the category it holds first, so the first showing is sized too.
     return formGroupedBackground(ui::View(std::move(content)))
-        .onReceive(std::move(categories),
+        .onReceive(viewModel->selectedCategoryIdentifier.publisher(),
                    [height, database = database, metrics = metrics](const std::optional<std::string>& category) {
-                       if (database) height.set(metrics.estimatedHeight(*database, category.value_or("")));
+                       height.set(metrics.estimatedHeight(*database, category.value_or("")));
                    })
         .frame(ui::FlexibleFrame{.idealWidth = metrics.width,
                                  .minHeight = metrics.minimumHeight,
@@ -91,7 +89,7 @@ ui::View ChangePatchToggle::body(ui::Context& ctx) const {
     // new state when the host announces it.
     ui::Binding<bool> changesPatch([model] { return !model->isOn.get(); },
                                    [controller](bool) {
-                                       if (controller) controller->toggle();
+                                       controller->toggle();
                                    });
     return ui::Toggle(LocStrings::StylePicker::changePatchToggle(), changesPatch)
         .tint(ui::Color::blue())
