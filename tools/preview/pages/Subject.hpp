@@ -48,5 +48,7 @@ std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> kitPieceGlyphSubjects();
 std::vector<Subject> shellNoticesSubjects();
 std::vector<Subject> shellSwitchSubjects();
+std::vector<Subject> shellStylePickerSubjects();
+std::vector<Subject> shellHeaderSubjects();
 
 } // namespace preview

@@ -42,6 +42,8 @@ const std::vector<Subject>& subjects() {
                  kitPieceGlyphSubjects,
                  shellNoticesSubjects,
                  shellSwitchSubjects,
+                 shellStylePickerSubjects,
+                 shellHeaderSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
