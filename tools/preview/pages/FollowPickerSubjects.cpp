@@ -1,5 +1,6 @@
 // The follow picker: the button following the chord rhythm and a track, in manual mode, narrow, and
-// following nothing; and the button with its popover open, the follow section below the rows.
+// following nothing; and the button with its popover open, the follow section below the rows, and
+// with the track menu open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,24 @@ ui::View openPopover(const PreviewFollowPicker& source, bool withExtra) {
     return sheet({pickerAt(source, TWHorizontalSizeClass::large, true, withExtra)}, 1, 24);
 }
 
+ui::NodePtr firstMenu(const ui::NodePtr& node) {
+    if (ui::presentsMenu(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstMenu(child)) return found;
+    }
+    return nullptr;
+}
+
+// Opens the track menu of the open popover.
+void openTrackMenu(ui::ViewHost& host) {
+    for (const auto& presentation : host.presentations()) {
+        if (auto menu = firstMenu(presentation.content)) {
+            ui::openMenu(host, menu);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 std::vector<Subject> followPickerSubjects() {
@@ -125,6 +144,7 @@ std::vector<Subject> followPickerSubjects() {
         {"follow-picker-popover", [] { return openPopover(following(), false); }, {{"", {520, 640}}}, {}},
         {"follow-picker-popover-extra", [] { return openPopover(hiddenTracks(), true); }, {{"", {520, 680}}}, {}},
         {"follow-picker-popover-manual", [] { return openPopover(manual(), false); }, {{"", {520, 640}}}, {}},
+        {"follow-picker-track-menu", [] { return openPopover(following(), false); }, {{"", {520, 760}}}, {}, openTrackMenu},
     };
 }
 
