@@ -137,7 +137,10 @@ void Picker::expand(detail::Expansion& expansion) const {
     std::vector<View> shown;
     if (auto text = selectedRowText()) shown.emplace_back(Text(std::move(*text)).lineLimit(1));
     shown.emplace_back(Image::system("chevron.up.chevron.down").imageScale(ImageScale::small));
-    expansion.child(ChildRole::selectedValue, HStack(alignment::vCenter, selectedValueSpacing, std::move(shown)).accessibilityHidden());
+    View value = HStack(alignment::vCenter, selectedValueSpacing, std::move(shown));
+    // Disabled, it shows its choice dimmed, as the platform's pop-up does.
+    if (!expansion.environment().get<IsEnabledKey>()) value = std::move(value).opacity(disabledValueOpacity);
+    expansion.child(ChildRole::selectedValue, std::move(value).accessibilityHidden());
 }
 
 // The label is the menu's trigger, drawn by the button style as a button's label is.
@@ -161,7 +164,9 @@ void Label::expand(detail::Expansion& expansion) const {
     expansion.child(style ? style->makeBody(LabelStyleConfiguration{title, icon}) : View(HStack({icon, title})));
 }
 
-void Form::expand(detail::Expansion& expansion) const { expansion.child(content); }
+void Form::expand(detail::Expansion& expansion) const {
+    expansion.add("0", ChildRole::content, content, expansion.environment().with<FormContentKey>(true));
+}
 
 Section::Section(std::string headerText, View sectionContent)
     : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}

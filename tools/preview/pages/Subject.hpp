@@ -43,6 +43,7 @@ std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
 std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
+std::vector<Subject> followPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> kitPieceGlyphSubjects();

@@ -37,6 +37,7 @@ const std::vector<Subject>& subjects() {
                  sliderSubjects,
                  pickerSubjects,
                  variationPickerSubjects,
+                 followPickerSubjects,
                  commonControlSubjects,
                  manualPatternSubjects,
                  kitPieceGlyphSubjects,
