@@ -4,7 +4,7 @@
 # for bench/instructions.sh, valgrind)
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libicu-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libpango1.0-dev fonts-inter fonts-dejavu-core libcairo2-dev librsvg2-dev)
+  libpango1.0-dev fonts-inter fonts-dejavu-core fonts-symbola libcairo2-dev librsvg2-dev)
 if [ "${1:-}" = clang ]; then
   packages+=(clang)
 fi

@@ -18,8 +18,10 @@ namespace {
 constexpr std::string_view uiFamily = "Inter";
 constexpr std::string_view monospacedFamily = "DejaVu Sans Mono";
 
-// Upright static instances of every weight (fonts-inter), and the monospaced family's regular
-// and bold (fonts-dejavu-core); weights in between match the nearest of those two.
+// Upright static instances of every weight (fonts-inter), the monospaced family's regular and
+// bold (fonts-dejavu-core), where weights in between match the nearest of those two, and outline
+// pictographs for titles such as the generic page's (fonts-symbola), found by fallback and drawn in
+// the text's colour.
 const std::vector<std::string> fontFiles = {
     "/usr/share/fonts/opentype/inter/Inter-Thin.otf",
     "/usr/share/fonts/opentype/inter/Inter-ExtraLight.otf",
@@ -32,6 +34,7 @@ const std::vector<std::string> fontFiles = {
     "/usr/share/fonts/opentype/inter/Inter-Black.otf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
 };
 
 PangoWeight pangoWeight(FontWeight weight) {
