@@ -45,5 +45,6 @@ std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
+std::vector<Subject> shellPageAreaSubjects();
 
 } // namespace preview
