@@ -1,5 +1,7 @@
 #include "shell/TWRootEditorLayout.hpp"
 
+#include <optional>
+
 #include "controls/layout/TWAdaptiveVerticalPaddingContainer.hpp"
 #include "controls/layout/TWAlignmentGuides.hpp"
 #include "controls/layout/TWEditorAdaptiveContainerView.hpp"
