@@ -5,7 +5,6 @@
 // does not use. The page picker is the only page control: the area has no header, and its page
 // title reaches only assistive technologies.
 
-#include <array>
 #include <functional>
 #include <memory>
 

@@ -31,7 +31,7 @@ class TextLayout : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ui::pango::pinnedFontsAvailable())
-            << "the pinned fonts are missing: run scripts/install-deps.sh (fonts-inter, fonts-dejavu-core)";
+            << "the pinned fonts are missing: run scripts/install-deps.sh (fonts-inter, fonts-dejavu-core, fonts-symbola)";
     }
 };
 
@@ -543,6 +543,22 @@ TEST_F(TextLayout, TheNarrowestLayoutFromTheNaturalShapingIsTheOneAtWidthZero) {
             EXPECT_EQ(both.narrowest->lastBaseline, narrowest.lastBaseline);
             EXPECT_EQ(both.narrowest->truncated, narrowest.truncated);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Titles may be a pictograph alone (the control-knobs sign with its emoji selector): the pinned
+// fonts draw it, never a box for a missing glyph.
+TEST_F(TextLayout, PictographsHaveAGlyph) {
+    for (const std::string text : {"\xF0\x9F\x8E\x9B\xEF\xB8\x8F", "\xF0\x9F\x8E\x9B"}) {
+        const auto made = request(text);
+        std::lock_guard guard(ui::pango::lock());
+        const auto shaped = ui::pango::shapeText(made);
+        EXPECT_EQ(pango_layout_get_unknown_glyphs_count(shaped.body.get()), 0) << text;
+        EXPECT_GT(shaped.result.size.width, 0) << text;
     }
 }
 

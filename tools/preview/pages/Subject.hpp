@@ -51,5 +51,6 @@ std::vector<Subject> shellNoticesSubjects();
 std::vector<Subject> shellSwitchSubjects();
 std::vector<Subject> shellStylePickerSubjects();
 std::vector<Subject> shellHeaderSubjects();
+std::vector<Subject> shellPageAreaSubjects();
 
 } // namespace preview

@@ -45,6 +45,7 @@ const std::vector<Subject>& subjects() {
                  shellSwitchSubjects,
                  shellStylePickerSubjects,
                  shellHeaderSubjects,
+                 shellPageAreaSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
