@@ -53,6 +53,16 @@ void TWProductionEditorFactoryV2::setEditorAreaPickerViewInteractor(std::shared_
     editorAreaPickerViewInteractor_ = std::move(member);
 }
 
+const std::shared_ptr<TWCharacterFactoryFactory>& TWProductionEditorFactoryV2::factoryFactory() {
+    return lazy(factoryFactory_, "factoryFactory", [this] {
+        auto pickerViewModel = editorAreaPickerViewModel();
+        return TWCharacterFactoryFactory::make(datasource_, std::move(pickerViewModel), factoryFactoryDispatcher_);
+    });
+}
+void TWProductionEditorFactoryV2::setFactoryFactory(std::shared_ptr<TWCharacterFactoryFactory> member) {
+    factoryFactory_ = std::move(member);
+}
+
 const std::shared_ptr<TWCharacterPickerViewModelV2>& TWProductionEditorFactoryV2::characterPickerViewModel() {
     return lazy(characterPickerViewModel_, "characterPickerViewModel", [] { return TWCharacterPickerViewModelV2::make(); });
 }
@@ -85,6 +95,24 @@ const std::shared_ptr<TWContainerViewInteractorV2>& TWProductionEditorFactoryV2:
 }
 void TWProductionEditorFactoryV2::setContainerViewInteractor(std::shared_ptr<TWContainerViewInteractorV2> member) {
     containerViewInteractor_ = std::move(member);
+}
+
+const std::shared_ptr<TWRootEditorViewModel>& TWProductionEditorFactoryV2::rootEditorViewModel() {
+    return lazy(rootEditorViewModel_, "rootEditorViewModel", [] { return TWRootEditorViewModel::make(); });
+}
+void TWProductionEditorFactoryV2::setRootEditorViewModel(std::shared_ptr<TWRootEditorViewModel> member) {
+    rootEditorViewModel_ = std::move(member);
+}
+
+const std::shared_ptr<TWRootEditorViewInteractor>& TWProductionEditorFactoryV2::rootEditorInteractor() {
+    return lazy(rootEditorInteractor_, "rootEditorInteractor", [this] {
+        auto viewModel = rootEditorViewModel();
+        auto factories = factoryFactory();
+        return TWRootEditorViewInteractor::make(std::move(viewModel), datasource_, std::move(factories));
+    });
+}
+void TWProductionEditorFactoryV2::setRootEditorInteractor(std::shared_ptr<TWRootEditorViewInteractor> member) {
+    rootEditorInteractor_ = std::move(member);
 }
 
 const std::shared_ptr<TWEmptyRegionViewModel>& TWProductionEditorFactoryV2::emptyRegionViewModel() {

@@ -14,6 +14,7 @@
 #include "binding/TWMessageObservers.hpp"
 #include "binding/TWToggleViewModels.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
+#include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCharacterPickerInteractor.hpp"
 #include "shell/TWCharacterPickerViewModelV2.hpp"
 #include "shell/TWContainerViewInteractorV2.hpp"
@@ -22,6 +23,8 @@
 #include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
 #include "shell/TWEmptyRegionInteractor.hpp"
 #include "shell/TWEmptyRegionViewModel.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "shell/TWRootEditorViewModel.hpp"
 #include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace ZRTonewrightUI {
@@ -58,6 +61,8 @@ public:
     void setEditorAreaPickerViewModel(std::shared_ptr<TWEditorAreaSegmentedControlViewModel> member);
     const std::shared_ptr<TWEditorAreaInteractor>& editorAreaPickerViewInteractor();
     void setEditorAreaPickerViewInteractor(std::shared_ptr<TWEditorAreaInteractor> member);
+    const std::shared_ptr<TWCharacterFactoryFactory>& factoryFactory();
+    void setFactoryFactory(std::shared_ptr<TWCharacterFactoryFactory> member);
     const std::shared_ptr<TWCharacterPickerViewModelV2>& characterPickerViewModel();
     void setCharacterPickerViewModel(std::shared_ptr<TWCharacterPickerViewModelV2> member);
     const std::shared_ptr<TWCharacterPickerInteractor>& characterPickerInteractor();
@@ -66,6 +71,10 @@ public:
     void setContainerViewModel(std::shared_ptr<TWContainerViewModelV2> member);
     const std::shared_ptr<TWContainerViewInteractorV2>& containerViewInteractor();
     void setContainerViewInteractor(std::shared_ptr<TWContainerViewInteractorV2> member);
+    const std::shared_ptr<TWRootEditorViewModel>& rootEditorViewModel();
+    void setRootEditorViewModel(std::shared_ptr<TWRootEditorViewModel> member);
+    const std::shared_ptr<TWRootEditorViewInteractor>& rootEditorInteractor();
+    void setRootEditorInteractor(std::shared_ptr<TWRootEditorViewInteractor> member);
     const std::shared_ptr<TWEmptyRegionViewModel>& emptyRegionViewModel();
     void setEmptyRegionViewModel(std::shared_ptr<TWEmptyRegionViewModel> member);
     const std::shared_ptr<TWEmptyRegionInteractor>& emptyRegionInteractor();
@@ -98,10 +107,13 @@ private:
     std::shared_ptr<TWRegionSelectionChangeObserver> regionSelectionObserver_;
     std::shared_ptr<TWMessageDispatcher> factoryFactoryDispatcher_;
     std::shared_ptr<TWDatasourceValueDidChangeObserver> factoryFactoryObserver_;
+    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory_;
     std::shared_ptr<TWCharacterPickerViewModelV2> characterPickerViewModel_;
     std::shared_ptr<TWCharacterPickerInteractor> characterPickerInteractor_;
     std::shared_ptr<TWContainerViewModelV2> containerViewModel_;
     std::shared_ptr<TWContainerViewInteractorV2> containerViewInteractor_;
+    std::shared_ptr<TWRootEditorViewModel> rootEditorViewModel_;
+    std::shared_ptr<TWRootEditorViewInteractor> rootEditorInteractor_;
     std::shared_ptr<TWEmptyRegionViewModel> emptyRegionViewModel_;
     std::shared_ptr<TWEmptyRegionInteractor> emptyRegionInteractor_;
     std::shared_ptr<TWButtonViewModel> regenerateViewModel_;

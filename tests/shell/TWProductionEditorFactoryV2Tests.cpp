@@ -75,6 +75,14 @@ TEST_F(CompositionRoot, AMemberIsMadeOnceWithWhatItNeedsAndAReplacementIsKept) {
                      "characterPickerViewModel", "characterPickerInteractor", "emptyRegionViewModel",
                      "emptyRegionInteractor"}));
 
+    auto rootEditor = root->rootEditorInteractor();
+    EXPECT_EQ(rootEditor->viewModel(), root->rootEditorViewModel());
+    EXPECT_EQ(rootEditor->factoryFactory(), root->factoryFactory());
+    EXPECT_EQ(root->factoryFactory()->dispatcher(), root->factoryFactoryDispatcher());
+    EXPECT_EQ(root->factoryFactory()->editorAreaPickerViewModel(), root->editorAreaPickerViewModel());
+    const Names made(root->madeMembers().end() - 3, root->madeMembers().end());
+    EXPECT_EQ(made, (Names{"rootEditorViewModel", "factoryFactory", "rootEditorInteractor"}));
+
     auto replacement = TWContainerViewModelV2::make();
     root->setContainerViewModel(replacement);
     EXPECT_EQ(root->containerViewModel(), replacement);
