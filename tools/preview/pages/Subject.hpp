@@ -45,6 +45,7 @@ std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
+std::vector<Subject> shellStylePickerSubjects();
 std::vector<Subject> shellHeaderSubjects();
 
 } // namespace preview

@@ -39,6 +39,7 @@ const std::vector<Subject>& subjects() {
                  variationPickerSubjects,
                  commonControlSubjects,
                  manualPatternSubjects,
+                 shellStylePickerSubjects,
                  shellHeaderSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
