@@ -1,6 +1,8 @@
 #include "shell/TWProductionEditorFactoryV2.hpp"
 
+#include "binding/TWDatasourcePropertyToggleInteractor.hpp"
 #include "core/CharacterType.hpp"
+#include "shell/TWProductionCharacterPickerDatabase.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -78,6 +80,22 @@ const std::shared_ptr<TWCharacterPickerInteractor>& TWProductionEditorFactoryV2:
 }
 void TWProductionEditorFactoryV2::setCharacterPickerInteractor(std::shared_ptr<TWCharacterPickerInteractor> member) {
     characterPickerInteractor_ = std::move(member);
+}
+
+TWCharacterPickerPopoverObjects TWProductionEditorFactoryV2::makeCharacterPickerPopoverObjects() const {
+    auto viewModel = TWCharacterPickerPopoverViewModel::make();
+    auto keepPatchViewModel = TWGenericBooleanViewModel::make(false);
+    auto database = TWProductionCharacterPickerDatabaseBuilder{datasource_}.build();
+    auto interactor = TWCharacterPickerPopoverInteractor::make(datasource_, viewModel);
+    auto keepPatch = TWDatasourcePropertyToggleInteractor<TWGenericBooleanViewModel>::make(
+        datasource_, keepPatchViewModel, &TWGenericBooleanViewModel::isOn, TWDatasourceKeyPaths::keepsKitOnCharacterChange);
+    keepPatch->refresh();
+    interactor->update();
+    return TWCharacterPickerPopoverObjects{.viewModel = std::move(viewModel),
+                                           .database = std::move(database),
+                                           .interactor = std::move(interactor),
+                                           .keepPatchViewModel = std::move(keepPatchViewModel),
+                                           .keepPatchController = std::move(keepPatch)};
 }
 
 const std::shared_ptr<TWContainerViewModelV2>& TWProductionEditorFactoryV2::containerViewModel() {

@@ -16,6 +16,7 @@
 #include "binding/TonewrightUIDatasource.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCharacterPickerInteractor.hpp"
+#include "shell/TWCharacterPickerPopoverObjects.hpp"
 #include "shell/TWCharacterPickerViewModelV2.hpp"
 #include "shell/TWContainerViewInteractorV2.hpp"
 #include "shell/TWContainerViewModelV2.hpp"
@@ -67,6 +68,10 @@ public:
     void setCharacterPickerViewModel(std::shared_ptr<TWCharacterPickerViewModelV2> member);
     const std::shared_ptr<TWCharacterPickerInteractor>& characterPickerInteractor();
     void setCharacterPickerInteractor(std::shared_ptr<TWCharacterPickerInteractor> member);
+    // A new set of style-picker objects on every call, loaded with the host's current character,
+    // category and keep-kit flag.
+    TWCharacterPickerPopoverObjects makeCharacterPickerPopoverObjects() const;
+
     const std::shared_ptr<TWContainerViewModelV2>& containerViewModel();
     void setContainerViewModel(std::shared_ptr<TWContainerViewModelV2> member);
     const std::shared_ptr<TWContainerViewInteractorV2>& containerViewInteractor();

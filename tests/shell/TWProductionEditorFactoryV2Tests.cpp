@@ -88,6 +88,24 @@ TEST_F(CompositionRoot, AMemberIsMadeOnceWithWhatItNeedsAndAReplacementIsKept) {
     EXPECT_EQ(root->containerViewModel(), replacement);
 }
 
+TEST_F(CompositionRoot, EachStylePickerBuildGetsItsOwnObjectsLoadedFromTheHostAtThatMoment) {
+    select(CharacterType::acousticDrummer);
+    host->setKeepsKitOnCharacterChange(true);
+    const auto first = root->makeCharacterPickerPopoverObjects();
+    host->setKeepsKitOnCharacterChange(false);
+    const auto second = root->makeCharacterPickerPopoverObjects();
+
+    EXPECT_NE(first.viewModel, second.viewModel);
+    EXPECT_NE(first.database, second.database);
+    EXPECT_NE(first.interactor, second.interactor);
+    EXPECT_NE(first.keepPatchViewModel, second.keepPatchViewModel);
+    EXPECT_NE(first.keepPatchController, second.keepPatchController);
+    EXPECT_EQ(first.interactor->viewModel(), first.viewModel);
+    EXPECT_TRUE(first.keepPatchViewModel->isOn.get());
+    EXPECT_FALSE(second.keepPatchViewModel->isOn.get());
+    EXPECT_EQ(root->madeMembers().size(), 2u) << "the root keeps none of them";
+}
+
 TEST_F(CompositionRoot, TheRegenerateActionReachesTheHostOnlyWhileTheRootLives) {
     auto action = root->regenerateViewModel()->action;
     auto available = root->regenerateIsAvailable();
