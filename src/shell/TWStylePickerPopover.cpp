@@ -40,11 +40,9 @@ ui::View TWStylePickerPopover::body(ui::Context& ctx) const {
                    [height, database = database, metrics = metrics](const std::optional<std::string>& category) {
                        if (database) height.set(metrics.estimatedHeight(*database, category.value_or("")));
                    })
-        // The form starts at the top, as a form filling its popover does.
         .frame(ui::FlexibleFrame{.idealWidth = metrics.width,
                                  .minHeight = metrics.minimumHeight,
-                                 .idealHeight = std::max(height.get(), metrics.minimumHeight),
-                                 .alignment = ui::Alignment::top()});
+                                 .idealHeight = std::max(height.get(), metrics.minimumHeight)});
 }
 
 ui::View TWStylePickerPopoverInternal::body(ui::Context& ctx) const {
@@ -56,9 +54,12 @@ ui::View TWStylePickerPopoverInternal::body(ui::Context& ctx) const {
                         .modifier(ZRVistaformControls::hintcardID("BDE_092_ChangePatchSwitch"))),
         StylePickerList{category, viewModel, database, controller},
     });
+    // The form fills the space it is offered, rows from the top, as the platform's scrolling form
+    // does: the popover's height is the estimate, not the rows' own height.
     return ui::View(ui::Form(std::move(rows)))
         .formStyle(ui::FormStyle::grouped)
-        .dynamicTypeSize(ui::DynamicTypeSize::xSmall, ui::DynamicTypeSize::xxxLarge);
+        .dynamicTypeSize(ui::DynamicTypeSize::xSmall, ui::DynamicTypeSize::xxxLarge)
+        .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity, .alignment = ui::Alignment::top()});
 }
 
 ui::View StyleTypePickerMenu::body(ui::Context& ctx) const {
