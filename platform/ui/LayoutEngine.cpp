@@ -125,11 +125,13 @@ bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
 void LayoutEngine::classify(Node& node) {
     const auto tag = node.view_.typeTag();
     node.isSpacer_ = tag == typeTag<Spacer>();
-    node.opensUp_ = node.layoutModifiers_.empty() &&
-                    (node.view_.isComposite() || tag == typeTag<Group>() || tag == typeTag<ForEachView>() ||
-                     tag == typeTag<ConditionalContent>() || tag == typeTag<EmptyViewValue>());
     const auto* priority = node.modifier<LayoutPriority>();
     node.layoutPriority_ = priority ? priority->value : 0;
+    // A composite that carries a priority is one subview of its stack, or the priority would be lost
+    // on the way to its body.
+    node.opensUp_ = node.layoutModifiers_.empty() &&
+                    ((node.view_.isComposite() && !priority) || tag == typeTag<Group>() || tag == typeTag<ForEachView>() ||
+                     tag == typeTag<ConditionalContent>() || tag == typeTag<EmptyViewValue>());
 }
 
 void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {

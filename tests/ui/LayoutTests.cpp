@@ -63,6 +63,14 @@ struct TwoBoxes {
     ui::View body(ui::Context&) const { return ui::Group({box(10, 10, "first"), box(10, 10, "second")}); }
 };
 
+// 40 to 200 wide, as a page's main content frames itself.
+struct FramedPanel {
+    std::string id;
+    ui::View body(ui::Context&) const {
+        return ui::Color::red().accessibilityIdentifier(id).frame(ui::FlexibleFrame{.minWidth = 40, .maxWidth = 200});
+    }
+};
+
 // Its subviews one below and right of the other, each at its ideal size.
 struct Diagonal final : ui::Layout {
     ui::Size sizeThatFits(ui::ProposedSize, const ui::LayoutSubviews& subviews) const override {
@@ -178,6 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {"row0", {{0, 20}, {10, 10}}},
                    {"row1", {{0, 30}, {10, 10}}},
                    {"c", {{0, 40}, {10, 10}}}}},
+        // The priority set on a composite counts, as it does on the view its body makes.
+        FrameCase{"aCompositeKeepsItsPriority",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::View(FramedPanel{"a"}).layoutPriority(1), ui::Color::red().accessibilityIdentifier("b")}),
+                  {300, 10}, {{"a", {{0, 0}, {200, 10}}}, {"b", {{200, 0}, {100, 10}}}}},
         FrameCase{"aCompositeBodyOpensUp", ui::HStack({ui::View(TwoBoxes{}), box(10, 10, "third")}), {46, 10},
                   {{"first", {{0, 0}, {10, 10}}}, {"second", {{18, 0}, {10, 10}}}, {"third", {{36, 0}, {10, 10}}}}},
         FrameCase{"customLayout", ui::CustomLayout(std::make_shared<Diagonal>(), {box(10, 20, "a"), box(30, 5, "b")}), {40, 25},
