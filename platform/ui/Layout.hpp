@@ -144,6 +144,9 @@ namespace detail {
 // Children on top of each other, centred: the layout of primitives without one of their own.
 Size layeredSize(ProposedSize proposal, const LayoutContent& content);
 void placeLayered(Rect bounds, ProposedSize proposal, const LayoutContent& content);
+// The first explicit value of `guide` among the layers, where they lie at `size`: how a composite
+// passes on the guides its body sets.
+std::optional<double> layeredAlignment(Axis axis, const AlignmentDescriptor* guide, Size size, const LayoutContent& content);
 } // namespace detail
 
 // Places `subview` aligned by `alignment` in `bounds`, at the size it takes for `proposal`.

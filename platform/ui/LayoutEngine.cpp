@@ -483,6 +483,22 @@ void placeLayered(Rect bounds, ProposedSize proposal, const LayoutContent& conte
     }
 }
 
+std::optional<double> layeredAlignment(Axis axis, const AlignmentDescriptor* guide, Size size, const LayoutContent& content) {
+    const ProposedSize proposal{size.width, size.height};
+    for (const auto& subview : content.subviews()) {
+        const Size layer = subview.sizeThatFits(proposal);
+        // Layers are centred, as placeLayered puts them.
+        if (axis == Axis::horizontal) {
+            if (const auto value = subview.explicitValue(HorizontalAlignment(guide), layer)) {
+                return *value + (size.width - layer.width) / 2;
+            }
+        } else if (const auto value = subview.explicitValue(VerticalAlignment(guide), layer)) {
+            return *value + (size.height - layer.height) / 2;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace detail
 
 } // namespace ui

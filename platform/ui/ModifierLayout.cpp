@@ -53,10 +53,11 @@ double clamped(double length, const std::optional<double>& minimum, const std::o
 }
 
 // Where the content of `size` lies inside a frame of `frame`, aligned by `alignment`.
+// Content as long as the frame along an axis fills it there: there is nothing to align.
 Point alignedOrigin(const LayoutSubview& content, Size size, Size frame, const Alignment& alignment) {
     const ViewDimensions outer{frame.width, frame.height};
-    return {alignment.horizontal.defaultValue(outer) - content.dimension(alignment.horizontal, size),
-            alignment.vertical.defaultValue(outer) - content.dimension(alignment.vertical, size)};
+    return {size.width == frame.width ? 0 : alignment.horizontal.defaultValue(outer) - content.dimension(alignment.horizontal, size),
+            size.height == frame.height ? 0 : alignment.vertical.defaultValue(outer) - content.dimension(alignment.vertical, size)};
 }
 
 void placeInFrame(Rect bounds, ProposedSize childProposal, const ModifierContent& content, const Alignment& alignment) {

@@ -55,8 +55,10 @@ public:
                                             const LayoutContent& content) const override {
         if constexpr (requires { { value_.explicitAlignment(axis, guide, size, content) } -> std::convertible_to<std::optional<double>>; }) {
             return value_.explicitAlignment(axis, guide, size, content);
-        } else {
+        } else if constexpr (requires { { value_.sizeThatFits(ProposedSize{}, content) } -> std::convertible_to<Size>; }) {
             return std::nullopt;
+        } else {
+            return layeredAlignment(axis, guide, size, content);
         }
     }
 
@@ -83,8 +85,9 @@ public:
     void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const override {
         placeLayered(bounds, proposal, content);
     }
-    std::optional<double> explicitAlignment(Axis, const AlignmentDescriptor*, Size, const LayoutContent&) const override {
-        return std::nullopt;
+    std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const override {
+        return layeredAlignment(axis, guide, size, content);
     }
 
 private:

@@ -101,6 +101,18 @@ struct CustomColumnGuide {
 const auto columnGuide = ui::HorizontalAlignment::custom<CustomColumnGuide>();
 const auto centreOfColumn = [](const ui::ViewDimensions& d) { return d.width / 2; };
 
+// A composite whose body marks the column guide 10 points in; its parent framed it wider.
+struct MarkedColumn {
+    ui::View body(ui::Context&) const {
+        return box(40, 10, "marked").alignmentGuide(columnGuide, [](const ui::ViewDimensions&) { return 10.0; });
+    }
+};
+
+// A composite around a text, framed to its own size with the text's baseline as alignment.
+struct LabelText {
+    ui::View body(ui::Context&) const { return ui::Text("Label").accessibilityIdentifier("label"); }
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Stacks, LayoutFrames,
     ::testing::Values(
@@ -186,6 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"row0", {{0, 20}, {10, 10}}},
                    {"row1", {{0, 30}, {10, 10}}},
                    {"c", {{0, 40}, {10, 10}}}}},
+        // A composite passes on the guides its body sets, through the frame and padding put on it.
+        FrameCase{"aCompositePassesOnItsBodysGuide",
+                  ui::VStack(columnGuide, 0,
+                             {ui::View(MarkedColumn{}).padding(ui::Edges::leading, 5).frame(60, std::nullopt, ui::Alignment::leading()),
+                              box(20, 10, "b")}),
+                  {60, 20}, {{"marked", {{5, 0}, {40, 10}}}, {"b", {{5, 10}, {20, 10}}}}},
         // The priority set on a composite counts, as it does on the view its body makes.
         FrameCase{"aCompositeKeepsItsPriority",
                   ui::HStack(ui::alignment::vCenter, 0,
@@ -658,6 +676,27 @@ TEST(SegmentedPickerLayout, RowsStandSideBySideInSegmentsOfOneWidth) {
         EXPECT_DOUBLE_EQ(frame.origin.x + frame.size.width / 2, picker.origin.x + 46 * (static_cast<double>(index) + 0.5));
         EXPECT_DOUBLE_EQ(frame.origin.y + frame.size.height / 2, picker.origin.y + 11);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A frame of the content's own size leaves the content where it is, whatever its alignment: a
+// composite's text baseline does not push the text out of its frame.
+TEST(FrameAlignment, AFrameOfTheContentsSizeLeavesItInPlace) {
+    ui::ViewHost host(ui::VStack(ui::alignment::hCenter, 0,
+                                 {ui::View(LabelText{}).frame(std::nullopt, std::nullopt,
+                                                              ui::Alignment{ui::alignment::leading, ui::alignment::firstTextBaseline}),
+                                  box(10, 10, "below")}),
+                      {200, 100});
+    const auto stack = ui::testing::findByType<ui::VStack>(host);
+    const auto label = ui::testing::findByIdentifier(host, "label");
+    const auto below = ui::testing::findByIdentifier(host, "below");
+    ASSERT_TRUE(stack && label && below);
+    EXPECT_EQ(label->frame().origin.y, stack->frame().origin.y);
+    EXPECT_GT(label->frame().size.height, 0);
+    EXPECT_EQ(below->frame().origin.y, label->frame().origin.y + label->frame().size.height);
 }
 
 } // namespace
