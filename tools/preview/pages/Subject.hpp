@@ -47,5 +47,6 @@ std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> shellStylePickerSubjects();
 std::vector<Subject> shellHeaderSubjects();
+std::vector<Subject> shellEditorSubjects();
 
 } // namespace preview

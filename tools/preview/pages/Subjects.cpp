@@ -41,6 +41,7 @@ const std::vector<Subject>& subjects() {
                  manualPatternSubjects,
                  shellStylePickerSubjects,
                  shellHeaderSubjects,
+                 shellEditorSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
