@@ -64,7 +64,9 @@ ui::View TWCharacterPickerButtonStyle::ButtonViewInternal::body(ui::Context& ctx
     auto picture = ui::Image::named(std::string(rawValue(image)), std::string(colorAssetBundle))
                        .resizable()
                        .scaledToFit()
-                       .frame(ui::FlexibleFrame{.maxHeight = imageMaxHeight})
+                       // Our pictures are drawn 128 points square: where the height is not
+                       // bounded (a scroll view) that is the size they ask for.
+                       .frame(ui::FlexibleFrame{.idealHeight = imageMaxHeight, .maxHeight = imageMaxHeight})
                        .layoutPriority(10)
                        .background(heightReader)
                        .opacity(isHidden.get() ? 0 : 1);

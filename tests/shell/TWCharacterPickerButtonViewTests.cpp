@@ -150,6 +150,15 @@ TEST_F(PickerButton, APictureLaidOutBelowItsThresholdTurnsTransparentButKeepsIts
     }
 }
 
+TEST_F(PickerButton, InAnUnboundedHeightThePictureTakesItsDrawnHeight) {
+    ui::ViewHost host(ui::ScrollView(ui::View(TWCharacterPickerButtonView(model, [] {})).frame(128)), {128, 100});
+    host.update();
+    const auto picture = testing::findByType<ui::Image>(host);
+    ASSERT_TRUE(picture);
+    EXPECT_DOUBLE_EQ(picture->frame().size.height, TWCharacterPickerButtonStyle::imageMaxHeight);
+    EXPECT_EQ(pictureOpacity(picture), 1);
+}
+
 TEST_F(PickerButton, APictureGrowingPastItsThresholdShowsAgain) {
     auto host = hosted(400);
     const double texts = textShare(host);

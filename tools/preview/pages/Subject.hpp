@@ -52,5 +52,6 @@ std::vector<Subject> shellSwitchSubjects();
 std::vector<Subject> shellStylePickerSubjects();
 std::vector<Subject> shellHeaderSubjects();
 std::vector<Subject> shellPageAreaSubjects();
+std::vector<Subject> shellEditorSubjects();
 
 } // namespace preview

@@ -46,6 +46,7 @@ const std::vector<Subject>& subjects() {
                  shellStylePickerSubjects,
                  shellHeaderSubjects,
                  shellPageAreaSubjects,
+                 shellEditorSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
