@@ -49,17 +49,33 @@ public:
         *this = with<K>(std::move(value));
     }
 
+    // The same entries in the same order with equal values; a value that cannot be compared is
+    // the same only as itself. Layout keeps what it measured for a view whose content sees the same.
+    bool sameValues(const EnvironmentValues& other) const {
+        const Entry* a = head_.get();
+        const Entry* b = other.head_.get();
+        for (; a != b; a = a->next.get(), b = b->next.get()) {
+            if (!a || !b || a->key != b->key || !a->equal || !a->equal(a->value, b->value)) return false;
+        }
+        return true;
+    }
+
 private:
     struct Entry {
         detail::TypeTag key;
         const void* value;
         std::shared_ptr<const Entry> next;
+        // Null where the value type has no equality.
+        bool (*equal)(const void*, const void*) = nullptr;
     };
     // The value lives in its entry: one allocation a write.
     template <class V>
     struct EntryOf final : Entry {
         EntryOf(detail::TypeTag key, V v, std::shared_ptr<const Entry> next) : Entry{key, nullptr, std::move(next)}, stored(std::move(v)) {
             value = &stored;
+            if constexpr (std::equality_comparable<V>) {
+                equal = [](const void* a, const void* b) { return *static_cast<const V*>(a) == *static_cast<const V*>(b); };
+            }
         }
         V stored;
     };
