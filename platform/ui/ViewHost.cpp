@@ -144,7 +144,7 @@ public:
         }
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_, takeSpareSpecs());
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), takeSpareSpecs());
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -155,8 +155,10 @@ public:
                 return !observation.used || observation.object.expired();
             });
         }
-        node.resolved_ = expansion.takeResolved();
-        node.resolvedType_ = expansion.resolvedType();
+        if (auto resolved = expansion.takeResolved(); resolved || (node.extras_ && node.extras_->resolved)) {
+            node.extras().resolved = std::move(resolved);
+            node.extras().resolvedType = expansion.resolvedType();
+        }
 
         auto specs = std::move(expansion.specs());
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
@@ -187,7 +189,7 @@ public:
         node.attached_ = false;
         disappear(node);
         node.observations_.clear();
-        node.receptions_.clear();
+        if (node.extras_) node.extras_->receptions.clear();
         host_.nodeDetached(node);
         for (auto& child : node.children_) detach(*child);
         node.children_.clear();
@@ -201,7 +203,7 @@ public:
         for (const auto* disappearing : node.modifiersOf<OnDisappear>()) {
             if (disappearing->action) host_.enqueue(self, disappearing->action);
         }
-        node.receptions_.clear();
+        if (node.extras_) node.extras_->receptions.clear();
     }
 
     // Appearance follows a candidate being shown or passed over, for its whole subtree; so do
@@ -259,7 +261,7 @@ public:
                 if (!receive->subscribe) continue;
                 std::weak_ptr<Node> weakNode = node;
                 ViewHost* host = &host_;
-                node->receptions_.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
+                node->extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
                     auto target = weakNode.lock();
                     if (!target || !target->attached_) return;
                     // Looked up when the action runs, which may be after the pass that is resolving now.
@@ -284,8 +286,7 @@ private:
     // placed again, unless it turns out to lay out as before.
     static LayoutState invalidateOwnLayout(Node& node) {
         const LayoutState before{!node.measurements_.empty(), node.needsPlacement_, node.flattened_.valid};
-        // Swapped, not moved: both lists keep their room for the next measurements.
-        if (before.measured) std::swap(node.previousMeasurements_, node.measurements_);
+        if (before.measured) node.previousMeasurements_.assign(node.measurements_.begin(), node.measurements_.end());
         node.measurements_.clear();
         node.flattened_.valid = false;
         node.needsPlacement_ = true;
@@ -293,7 +294,8 @@ private:
     }
 
     static void restoreLayout(Node& node, const LayoutState& before) {
-        if (before.measured) std::swap(node.previousMeasurements_, node.measurements_);
+        if (!before.measured) return;
+        node.measurements_.assign(node.previousMeasurements_.begin(), node.previousMeasurements_.end());
         node.previousMeasurements_.clear();
         node.needsPlacement_ = before.needsPlacement;
         node.flattened_.valid = before.flattened;
@@ -472,9 +474,10 @@ private:
             const auto* change = modifier.as<OnChange>();
             if (!change) continue;
             const auto watched = place++;
-            auto previous = node.changeValues_.find(watched);
-            if (previous == node.changeValues_.end()) {
-                node.changeValues_.emplace(watched, change->value);
+            auto& changeValues = node.extras().changeValues;
+            auto previous = changeValues.find(watched);
+            if (previous == changeValues.end()) {
+                changeValues.emplace(watched, change->value);
             } else if (!(previous->second == change->value)) {
                 previous->second = change->value;
                 if (change->action) {
