@@ -61,8 +61,8 @@ public:
     }
 
     bool sameLayout(const ViewImpl& other) const override {
-        const auto* same = other.tag() == tag() ? dynamic_cast<const ViewModel*>(&other) : nullptr;
-        if (!same) return false;
+        if (other.tag() != tag() || typeid(other) != typeid(*this)) return false;
+        const auto* same = static_cast<const ViewModel*>(&other);
         if constexpr (requires { { value_.sameLayout(same->value_) } -> std::convertible_to<bool>; }) {
             return value_.sameLayout(same->value_);
         } else if constexpr (ownsLayout) {
@@ -111,7 +111,7 @@ public:
     }
     // Laid out from its body alone.
     bool sameLayout(const ViewImpl& other) const override {
-        return other.tag() == tag() && dynamic_cast<const ModifiedContent*>(&other) != nullptr;
+        return other.tag() == tag() && typeid(other) == typeid(*this);
     }
 
 private:

@@ -133,7 +133,7 @@ public:
         node.hasFloatingChildren_ = std::any_of(attached.begin(), attached.end(), [](const ChildSpec& spec) {
             return spec.role == ChildRole::toolbar;
         });
-        const bool sameEnvironment = sameView && environment.sameValues(node.contentEnvironment_);
+        const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
         node.contentEnvironment_ = environment;
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens. A button style

@@ -696,6 +696,14 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         KeptLayoutCase{"aButtonsLabel",
                        [](int step, ui::View probe) { return pair(ui::Button(step ? "Load the pattern" : "Load", [] {}), probe); }, false},
+        KeptLayoutCase{"aColourOnIt",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing"), probe.foregroundColor(step ? ui::Color::red() : ui::Color::blue()));
+                       },
+                       false},
+        KeptLayoutCase{"aTintAboveIt",
+                       [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).tint(step ? ui::Color::red() : ui::Color::blue()); },
+                       false},
         KeptLayoutCase{"aModifierOnIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), step ? probe.opacity(0.5) : probe); },
                        true},
         KeptLayoutCase{"aFontAboveIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).font(step ? ui::Font::title() : ui::Font::body()); },
