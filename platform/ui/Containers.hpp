@@ -55,6 +55,7 @@ struct NavigationStack : Modifiable<NavigationStack> {
 
 struct ScrollView : Modifiable<ScrollView> {
     static constexpr std::string_view name = "ScrollView";
+    bool sameLayout(const ScrollView& other) const { return axes == other.axes; }
     Axes axes = Axes::vertical;
     bool showsIndicators = true;
     View content = {};

@@ -24,6 +24,11 @@ concept EnvironmentKey = requires {
     { K::defaultValue() } -> std::convertible_to<typename K::Value>;
 };
 
+// A key whose value only colours what is drawn (`static constexpr bool drawingOnly = true;`):
+// no size depends on it.
+template <class K>
+concept DrawingOnlyKey = EnvironmentKey<K> && K::drawingOnly;
+
 class EnvironmentValues {
 public:
     template <EnvironmentKey K>
@@ -40,7 +45,9 @@ public:
     template <EnvironmentKey K>
     EnvironmentValues with(typename K::Value value) const {
         EnvironmentValues copy;
-        copy.head_ = std::make_shared<const EntryOf<typename K::Value>>(detail::typeTag<K>(), std::move(value), head_);
+        auto entry = std::make_shared<EntryOf<typename K::Value>>(detail::typeTag<K>(), std::move(value), head_);
+        entry->drawingOnly = DrawingOnlyKey<K>;
+        copy.head_ = std::move(entry);
         return copy;
     }
 
@@ -49,17 +56,47 @@ public:
         *this = with<K>(std::move(value));
     }
 
+    // The same entries in the same order with equal values; a value that cannot be compared is
+    // the same only as itself. Layout keeps what it measured for a view whose content sees the same.
+    bool sameValues(const EnvironmentValues& other) const {
+        const Entry* a = head_.get();
+        const Entry* b = other.head_.get();
+        for (; a != b; a = a->next.get(), b = b->next.get()) {
+            if (!a || !b || a->key != b->key || !a->equal || !a->equal(a->value, b->value)) return false;
+        }
+        return true;
+    }
+    // The same, leaving out the values of drawing-only keys: what layout compares.
+    bool sameForLayout(const EnvironmentValues& other) const {
+        const Entry* a = head_.get();
+        const Entry* b = other.head_.get();
+        for (;;) {
+            while (a && a->drawingOnly) a = a->next.get();
+            while (b && b->drawingOnly) b = b->next.get();
+            if (a == b) return true;
+            if (!a || !b || a->key != b->key || !a->equal || !a->equal(a->value, b->value)) return false;
+            a = a->next.get();
+            b = b->next.get();
+        }
+    }
+
 private:
     struct Entry {
         detail::TypeTag key;
         const void* value;
         std::shared_ptr<const Entry> next;
+        // Null where the value type has no equality.
+        bool (*equal)(const void*, const void*) = nullptr;
+        bool drawingOnly = false;
     };
     // The value lives in its entry: one allocation a write.
     template <class V>
     struct EntryOf final : Entry {
         EntryOf(detail::TypeTag key, V v, std::shared_ptr<const Entry> next) : Entry{key, nullptr, std::move(next)}, stored(std::move(v)) {
             value = &stored;
+            if constexpr (std::equality_comparable<V>) {
+                equal = [](const void* a, const void* b) { return *static_cast<const V*>(a) == *static_cast<const V*>(b); };
+            }
         }
         V stored;
     };

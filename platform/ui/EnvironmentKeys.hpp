@@ -44,10 +44,12 @@ struct FontWeightKey {
     static Value defaultValue() { return std::nullopt; }
 };
 struct ForegroundStyleKey {
+    static constexpr bool drawingOnly = true;
     using Value = std::optional<Paint>;
     static Value defaultValue() { return std::nullopt; }
 };
 struct TintKey {
+    static constexpr bool drawingOnly = true;
     using Value = std::optional<Color>;
     static Value defaultValue() { return std::nullopt; }
 };

@@ -16,6 +16,8 @@ namespace ui {
 
 struct GridRow : Modifiable<GridRow> {
     static constexpr std::string_view name = "GridRow";
+    // The grid reads its alignment.
+    bool sameLayout(const GridRow& other) const { return alignment == other.alignment; }
     std::optional<VerticalAlignment> alignment = {}; // none: the grid's
     std::vector<View> cells = {};
 
@@ -29,6 +31,9 @@ struct GridRow : Modifiable<GridRow> {
 
 struct Grid : Modifiable<Grid> {
     static constexpr std::string_view name = "Grid";
+    bool sameLayout(const Grid& other) const {
+        return alignment == other.alignment && horizontalSpacing == other.horizontalSpacing && verticalSpacing == other.verticalSpacing;
+    }
     Alignment alignment = {};
     std::optional<double> horizontalSpacing = {};
     std::optional<double> verticalSpacing = {};

@@ -18,6 +18,10 @@ public:
     enum class Source : std::uint8_t { system, bundle };
 
     static constexpr std::string_view name = "Image";
+    bool sameLayout(const Image& other) const {
+        return source_ == other.source_ && name_ == other.name_ && bundle_ == other.bundle_ && scale_ == other.scale_ &&
+               resizable_ == other.resizable_ && capInsets_ == other.capInsets_ && resizingMode_ == other.resizingMode_;
+    }
 
     static Image system(std::string symbolName);
     static Image named(std::string imageName, std::string bundle = {});

@@ -179,8 +179,6 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
     size = sanitized(size);
     if (whole) {
         if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-        // A node is mostly asked a few proposals (a stack's minimum, maximum and share).
-        if (node.measurements_.capacity() == 0) node.measurements_.reserve(4);
         node.measurements_.push_back({proposal, size});
     }
     return size;
@@ -298,8 +296,9 @@ void LayoutEngine::placeAgain(Node& node) {
 }
 
 void LayoutEngine::resolveFor(Node& node, Size size) {
-    if (node.resolvedSize_ && *node.resolvedSize_ == size) return;
-    node.resolvedSize_ = size;
+    auto& resolvedSize = node.extras().resolvedSize;
+    if (resolvedSize && *resolvedSize == size) return;
+    resolvedSize = size;
     host_.resolveDuringLayout(node);
 }
 
@@ -321,7 +320,7 @@ Node* LayoutEngine::container(Node& node) const {
     return parent;
 }
 
-bool LayoutEngine::sizesHold(Node& node, const std::vector<Node::Measurement>& before, std::optional<Axis> axis) {
+bool LayoutEngine::sizesHold(Node& node, std::span<const Node::Measurement> before, std::optional<Axis> axis) {
     if (!node.placed_ || before.empty()) return false;
     const auto depth = static_cast<std::uint16_t>(node.layoutModifiers_.size());
     return std::all_of(before.begin(), before.end(),
@@ -362,11 +361,10 @@ void LayoutEngine::relayout(Node& node, Size window) {
         return;
     }
     for (Node* above = container(node); above && above->parent_; above = container(*above)) {
-        auto before = std::move(above->measurements_);
+        const auto before = above->measurements_;
         above->measurements_.clear();
-        above->measurements_.reserve(before.size());
         above->flattened_.valid = false;
-        if (sizesHold(*above, before, above->placedAxis_)) {
+        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;

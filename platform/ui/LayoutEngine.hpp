@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,7 +71,7 @@ private:
     void placeAttachedOutsideLayout(Node& node);
     void flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out);
     Node* container(Node& node) const;
-    bool sizesHold(Node& node, const std::vector<Node::Measurement>& before, std::optional<Axis> axis);
+    bool sizesHold(Node& node, std::span<const Node::Measurement> before, std::optional<Axis> axis);
 
     ViewHost& host_;
     std::uint64_t measureCount_ = 0;

@@ -31,6 +31,7 @@ struct Padding {
     static constexpr std::string_view name = "padding";
     Edges edges = Edges::all;
     std::optional<double> length = {}; // none: the default amount
+    friend bool operator==(const Padding&, const Padding&) = default;
     EdgeInsets insets() const;
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
@@ -41,6 +42,7 @@ struct Padding {
 struct PaddingInsets {
     static constexpr std::string_view name = "padding";
     EdgeInsets insets = {};
+    friend bool operator==(const PaddingInsets&, const PaddingInsets&) = default;
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -52,6 +54,7 @@ struct FixedFrame {
     std::optional<double> width = {};
     std::optional<double> height = {};
     Alignment alignment = {};
+    friend bool operator==(const FixedFrame&, const FixedFrame&) = default;
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -67,6 +70,7 @@ struct FlexibleFrame {
     std::optional<double> idealHeight = {};
     std::optional<double> maxHeight = {};
     Alignment alignment = {};
+    friend bool operator==(const FlexibleFrame&, const FlexibleFrame&) = default;
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -77,6 +81,7 @@ struct Offset {
     static constexpr std::string_view name = "offset";
     double x = 0;
     double y = 0;
+    friend bool operator==(const Offset&, const Offset&) = default;
     std::string describe() const;
     // Moves the placement, not the size.
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -85,12 +90,14 @@ struct Offset {
 struct LayoutPriority {
     static constexpr std::string_view name = "layoutPriority";
     double value = 0;
+    friend bool operator==(const LayoutPriority&, const LayoutPriority&) = default;
     std::string describe() const { return ui::describe(value); }
 };
 struct FixedSize {
     static constexpr std::string_view name = "fixedSize";
     bool horizontal = true;
     bool vertical = true;
+    friend bool operator==(const FixedSize&, const FixedSize&) = default;
     std::string describe() const;
     // Proposes the ideal size along its axes.
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
@@ -100,6 +107,7 @@ struct AspectRatio {
     static constexpr std::string_view name = "aspectRatio";
     std::optional<double> ratio = {};
     ContentMode mode = ContentMode::fit;
+    friend bool operator==(const AspectRatio&, const AspectRatio&) = default;
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -123,16 +131,19 @@ struct VerticalAlignmentGuide {
 struct GridCellColumns {
     static constexpr std::string_view name = "gridCellColumns";
     int count = 1;
+    friend bool operator==(const GridCellColumns&, const GridCellColumns&) = default;
     std::string describe() const { return std::to_string(count); }
 };
 struct GridCellUnsizedAxes {
     static constexpr std::string_view name = "gridCellUnsizedAxes";
     Axes axes = Axes::both;
+    friend bool operator==(const GridCellUnsizedAxes&, const GridCellUnsizedAxes&) = default;
     std::string describe() const;
 };
 struct GridColumnAlignment {
     static constexpr std::string_view name = "gridColumnAlignment";
     HorizontalAlignment guide;
+    friend bool operator==(const GridColumnAlignment&, const GridColumnAlignment&) = default;
     std::string describe() const { return std::string(guide.name()); }
 };
 // Keeps its place, drawn transparent, takes no input and is not announced.
@@ -166,6 +177,8 @@ struct Background {
     View view = {};
     Alignment alignment = {};
     Edges ignoresSafeAreaEdges = Edges::none;
+    // The view attached is compared as a child.
+    bool sameLayout(const Background& other) const { return alignment == other.alignment && ignoresSafeAreaEdges == other.ignoresSafeAreaEdges; }
     std::string describe() const;
     // Sized by the content; the background gets the content's size.
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
@@ -175,6 +188,7 @@ struct Overlay {
     static constexpr std::string_view name = "overlay";
     View view = {};
     Alignment alignment = {};
+    bool sameLayout(const Overlay& other) const { return alignment == other.alignment; }
     std::string describe() const;
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
@@ -397,6 +411,11 @@ struct ToolbarItem {
 struct Toolbar {
     static constexpr std::string_view name = "toolbar";
     std::vector<ToolbarItem> items = {};
+    // The items' views are compared as children; a navigation bar places them by placement.
+    bool sameLayout(const Toolbar& other) const {
+        return std::equal(items.begin(), items.end(), other.items.begin(), other.items.end(),
+                          [](const ToolbarItem& a, const ToolbarItem& b) { return a.placement == b.placement; });
+    }
     std::string describe() const;
 };
 

@@ -17,6 +17,7 @@
 #include "rx/Published.hpp"
 #include "ui/Accessibility.hpp"
 #include "ui/Environment.hpp"
+#include "ui/InlineList.hpp"
 #include "ui/ViewCore.hpp"
 
 namespace ui {
@@ -128,8 +129,8 @@ public:
     // Data a primitive computed while resolving (a canvas's recording, for instance).
     template <class T>
     const T* resolved() const {
-        if (!resolved_ || resolvedType_ != std::type_index(typeid(T))) return nullptr;
-        return static_cast<const T*>(resolved_.get());
+        if (!extras_ || !extras_->resolved || extras_->resolvedType != std::type_index(typeid(T))) return nullptr;
+        return static_cast<const T*>(extras_->resolved.get());
     }
 
     // Marks the node for re-resolution on the host's next update.
@@ -142,13 +143,14 @@ public:
     // The same, with the first value made by `make` only when the state is new.
     template <class T, class Make>
     std::shared_ptr<detail::StateBox<T>> stateBoxMadeBy(std::string_view name, Make&& make) {
-        auto found = state_.find(name);
-        if (found != state_.end() && found->second->type() == std::type_index(typeid(T))) {
+        auto& state = extras().state;
+        auto found = state.find(name);
+        if (found != state.end() && found->second->type() == std::type_index(typeid(T))) {
             return std::static_pointer_cast<detail::StateBox<T>>(found->second);
         }
         // A name reused with another type starts over rather than misreading the old value.
         auto box = std::make_shared<detail::StateBox<T>>(std::forward<Make>(make)());
-        state_.insert_or_assign(std::string(name), box);
+        state.insert_or_assign(std::string(name), box);
         return box;
     }
 
@@ -200,12 +202,13 @@ private:
     };
     std::size_t attachingModifier_ = static_cast<std::size_t>(-1);
     std::vector<std::uint16_t> layoutModifiers_;
-    std::vector<Measurement> measurements_;
+    // Inline: a node is mostly asked a few proposals (a stack's minimum, maximum and share).
+    detail::InlineList<Measurement, 4> measurements_;
     std::vector<Measurement> previousMeasurements_;
     Flattened flattened_;
     Rect frame_;
     Rect contentFrame_;
-    std::vector<Rect> layerFrames_; // by layout depth: the content, then after each layout modifier
+    detail::InlineList<Rect, 3> layerFrames_; // by layout depth: the content, then after each layout modifier
     ProposedSize placedProposal_;
     std::optional<Axis> placedAxis_;
     bool placed_ = false;
@@ -217,17 +220,26 @@ private:
     bool isSpacer_ = false;
     bool opensUp_ = false;
     double layoutPriority_ = 0;
-    // The size a view whose body depends on its size was last resolved for.
-    std::optional<Size> resolvedSize_;
 
-    std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state_;
     std::vector<Observation> observations_;
-    std::vector<rx::AnyCancellable> receptions_;
-    // By place among the node's popover (onChange) modifiers: the content built when it opened
-    // (the value last seen).
-    std::map<std::size_t, AnyEquatable> changeValues_;
-    std::shared_ptr<const void> resolved_;
-    std::type_index resolvedType_ = typeid(void);
+
+    // What few nodes have, apart, so that the others stay small: made when first needed.
+    struct Extras {
+        std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state;
+        std::vector<rx::AnyCancellable> receptions;
+        // By place among the node's onChange modifiers: the value last seen.
+        std::map<std::size_t, AnyEquatable> changeValues;
+        std::shared_ptr<const void> resolved;
+        std::type_index resolvedType = typeid(void);
+        // The size a view whose body depends on its size was last resolved for.
+        std::optional<Size> resolvedSize;
+    };
+    Extras& extras() {
+        if (!extras_) extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+    std::optional<Size> resolvedSize() const { return extras_ ? extras_->resolvedSize : std::nullopt; }
+    std::unique_ptr<Extras> extras_;
 };
 
 } // namespace ui

@@ -123,6 +123,8 @@ inline Shape Circle() { return Shape::circle(); }
 // A shape drawn as a view; a bare Shape fills with the foreground style.
 struct ShapeView : Modifiable<ShapeView> {
     static constexpr std::string_view name = "ShapeView";
+    // It fills what it is offered, whatever it draws.
+    bool sameLayout(const ShapeView&) const { return true; }
 
     Shape shape;
     std::optional<Paint> fill = {};

@@ -12,6 +12,7 @@ namespace ui {
 
 struct VStack : Modifiable<VStack> {
     static constexpr std::string_view name = "VStack";
+    bool sameLayout(const VStack& other) const { return alignment == other.alignment && spacing == other.spacing; }
     HorizontalAlignment alignment = alignment::hCenter;
     std::optional<double> spacing = {}; // none: the platform's default
     std::vector<View> children = {};
@@ -30,6 +31,7 @@ struct VStack : Modifiable<VStack> {
 
 struct HStack : Modifiable<HStack> {
     static constexpr std::string_view name = "HStack";
+    bool sameLayout(const HStack& other) const { return alignment == other.alignment && spacing == other.spacing; }
     VerticalAlignment alignment = alignment::vCenter;
     std::optional<double> spacing = {};
     std::vector<View> children = {};
@@ -50,6 +52,7 @@ struct HStack : Modifiable<HStack> {
 // Layers, first at the back.
 struct ZStack : Modifiable<ZStack> {
     static constexpr std::string_view name = "ZStack";
+    bool sameLayout(const ZStack& other) const { return alignment == other.alignment; }
     Alignment alignment = {};
     std::vector<View> children = {};
 
@@ -74,6 +77,7 @@ struct Group : Modifiable<Group> {
 // Takes the free space along its stack's axis, never less than its minimum.
 struct Spacer : Modifiable<Spacer> {
     static constexpr std::string_view name = "Spacer";
+    bool sameLayout(const Spacer& other) const { return minLength == other.minLength; }
     std::optional<double> minLength = {}; // none: the platform's default
 
     Spacer() = default;
@@ -88,6 +92,7 @@ struct Spacer : Modifiable<Spacer> {
 // A line 1 point thick across its stack's axis (across a vertical one outside stacks), as long as offered.
 struct Divider : Modifiable<Divider> {
     static constexpr std::string_view name = "Divider";
+    bool sameLayout(const Divider&) const { return true; }
     void expand(detail::Expansion&) const {}
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 };

@@ -2,6 +2,7 @@
 // Text shown verbatim (every text reaching this layer is already localized), optionally made of
 // runs with their own font and colour; a run's attributes win over the view's.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct TextRun {
 class Text : public Modifiable<Text> {
 public:
     static constexpr std::string_view name = "Text";
+    // Colours aside, the runs decide its size.
+    bool sameLayout(const Text& other) const {
+        return std::equal(runs_.begin(), runs_.end(), other.runs_.begin(), other.runs_.end(),
+                          [](const TextRun& a, const TextRun& b) { return a.text == b.text && a.font == b.font; });
+    }
 
     explicit Text(std::string content) : runs_{TextRun{std::move(content), std::nullopt, std::nullopt}} {}
     static Text attributed(std::vector<TextRun> runs) { return Text(std::move(runs)); }

@@ -62,7 +62,30 @@ public:
         }
     }
 
+    bool sameLayout(const ViewImpl& other) const override {
+        if (other.tag() != tag() || typeid(other) != typeid(*this)) return false;
+        const auto* same = static_cast<const ViewModel*>(&other);
+        if constexpr (requires { { value_.sameLayout(same->value_) } -> std::convertible_to<bool>; }) {
+            return value_.sameLayout(same->value_);
+        } else if constexpr (ownsLayout) {
+            if constexpr (std::equality_comparable<V>) {
+                return value_ == same->value_;
+            } else {
+                return false;
+            }
+        } else {
+            // Laid out from its children alone (a composite's body, a button's label).
+            return true;
+        }
+    }
+
 private:
+    static constexpr bool ownsLayout = !(CompositeView<V> && !PrimitiveView<V>) &&
+                                       (requires(const V& v, ProposedSize p, const LayoutContent& c) { v.sizeThatFits(p, c); } ||
+                                        requires(const V& v, Rect r, ProposedSize p, const LayoutContent& c) { v.placeContent(r, p, c); } ||
+                                        requires(const V& v, Axis a, const AlignmentDescriptor* g, Size s, const LayoutContent& c) {
+                                            v.explicitAlignment(a, g, s, c);
+                                        });
     V value_;
 };
 
@@ -88,6 +111,10 @@ public:
     std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
                                             const LayoutContent& content) const override {
         return layeredAlignment(axis, guide, size, content);
+    }
+    // Laid out from its body alone.
+    bool sameLayout(const ViewImpl& other) const override {
+        return other.tag() == tag() && typeid(other) == typeid(*this);
     }
 
 private:
@@ -132,6 +159,19 @@ struct Modifier::Model final : Modifier::Impl {
         { r.explicitAlignment(a, g, s, c) } -> std::convertible_to<std::optional<double>>;
     };
     bool affectsLayout() const override { return measures || aligns; }
+    bool sameLayout(const Impl& other) const override {
+        if (other.tag != tag) return false;
+        const R& same = static_cast<const Model&>(other).record;
+        if constexpr (requires { { record.sameLayout(same) } -> std::convertible_to<bool>; }) {
+            return record.sameLayout(same);
+        } else if constexpr (std::equality_comparable<R>) {
+            return record == same;
+        } else {
+            // What it writes for its content is compared in the environment; a record that
+            // neither measures nor places leaves layout alone.
+            return !measures && !aligns && !requires(Rect r, ProposedSize p, const ModifierContent& c) { record.placeContent(r, p, c); };
+        }
+    }
     Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const override {
         if constexpr (measures) {
             return record.sizeThatFits(proposal, content);

@@ -113,6 +113,9 @@ public:
     virtual void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const = 0;
     virtual std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
                                                     const LayoutContent& content) const = 0;
+    // Whether `other` lays out as this does, given the same children and environment: false
+    // where that cannot be told.
+    virtual bool sameLayout(const ViewImpl& other) const = 0;
 
 private:
     TypeTag tag_;
@@ -192,6 +195,9 @@ public:
         return impl_->explicitAlignment(axis, guide, size, content);
     }
 
+    // Whether `other` takes part in layout as this does (see ViewImpl::sameLayout).
+    bool sameLayout(const Modifier& other) const { return impl_ == other.impl_ || impl_->sameLayout(*other.impl_); }
+
     template <class R>
     const R* as() const {
         if (impl_->tag != detail::typeTag<R>()) return nullptr;
@@ -213,6 +219,7 @@ private:
         virtual void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const = 0;
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
+        virtual bool sameLayout(const Impl& other) const = 0;
         const detail::TypeTag tag;
     };
     template <class R>

@@ -32,6 +32,14 @@ const OnReceive* latestReception(const Node& node, std::size_t place) {
     return place < all.size() ? all[place] : nullptr;
 }
 
+// Whether `after` lays out as `before` did, given the same children and environment.
+bool sameLayout(const View& before, const View& after) {
+    if (!before.impl().sameLayout(after.impl())) return false;
+    const auto& a = before.modifiers();
+    const auto& b = after.modifiers();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameLayout(y); });
+}
+
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
     std::vector<AnyEquatable> ids;
@@ -54,18 +62,23 @@ public:
     // ancestors are being placed already.
     void resolveForLayout(Node& node) {
         layoutRoot_ = &node;
-        resolveAgain(node);
+        resolveAgain(node, false);
         layoutRoot_ = nullptr;
     }
 
-    void resolve(Node& node, View view, EnvironmentValues inherited) {
+    // True when the node lays out as before (see resolveAgain).
+    bool resolve(Node& node, View view, EnvironmentValues inherited) {
+        const bool sameView = sameLayout(node.view_, view);
         node.view_ = std::move(view);
         node.inheritedEnvironment_ = std::move(inherited);
-        resolveAgain(node);
+        return resolveAgain(node, sameView);
     }
 
-    // Resolves the node from the view and environment it holds.
-    void resolveAgain(Node& node) {
+    // Resolves the node from the view and environment it holds. A node whose view lays out as
+    // before (`sameView`), whose content sees the same environment and whose children are the
+    // same ones, each laid out as before, keeps its measurements and placement: only what
+    // changed is measured again. Returns whether it kept them.
+    bool resolveAgain(Node& node, bool sameView) {
         const View& view = node.view_;
         const bool hides = !node.shown_;
         hidden_ += hides ? 1 : 0;
@@ -76,7 +89,7 @@ public:
         } leave{hidden_, hides};
         ++host_.resolveCount_;
         node.dirty_ = false;
-        invalidateLayout(node);
+        const LayoutState before = invalidateOwnLayout(node);
 
         EnvironmentValues environment = node.inheritedEnvironment_;
         std::vector<ChildSpec> attached;
@@ -120,6 +133,7 @@ public:
         node.hasFloatingChildren_ = std::any_of(attached.begin(), attached.end(), [](const ChildSpec& spec) {
             return spec.role == ChildRole::toolbar;
         });
+        const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
         node.contentEnvironment_ = environment;
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens. A button style
@@ -130,7 +144,7 @@ public:
         }
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize_, takeSpareSpecs());
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), takeSpareSpecs());
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -141,17 +155,26 @@ public:
                 return !observation.used || observation.object.expired();
             });
         }
-        node.resolved_ = expansion.takeResolved();
-        node.resolvedType_ = expansion.resolvedType();
+        if (auto resolved = expansion.takeResolved(); resolved || (node.extras_ && node.extras_->resolved)) {
+            node.extras().resolved = std::move(resolved);
+            node.extras().resolvedType = expansion.resolvedType();
+        }
 
         auto specs = std::move(expansion.specs());
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
-        reconcile(node, specs);
+        const bool sameChildren = reconcile(node, specs);
         present(node, requests);
         queueChanges(node);
         // The list goes to the next node resolved in this pass, with its room.
         specs.clear();
         if (specs.capacity() > 0) spareSpecs_.push_back(std::move(specs));
+        const bool kept = sameEnvironment && sameChildren && &node != layoutRoot_;
+        if (kept) {
+            restoreLayout(node, before);
+        } else {
+            invalidateLayoutAbove(node);
+        }
+        return kept;
     }
 
     std::vector<ChildSpec> takeSpareSpecs() {
@@ -166,7 +189,7 @@ public:
         node.attached_ = false;
         disappear(node);
         node.observations_.clear();
-        node.receptions_.clear();
+        if (node.extras_) node.extras_->receptions.clear();
         host_.nodeDetached(node);
         for (auto& child : node.children_) detach(*child);
         node.children_.clear();
@@ -180,7 +203,7 @@ public:
         for (const auto* disappearing : node.modifiersOf<OnDisappear>()) {
             if (disappearing->action) host_.enqueue(self, disappearing->action);
         }
-        node.receptions_.clear();
+        if (node.extras_) node.extras_->receptions.clear();
     }
 
     // Appearance follows a candidate being shown or passed over, for its whole subtree; so do
@@ -238,7 +261,7 @@ public:
                 if (!receive->subscribe) continue;
                 std::weak_ptr<Node> weakNode = node;
                 ViewHost* host = &host_;
-                node->receptions_.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
+                node->extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
                     auto target = weakNode.lock();
                     if (!target || !target->attached_) return;
                     // Looked up when the action runs, which may be after the pass that is resolving now.
@@ -252,14 +275,35 @@ public:
     }
 
 private:
-    // The node's measurements no longer hold (they are kept to compare with), nor do the lists of
-    // the containers it was opened up into; it and its ancestors are to be placed again.
-    void invalidateLayout(Node& node) {
-        // Swapped, not moved: both lists keep their room for the next measurements.
-        if (!node.measurements_.empty()) std::swap(node.previousMeasurements_, node.measurements_);
+    // What a node that lays out as before gets back.
+    struct LayoutState {
+        bool measured;
+        bool needsPlacement;
+        bool flattened;
+    };
+
+    // The node's measurements no longer hold (they are kept to compare with) and it is to be
+    // placed again, unless it turns out to lay out as before.
+    static LayoutState invalidateOwnLayout(Node& node) {
+        const LayoutState before{!node.measurements_.empty(), node.needsPlacement_, node.flattened_.valid};
+        if (before.measured) node.previousMeasurements_.assign(node.measurements_.begin(), node.measurements_.end());
         node.measurements_.clear();
         node.flattened_.valid = false;
         node.needsPlacement_ = true;
+        return before;
+    }
+
+    static void restoreLayout(Node& node, const LayoutState& before) {
+        if (!before.measured) return;
+        node.measurements_.assign(node.previousMeasurements_.begin(), node.previousMeasurements_.end());
+        node.previousMeasurements_.clear();
+        node.needsPlacement_ = before.needsPlacement;
+        node.flattened_.valid = before.flattened;
+    }
+
+    // Nor do the lists of the containers the node was opened up into; its ancestors are to be
+    // placed again.
+    void invalidateLayoutAbove(Node& node) {
         if (&node == layoutRoot_) return;
         for (Node* above = node.parent_; above; above = above->parent_) {
             above->flattened_.valid = false;
@@ -339,8 +383,10 @@ private:
         }
     }
 
-    void reconcile(Node& node, std::vector<ChildSpec>& specs) {
+    // True when the node has the children it had, in their order, each laying out as before.
+    bool reconcile(Node& node, std::vector<ChildSpec>& specs) {
         std::vector<NodePtr> previous = std::move(node.children_);
+        bool same = previous.size() == specs.size();
         node.children_.clear();
         node.children_.reserve(specs.size());
         // Which children this call made, in one list for the whole pass (reconcile nests).
@@ -363,8 +409,13 @@ private:
             // Children mostly keep their order, so try the same position before searching.
             if (i < previous.size() && previous[i] && previous[i]->slot_ == spec.slot) {
                 slotWasTaken = true;
-                if (fits(previous[i])) match = std::move(previous[i]);
+                if (fits(previous[i])) {
+                    match = std::move(previous[i]);
+                } else {
+                    same = false;
+                }
             } else {
+                same = false;
                 if (!indexed) {
                     for (std::size_t p = 0; p < previous.size(); ++p) {
                         if (previous[p]) bySlot.emplace(previous[p]->slot_, p);
@@ -389,6 +440,7 @@ private:
                 match->identity_ = ids;
                 match->key_ = spec.key;
                 created(i) = true;
+                same = false;
             }
             node.children_.push_back(std::move(match));
         }
@@ -404,15 +456,17 @@ private:
             NodePtr child = node.children_[i];
             if (created(i) && specs[i].shownByLayout) child->shown_ = false;
             if (created(i) && hidden_ == 0 && child->shown_) appear(child, child->view_);
+            if (child->attachingModifier_ != specs[i].attachingModifier) same = false;
             child->attachingModifier_ = specs[i].attachingModifier;
             if (created(i)) {
                 child->inheritedEnvironment_ = std::move(specs[i].environment);
-                resolveAgain(*child);
-            } else {
-                resolve(*child, std::move(specs[i].view), std::move(specs[i].environment));
+                resolveAgain(*child, false);
+            } else if (!resolve(*child, std::move(specs[i].view), std::move(specs[i].environment))) {
+                same = false;
             }
         }
         created_.resize(base);
+        return same;
     }
 
     void queueChanges(Node& node) {
@@ -422,9 +476,10 @@ private:
             const auto* change = modifier.as<OnChange>();
             if (!change) continue;
             const auto watched = place++;
-            auto previous = node.changeValues_.find(watched);
-            if (previous == node.changeValues_.end()) {
-                node.changeValues_.emplace(watched, change->value);
+            auto& changeValues = node.extras().changeValues;
+            auto previous = changeValues.find(watched);
+            if (previous == changeValues.end()) {
+                changeValues.emplace(watched, change->value);
             } else if (!(previous->second == change->value)) {
                 previous->second = change->value;
                 if (change->action) {
@@ -634,7 +689,7 @@ void ViewHost::resolveDirty() {
     for (const auto& node : marked) {
         if (!node->attached_ || !node->dirty_) continue;
         resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
-        resolver.resolveAgain(*node);
+        resolver.resolveAgain(*node, true);
         relayout_.push_back(node);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ui/testing/Inspector.hpp"
@@ -28,6 +29,47 @@ TEST(EnvironmentValues, WritesMakeNewMapsAndLeaveTheOldOneAlone) {
     EXPECT_FALSE(base.contains<LevelKey>());
     EXPECT_EQ(written.get<LevelKey>(), 3);
     EXPECT_EQ(written.with<LevelKey>(4).get<LevelKey>(), 4);
+}
+
+struct ActionKey {
+    using Value = std::function<void()>;
+    static Value defaultValue() { return {}; }
+};
+
+TEST(EnvironmentValues, AreTheSameWithTheSameEntriesInOrder) {
+    const ui::EnvironmentValues base = ui::EnvironmentValues().with<LevelKey>(1);
+    const auto action = base.with<ActionKey>([] {});
+    struct Case {
+        const char* name;
+        ui::EnvironmentValues a;
+        ui::EnvironmentValues b;
+        bool same;
+        // Colours left out.
+        bool sameForLayout;
+    };
+    const Case cases[] = {
+        {"both empty", {}, {}, true, true},
+        {"one map with itself", base, base, true, true},
+        {"equal values written apart", base.with<LevelKey>(2), base.with<LevelKey>(2), true, true},
+        {"another value", base.with<LevelKey>(2), base.with<LevelKey>(3), false, false},
+        {"one more entry", base.with<LevelKey>(2), base, false, false},
+        {"an entry against none", base, {}, false, false},
+        {"other keys", base.with<LevelKey>(2), base.with<ui::LineLimitKey>(2), false, false},
+        {"the same writes in another order", base.with<LevelKey>(2).with<ui::LineLimitKey>(1),
+         base.with<ui::LineLimitKey>(1).with<LevelKey>(2), false, false},
+        {"a value without equality, shared", action, action, true, true},
+        {"a value without equality, written twice", base.with<ActionKey>([] {}), base.with<ActionKey>([] {}), false, false},
+        {"another colour", base.with<ui::ForegroundStyleKey>(ui::Paint(ui::Color::red())),
+         base.with<ui::ForegroundStyleKey>(ui::Paint(ui::Color::blue())), false, true},
+        {"a tint against none", base.with<ui::TintKey>(ui::Color::red()), base, false, true},
+        {"a colour and another level", base.with<LevelKey>(2).with<ui::TintKey>(ui::Color::red()), base.with<LevelKey>(3), false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.sameValues(c.b), c.same) << c.name;
+        EXPECT_EQ(c.b.sameValues(c.a), c.same) << c.name;
+        EXPECT_EQ(c.a.sameForLayout(c.b), c.sameForLayout) << c.name;
+        EXPECT_EQ(c.b.sameForLayout(c.a), c.sameForLayout) << c.name;
+    }
 }
 
 TEST(Environment, OverrideReachesTheWholeSubtreeAndTheNearestWriteWins) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rx/Published.hpp"
@@ -593,6 +596,159 @@ TEST(LayoutIncremental, AnAttachedViewThatChangesLeavesItsAnchorWhereItIs) {
     EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{5, 5}, {30, 30}}));
     EXPECT_EQ(t::findByIdentifier(host, "after")->frame(), (ui::Rect{{40, 0}, {10, 10}}));
 }
+
+// A body that is the case's view at the model's step: the first at 0, the changed one at 1.
+class StepModel : public rx::ObservableObject {
+public:
+    rx::Published<int> step{this, 0};
+};
+
+struct Stepped {
+    std::shared_ptr<StepModel> model;
+    std::function<ui::View(int)> make;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        return make(model->step.get());
+    }
+};
+
+void expectSameFrames(const ui::Node& actual, const ui::Node& expected, const std::string& path) {
+    EXPECT_EQ(actual.frame(), expected.frame()) << path << " is " << describe(actual.frame());
+    EXPECT_EQ(actual.contentFrame(), expected.contentFrame()) << path;
+    ASSERT_EQ(actual.children().size(), expected.children().size()) << path;
+    for (std::size_t i = 0; i < actual.children().size(); ++i) {
+        expectSameFrames(*actual.children()[i], *expected.children()[i], path + "/" + std::string(actual.children()[i]->typeName()));
+    }
+}
+
+// A view of a fixed size that notes the proposals it is measured for.
+struct Probe : ui::Modifiable<Probe> {
+    static constexpr std::string_view name = "Probe";
+    std::shared_ptr<std::vector<ui::ProposedSize>> measured;
+    ui::Size size;
+    Probe(std::shared_ptr<std::vector<ui::ProposedSize>> log, ui::Size fixed) : measured(std::move(log)), size(fixed) {}
+    void expand(ui::detail::Expansion&) const {}
+    ui::Size sizeThatFits(ui::ProposedSize proposal, const ui::LayoutContent&) const {
+        measured->push_back(proposal);
+        return size;
+    }
+    bool sameLayout(const Probe& other) const { return size == other.size; }
+};
+
+struct KeptLayoutCase {
+    const char* name;
+    // The views at a step, with the probe among them.
+    std::function<ui::View(int step, ui::View probe)> make;
+    // For a proposal it had answered before the change.
+    bool probeMeasuredAgain;
+};
+
+class LayoutKept : public ::testing::TestWithParam<KeptLayoutCase> {};
+
+// After the change every frame is where a fresh layout of the changed views puts it, and a view
+// that did not change, in an environment that did not, is not measured again.
+TEST_P(LayoutKept, MeasuresAgainOnlyWhatChangedAndLaysOutAsAFreshTree) {
+    const auto& c = GetParam();
+    using Proposals = std::vector<ui::ProposedSize>;
+    const auto root = [&c](std::shared_ptr<StepModel> model, std::shared_ptr<Proposals> measured) {
+        auto make = c.make;
+        return ui::View(Stepped{std::move(model), [make, measured](int step) {
+                                    return make(step, Probe(measured, {30, 12})).frame(200, 100);
+                                }});
+    };
+    auto model = std::make_shared<StepModel>();
+    auto measured = std::make_shared<Proposals>();
+    ui::ViewHost host(root(model, measured), {300, 200});
+    const auto before = host.measureCount();
+    const Proposals answered = std::exchange(*measured, {});
+    model->step.set(1);
+    host.update();
+    const bool again = std::any_of(measured->begin(), measured->end(), [&answered](const ui::ProposedSize& proposal) {
+        return std::find(answered.begin(), answered.end(), proposal) != answered.end();
+    });
+    EXPECT_EQ(again, c.probeMeasuredAgain);
+    if (c.name == std::string_view("nothing")) {
+        EXPECT_EQ(host.measureCount(), before);
+    }
+
+    auto changed = std::make_shared<StepModel>();
+    changed->step.set(1);
+    ui::ViewHost fresh(root(changed, std::make_shared<Proposals>()), {300, 200});
+    expectSameFrames(*host.root(), *fresh.root(), "root");
+}
+
+ui::View pair(ui::View first, ui::View second) { return ui::HStack(ui::alignment::top, 4, {std::move(first), std::move(second)}); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, LayoutKept,
+    ::testing::Values(
+        KeptLayoutCase{"nothing", [](int, ui::View probe) { return pair(ui::Text("swing").padding(4), probe); }, false},
+        KeptLayoutCase{"aTextsString", [](int step, ui::View probe) { return pair(ui::Text(step ? "swing and shuffle" : "swing"), probe); },
+                       false},
+        KeptLayoutCase{"aTextsColour",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing").foregroundColor(step ? ui::Color::red() : ui::Color::blue()), probe);
+                       },
+                       false},
+        KeptLayoutCase{"aPadding", [](int step, ui::View probe) { return pair(ui::Text("swing").padding(step ? 10 : 4), probe); }, false},
+        KeptLayoutCase{"aModifierAdded",
+                       [](int step, ui::View probe) {
+                           return pair(step ? ui::Text("swing").opacity(0.5) : ui::View(ui::Text("swing")), probe);
+                       },
+                       false},
+        KeptLayoutCase{"aStacksSpacing",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack(ui::alignment::leading, step ? 12 : 2, {ui::Text("swing"), ui::Text("feel")}), probe);
+                       },
+                       false},
+        KeptLayoutCase{"aViewOfAnotherType",
+                       [](int step, ui::View probe) { return pair(step ? ui::View(ui::Circle()) : ui::View(ui::Text("swing")), probe); },
+                       false},
+        KeptLayoutCase{"aViewLessAfterIt",
+                       [](int step, ui::View probe) {
+                           return ui::HStack(ui::alignment::top, 4,
+                                             step ? std::vector<ui::View>{probe} : std::vector<ui::View>{probe, ui::Text("swing")});
+                       },
+                       false},
+        KeptLayoutCase{"aLayoutPriority",
+                       [](int step, ui::View probe) {
+                           return ui::HStack({ui::Text("a long text that wraps").layoutPriority(step ? 1 : 0),
+                                              ui::Text("another text that wraps"), probe});
+                       },
+                       false},
+        KeptLayoutCase{"aSpacersMinimum",
+                       [](int step, ui::View probe) { return ui::HStack({ui::Text("swing"), ui::Spacer(step ? 40 : 4), probe}); }, false},
+        KeptLayoutCase{"aBackgroundsAlignment",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing").background(ui::Color::red().frame(4, 4),
+                                                                    step ? ui::Alignment::topLeading() : ui::Alignment::center()),
+                                       probe);
+                       },
+                       false},
+        KeptLayoutCase{"aButtonsLabel",
+                       [](int step, ui::View probe) { return pair(ui::Button(step ? "Load the pattern" : "Load", [] {}), probe); }, false},
+        KeptLayoutCase{"aColourOnIt",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing"), probe.foregroundColor(step ? ui::Color::red() : ui::Color::blue()));
+                       },
+                       false},
+        KeptLayoutCase{"aTintAboveIt",
+                       [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).tint(step ? ui::Color::red() : ui::Color::blue()); },
+                       false},
+        KeptLayoutCase{"aModifierOnIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), step ? probe.opacity(0.5) : probe); },
+                       true},
+        KeptLayoutCase{"aFontAboveIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).font(step ? ui::Font::title() : ui::Font::body()); },
+                       true},
+        KeptLayoutCase{"aWriteAboveIt",
+                       [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).environment<ui::LineLimitKey>(step ? 1 : 2); },
+                       true},
+        KeptLayoutCase{"itsPlaceAmongItsSiblings",
+                       [](int step, ui::View probe) {
+                           return ui::HStack(ui::alignment::top, 4,
+                                             step ? std::vector<ui::View>{probe} : std::vector<ui::View>{ui::Text("swing"), probe});
+                       },
+                       true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutIncremental, ANewWindowSizeLaysOutWithoutResolving) {
     RowsFixture fixture(3);
