@@ -11,7 +11,7 @@ run() { # benchmark name
     local file="$out/${1//\//_}"
     valgrind --tool=callgrind --dump-after='render::renderBitmap(*' --callgrind-out-file="$file" "$binary" \
         --benchmark_filter="^BM_$1\$" --benchmark_min_time=0 >"$file.log" 2>&1
-    # Part 1: start-up and the first render; part 2: the warm render.
+    # Phase 1: start-up and the first render; phase 2: the warm render.
     awk '/^totals:/ { print $2 }' "$file.2"
 }
 for name in RenderPage/1 RenderPage/2 RenderPageInEditorArea/1 RenderPageInEditorArea/2; do

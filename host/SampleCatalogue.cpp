@@ -44,7 +44,7 @@ const std::vector<GenreEntry>& genres() {
           {drummer("Tech-House", "Tech House", CharacterType::electronicDrummer),
            drummer("Neon Step", "Neon Step", CharacterType::electronicDrummer)}}},
         {SampleCatalogue::bassCategory,
-         {"Soul", "Soul / R&B", {bassist(SampleCatalogue::motown, "Motown"), bassist("Deep Pocket", "Deep Pocket")}}},
+         {"Soul", "Soul / R&B", {bassist(SampleCatalogue::riverside, "Riverside"), bassist("Deep Pocket", "Deep Pocket")}}},
         {SampleCatalogue::bassCategory, {"Rock", "Rock", {bassist("Garage-Bass", "Garage"), bassist("Stadium", "Stadium")}}},
         {SampleCatalogue::keyboardCategory,
          {"Piano", "Piano", {keyboarder("Ballad Piano", "Ballad"), keyboarder("Barrelhouse", "Barrelhouse")}}},

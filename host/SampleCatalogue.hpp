@@ -14,7 +14,7 @@ inline constexpr const char* keyboardCategory = "CategoryIdentifier_Keyboard";
 inline constexpr const char* emptyCategory = "CategoryIdentifier_Percussion"; // listed, without genres yet
 inline constexpr const char* bigRoomKit = "Big Room-Kit";
 inline constexpr const char* brooklyn = "Brooklyn";
-inline constexpr const char* motown = "Motown Bass";
+inline constexpr const char* riverside = "Riverside Bass";
 
 // Installs the catalogue (three categories with genres, one still empty) into the host.
 void install(SampleDatasource& host);

@@ -54,7 +54,7 @@ ui::View TWManualModeMenuPickerView::makePatternLengthPickerView(
     std::shared_ptr<TWManualModeMenuPickerInteractorActions> controller) {
     return ui::View(ui::LabeledContent(TWManualModeMenuPickerView{std::move(viewModel), std::move(controller)},
                                        TWEditorControlLabelView(Texts::manualPatternPatternLengthLabel())))
-        .modifier(ZRAccessibility::zrAccessibilityIdentifier("length", false))
+        .modifier(ZRAccessibility::zrAccessibilityIdentifier("length", false, ZRAccessibility::IdentifierScope::element))
         .labeledContentStyle(std::make_shared<TWVerticalLabeledContentStyle>(ui::alignment::leading, 4))
         .accessibilityElement(ui::AccessibilityChildBehavior::combine)
         .fixedSize(true, true)

@@ -30,7 +30,7 @@ ui::View thumbnailButton(const TWManualModePageOverviewView& thumbnail, std::int
                        : ui::View(ui::EmptyView());
     return ui::View(ui::Button(action, label))
         .buttonStyle(std::make_shared<ui::PlainButtonStyle>())
-        .modifier(ax::zrAccessibilityIdentifier("patternPage_" + std::to_string(index + 1), false))
+        .modifier(ax::zrAccessibilityIdentifier("patternPage_" + std::to_string(index + 1), false, ax::IdentifierScope::element))
         .accessibilityLabel(AxStrings::patternBarValue(index + 1, numberOfPages))
         .accessibilityValue(isSelected ? AxStrings::selectedState() : std::string())
         .overlay(outline);
@@ -99,7 +99,7 @@ ui::View TWManualModePagesOverviewView::body(ui::Context& ctx) const {
 ui::View TWManualModePromptView::body(ui::Context& ctx) const {
     ctx.observe(viewModel);
     return ui::View(ui::HStack({labelText(viewModel->promptText())
-                                    .modifier(ZRAccessibility::zrAccessibilityIdentifier("manualModeIsDisabledPromptText", false))}))
+                                    .modifier(ZRAccessibility::zrAccessibilityIdentifier("manualModeIsDisabledPromptText", false, ZRAccessibility::IdentifierScope::element))}))
         .frame(ui::FlexibleFrame{.maxWidth = ui::infinity});
 }
 

@@ -39,7 +39,7 @@ ui::View TWManualModeViewFactory::makePagesOverviewView() const {
         .patternLengthPickerView = makeLengthMenu(),
         .pageOverviewViews = makePageOverviewViews(),
         .moreMenu = ui::View(TWManualModeMoreMenuView{objects_.moreMenuViewModel, objects_.moreMenuPresenter})
-                        .modifier(ZRAccessibility::zrAccessibilityIdentifier("moreMenu", false)),
+                        .modifier(ZRAccessibility::zrAccessibilityIdentifier("moreMenu", false, ZRAccessibility::IdentifierScope::element)),
     };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The two lock parameters of the first-generation bass and keys players, which the core does not name.
+// The two lock parameters the lock popover shows for player kinds 2 and 3, which the core does not name.
 
 #include <string_view>
 

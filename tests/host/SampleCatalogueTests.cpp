@@ -12,11 +12,11 @@ TEST(SampleCatalogue, ChangingTheCharacterSwitchesTheRegionAndAnnouncesIt) {
     catalogue::install(host);
     int selections = 0;
     auto token = host.regionSelectionDidChange().sink([&] { ++selections; });
-    EXPECT_EQ(host.categoryIdentifier(catalogue::motown), std::optional<std::string>(catalogue::bassCategory));
+    EXPECT_EQ(host.categoryIdentifier(catalogue::riverside), std::optional<std::string>(catalogue::bassCategory));
     EXPECT_EQ(host.categoryIdentifier("Not Listed"), std::nullopt);
 
-    host.changeCharacter(catalogue::motown);
-    EXPECT_EQ(host.currentCharacter(), catalogue::character(catalogue::motown));
+    host.changeCharacter(catalogue::riverside);
+    EXPECT_EQ(host.currentCharacter(), catalogue::character(catalogue::riverside));
     EXPECT_EQ(host.characterType(), CharacterType::electricBass);
     host.changeCharacterKeepingKit(catalogue::bigRoomKit);
     EXPECT_EQ(host.currentCharacter(), catalogue::character(catalogue::bigRoomKit));
@@ -30,8 +30,8 @@ TEST(SampleCatalogue, ChangingTheCharacterSwitchesTheRegionAndAnnouncesIt) {
 TEST(SampleCatalogue, AnExplicitCategoryOverridesTheCatalogue) {
     SampleDatasource host;
     catalogue::install(host);
-    host.setCategoryOfCharacter(catalogue::motown, "Elsewhere");
-    EXPECT_EQ(host.categoryIdentifier(catalogue::motown), std::optional<std::string>("Elsewhere"));
+    host.setCategoryOfCharacter(catalogue::riverside, "Elsewhere");
+    EXPECT_EQ(host.categoryIdentifier(catalogue::riverside), std::optional<std::string>("Elsewhere"));
 }
 
 } // namespace

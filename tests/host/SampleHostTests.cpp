@@ -134,6 +134,7 @@ TEST(SampleManualPasteboard, SplicesACopiedPageIntoALane) {
         {"a negative paste offset changes nothing", "x", 0, 1, "..", -1, 1, ".."},
         {"a paste length of 0 changes nothing", "x", 0, 1, "..", 0, 0, ".."},
         {"a paste offset past the pattern changes nothing", "x", 0, 1, "..", 64, 1, ".."},
+        {"steps are characters, not bytes", "x\u00e9e\u0301x", 1, 2, "\u00e9", 2, 2, "\u00e9.\u00e9e\u0301" + std::string(60, '.')},
     };
     for (const auto& c : cases) {
         SampleManualPasteboard pasteboard;

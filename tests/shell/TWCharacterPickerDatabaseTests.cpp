@@ -34,7 +34,7 @@ TEST(TWProductionCharacterPickerDatabase, HoldsTheHostsCatalogueInItsOrder) {
                           {"Retro Rock", "Retro Rock", "RockPop", "drummer/rockPop/retroRock"},
                           {"Arena", "Arena", "RockPop", "drummer/rockPop/arena"}}));
     EXPECT_EQ(database->characters(catalogue::bassCategory, "Soul"),
-              (Characters{{"Motown", "Motown Bass", "Soul", "bass/soul/motownBass"},
+              (Characters{{"Riverside", "Riverside Bass", "Soul", "bass/soul/riversideBass"},
                           {"Deep Pocket", "Deep Pocket", "Soul", "bass/soul/deepPocket"}}));
     EXPECT_EQ(database->genres(catalogue::emptyCategory), Items{});
 }
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         AxCase{"CategoryWithoutPrefixIsOnlyLowerCased", "MyKeys", "Piano", "Ballad", "mykeys", "mykeys/piano/ballad"},
         AxCase{"EveryPrefixGoes", "CategoryIdentifier_CategoryIdentifier_X", "G", "C", "x", "x/g/c"},
         AxCase{"PrefixInsideGoes", "SynthCategoryIdentifier_Pad", "G", "C", "synthpad", "synthpad/g/c"},
-        AxCase{"EmptyGenreGivesTwoSlashes", "CategoryIdentifier_Bass", "", "Motown", "bass", "bass//motown"},
+        AxCase{"EmptyGenreGivesTwoSlashes", "CategoryIdentifier_Bass", "", "Riverside", "bass", "bass//riverside"},
         AxCase{"OnlyTheFirstCharacterOfGenreAndCharacter", "CategoryIdentifier_Bass", "SOUL", "DEEP-POCKET", "bass",
                "bass/sOUL/dEEPPOCKET"},
         AxCase{"DashesAndSpacesOnlyCharacterIsEmpty", "CategoryIdentifier_Bass", "Soul", " - ", "bass", "bass/soul/"},

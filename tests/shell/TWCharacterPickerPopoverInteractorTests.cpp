@@ -50,7 +50,7 @@ TEST(TWCharacterPickerPopoverInteractor, SelectsTheCurrentCharacterAndItsCategor
         Selection character;
         Selection category;
     } rows[] = {
-        {"InTheCatalogue", catalogue::character(catalogue::motown), std::nullopt, catalogue::motown, catalogue::bassCategory},
+        {"InTheCatalogue", catalogue::character(catalogue::riverside), std::nullopt, catalogue::riverside, catalogue::bassCategory},
         {"NotInTheCatalogue", Character{"Unknown", "Unknown", CharacterType::electricBass, ""}, std::nullopt, "Unknown", std::nullopt},
         {"NoCharacterIsTheEmptyIdentifier", std::nullopt, std::nullopt, "", std::nullopt},
         {"NoCharacterTakesTheHostsAnswer", std::nullopt, catalogue::keyboardCategory, "", catalogue::keyboardCategory},
@@ -79,18 +79,18 @@ TEST(TWCharacterPickerPopoverInteractor, ChangesThroughTheHostsThreeSteps) {
         bool hostHandles;
         Calls calls;
     } rows[] = {
-        {"KeepingTheKit", true, false, {"prepareCharacterChange", "changeCharacterKeepingKit(Motown Bass)"}},
-        {"KeepingTheKitAsksNothingElse", true, true, {"prepareCharacterChange", "changeCharacterKeepingKit(Motown Bass)"}},
-        {"HostTakesItOver", false, true, {"prepareCharacterChange", "handlesCharacterChange(Motown Bass)"}},
+        {"KeepingTheKit", true, false, {"prepareCharacterChange", "changeCharacterKeepingKit(Riverside Bass)"}},
+        {"KeepingTheKitAsksNothingElse", true, true, {"prepareCharacterChange", "changeCharacterKeepingKit(Riverside Bass)"}},
+        {"HostTakesItOver", false, true, {"prepareCharacterChange", "handlesCharacterChange(Riverside Bass)"}},
         {"Otherwise", false, false,
-         {"prepareCharacterChange", "handlesCharacterChange(Motown Bass)", "changeCharacter(Motown Bass)"}},
+         {"prepareCharacterChange", "handlesCharacterChange(Riverside Bass)", "changeCharacter(Riverside Bass)"}},
     };
     for (const auto& r : rows) {
         PickerFixture f;
         f.host->setKeepsKitOnCharacterChange(r.keepsKit);
         f.host->setHandlesCharacterChange(r.hostHandles);
         f.host->clearCalls();
-        f.interactor->selectCharacter(catalogue::motown);
+        f.interactor->selectCharacter(catalogue::riverside);
         EXPECT_EQ(f.host->calls(), r.calls) << r.name;
     }
 }
@@ -98,18 +98,18 @@ TEST(TWCharacterPickerPopoverInteractor, ChangesThroughTheHostsThreeSteps) {
 TEST(TWCharacterPickerPopoverInteractor, WaitsForTheHostAndReadsTheKitFlagWhenItMayGoOn) {
     PickerFixture f;
     f.host->setCompletesCharacterChangeAtOnce(false);
-    f.interactor->selectCharacter(catalogue::motown);
+    f.interactor->selectCharacter(catalogue::riverside);
     EXPECT_EQ(f.host->calls(), Calls{"prepareCharacterChange"});
     f.host->setKeepsKitOnCharacterChange(true); // flipped after the choice
     f.host->clearCalls();
     f.host->runPendingCharacterChange();
-    EXPECT_EQ(f.host->calls(), Calls{"changeCharacterKeepingKit(Motown Bass)"});
+    EXPECT_EQ(f.host->calls(), Calls{"changeCharacterKeepingKit(Riverside Bass)"});
 }
 
 TEST(TWCharacterPickerPopoverInteractor, ACompletionAfterThePopoverClosedDoesNothing) {
     PickerFixture f;
     f.host->setCompletesCharacterChangeAtOnce(false);
-    f.interactor->selectCharacter(catalogue::motown);
+    f.interactor->selectCharacter(catalogue::riverside);
     f.interactor.reset();
     f.host->clearCalls();
     f.host->runPendingCharacterChange();
@@ -119,7 +119,7 @@ TEST(TWCharacterPickerPopoverInteractor, ACompletionAfterThePopoverClosedDoesNot
 TEST(TWCharacterPickerPopoverInteractor, ACompletionRunAgainChangesNoMore) {
     PickerFixture f;
     f.host->setCompletesCharacterChangeAtOnce(false);
-    f.interactor->selectCharacter(catalogue::motown);
+    f.interactor->selectCharacter(catalogue::riverside);
     f.interactor->selectCharacter(catalogue::brooklyn);
     auto completions = f.host->takePendingCharacterChanges();
     ASSERT_EQ(completions.size(), 2u);
@@ -127,7 +127,7 @@ TEST(TWCharacterPickerPopoverInteractor, ACompletionRunAgainChangesNoMore) {
     for (int round = 0; round < 2; ++round) {
         for (const auto& completion : completions) completion();
     }
-    EXPECT_EQ(f.host->calls(), (Calls{"handlesCharacterChange(Motown Bass)", "changeCharacter(Motown Bass)",
+    EXPECT_EQ(f.host->calls(), (Calls{"handlesCharacterChange(Riverside Bass)", "changeCharacter(Riverside Bass)",
                                       "handlesCharacterChange(Brooklyn)", "changeCharacter(Brooklyn)"}))
         << "each choice changes once";
 }
@@ -137,7 +137,7 @@ TEST(TWCharacterPickerPopoverInteractor, ACompletionRunFromTwoThreadsAtOnceChang
         PickerFixture f;
         f.host->setCompletesCharacterChangeAtOnce(false);
         f.host->setAnnouncementMode(sample_host::AnnouncementMode::dropped);
-        f.interactor->selectCharacter(catalogue::motown);
+        f.interactor->selectCharacter(catalogue::riverside);
         auto completions = f.host->takePendingCharacterChanges();
         ASSERT_EQ(completions.size(), 1u);
         f.host->clearCalls();
@@ -145,18 +145,18 @@ TEST(TWCharacterPickerPopoverInteractor, ACompletionRunFromTwoThreadsAtOnceChang
         std::thread second(completions[0]);
         first.join();
         second.join();
-        ASSERT_EQ(f.host->calls(), (Calls{"handlesCharacterChange(Motown Bass)", "changeCharacter(Motown Bass)"}));
+        ASSERT_EQ(f.host->calls(), (Calls{"handlesCharacterChange(Riverside Bass)", "changeCharacter(Riverside Bass)"}));
     }
 }
 
 TEST(TWCharacterPickerPopoverInteractor, TheSelectionFollowsTheHostNotTheChoice) {
     PickerFixture f;
     f.host->setAnnouncementMode(sample_host::AnnouncementMode::deferred);
-    f.interactor->selectCharacter(catalogue::motown);
+    f.interactor->selectCharacter(catalogue::riverside);
     EXPECT_EQ(f.character(), Selection(catalogue::bigRoomKit)) << "nothing moves before the host announces";
     EXPECT_EQ(f.category(), Selection(catalogue::drummerCategory));
     f.host->flushAnnouncements();
-    EXPECT_EQ(f.character(), Selection(catalogue::motown));
+    EXPECT_EQ(f.character(), Selection(catalogue::riverside));
     EXPECT_EQ(f.category(), Selection(catalogue::bassCategory));
 }
 
@@ -165,7 +165,7 @@ TEST(TWCharacterPickerPopoverInteractor, ReleasingItEndsItsSubscription) {
     const std::weak_ptr<TWCharacterPickerPopoverInteractor> weak = f.interactor;
     f.interactor.reset();
     EXPECT_TRUE(weak.expired()) << "nothing but its owner holds it";
-    f.host->setCurrentCharacter(catalogue::character(catalogue::motown));
+    f.host->setCurrentCharacter(catalogue::character(catalogue::riverside));
     f.host->sendRegionSelectionDidChange();
     EXPECT_EQ(f.character(), Selection(catalogue::bigRoomKit));
 }

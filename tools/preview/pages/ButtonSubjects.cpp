@@ -81,7 +81,7 @@ ui::View beveled(bool pressed) {
 
 ui::View checkmarkRows() {
     auto row = [](const std::string& title, bool isOn) { return ui::View(ui::Toggle(title, ui::Binding<bool>::constant(isOn))); };
-    return ui::View(ui::VStack(ui::alignment::leading, 4, {row("Brooklyn", true), row("Detroit Garage", false), row("Motown", false)}))
+    return ui::View(ui::VStack(ui::alignment::leading, 4, {row("Brooklyn", true), row("Detroit Garage", false), row("Riverside", false)}))
         .toggleStyle(TWCheckmarkLeftInsetToggleStyle::standard())
         .frame(180, std::nullopt);
 }

@@ -44,7 +44,7 @@ ui::View editorOf(const std::string& key, std::optional<Character> character) {
 
 ui::View prompt() { return editorOf("prompt", std::nullopt); }
 ui::View drummer() { return editorOf("drummer", sample_host::SampleCatalogue::character(sample_host::SampleCatalogue::bigRoomKit)); }
-ui::View bass() { return editorOf("bass", sample_host::SampleCatalogue::character(sample_host::SampleCatalogue::motown)); }
+ui::View bass() { return editorOf("bass", sample_host::SampleCatalogue::character(sample_host::SampleCatalogue::riverside)); }
 
 ui::NodePtr firstWithIdentifier(const ui::NodePtr& node, const std::string& identifier) {
     if (node->accessibility().identifier == identifier) return node;

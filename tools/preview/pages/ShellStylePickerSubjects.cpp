@@ -98,7 +98,7 @@ std::vector<Subject> shellStylePickerSubjects() {
          .truncatedTexts = {},
          .prepare = openPlayerPicker},
         {.name = "shell-style-picker-type-menu",
-         .makeView = [] { return stylePicker(catalogue::motown, true); },
+         .makeView = [] { return stylePicker(catalogue::riverside, true); },
          .sizes = {{"", {360, 460}}},
          .truncatedTexts = {},
          .prepare = openTypeMenu},
