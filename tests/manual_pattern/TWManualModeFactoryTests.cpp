@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "ManualPatternTestSupport.hpp"
+#include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "manual_pattern/TWManualModeFactory.hpp"
+#include "manual_pattern/TWManualModeViewFactory.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "ui/testing/Pointer.hpp"
 
@@ -144,6 +146,33 @@ TEST(TWManualModeFactory, pairsLanesWithLaneObjectsByPosition) {
         return node.modifier<ui::AccessibilityLabel>() != nullptr;
     });
     EXPECT_EQ(t::accessibility(hatLane).label, " Steps") << "the lane without object shows the empty glyph";
+}
+
+TEST(TWManualModeFactory, everyPageShowsTheMuteButtonsOfAllLaneObjects) {
+    auto spy = std::make_shared<MuteSpy>();
+    PageFixture fixture({"Lane.kick", "Lane.snare"}, {laneObject("kick", spy), laneObject("snare", spy)});
+    fixture.storeUsed(true, true, 16, 3);
+    fixture.make();
+    const auto pages = TWManualModeViewFactory(fixture.objects(), fixture.laneObjects).makeLanes();
+    ASSERT_GE(pages.size(), 3u);
+    for (std::size_t page = 0; page < pages.size(); ++page) EXPECT_EQ(pages[page].muteButtons.size(), 2u) << "page " << page + 1;
+}
+
+TEST(TWManualModeFactory, theBarsIdentifiersAreOrdinaryElementIdentifiers) {
+    PageFixture fixture;
+    fixture.storeUsed(true, true, 16, 2);
+    fixture.make();
+    ui::ViewHost view(TWManualModeContainerView{fixture.factory->manualModeViewModel()}, {1100, 424});
+    for (const std::string name : {"moreMenu", "length", "patternPage_1"}) {
+        const auto node = t::find(view.root(), [&](const ui::Node& candidate) {
+            const auto* identifier = candidate.modifier<ZRAccessibility::ZRAccessibilityIdentifierModifier>();
+            return identifier && identifier->identifier == name;
+        });
+        ASSERT_TRUE(node) << name;
+        const auto* identifier = node->modifier<ZRAccessibility::ZRAccessibilityIdentifierModifier>();
+        EXPECT_FALSE(identifier->isRoot) << name;
+        EXPECT_EQ(identifier->scope, ZRAccessibility::IdentifierScope::element) << name;
+    }
 }
 
 TEST(TWManualModeFactory, aPageWithoutLaneParametersHasNoLanes) {

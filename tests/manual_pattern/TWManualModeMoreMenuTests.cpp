@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ManualPatternTestSupport.hpp"
 #include "manual_pattern/TWManualModeDisplayConfiguration.hpp"
 #include "manual_pattern/TWManualModeMoreMenu.hpp"
@@ -159,7 +161,14 @@ TEST(TWManualModeMoreMenuView, listsTheFiveCommandsWithPasteDimmedWhileNothingCa
         }
         EXPECT_EQ(enabled, c.enabled);
         EXPECT_EQ(entries.back()->as<ui::Button>()->role, ui::ButtonRole::destructive);
-        EXPECT_EQ(t::findAllByType<ui::Divider>(host).size(), 2u);
+        // Copy and paste of the pattern, of the page, then reset, each group set off by a divider.
+        const auto dividers = t::findAllByType<ui::Divider>(host);
+        ASSERT_EQ(dividers.size(), 2u);
+        const auto bottom = [](const ui::NodePtr& node) { return node->frame().origin.y + node->frame().size.height; };
+        for (const auto& [divider, above, below] : {std::tuple{dividers[0], entries[1], entries[2]}, {dividers[1], entries[3], entries[4]}}) {
+            EXPECT_GE(divider->frame().origin.y, bottom(above));
+            EXPECT_LE(bottom(divider), below->frame().origin.y);
+        }
     }
 }
 
