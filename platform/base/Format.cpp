@@ -1,5 +1,7 @@
 #include "base/Format.hpp"
 
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "base/Locale.hpp"
@@ -84,8 +86,21 @@ std::optional<std::vector<Piece>> parse(std::string_view format, std::span<const
 } // namespace
 
 std::string formatInteger(std::int64_t value, std::string_view localeIdentifier) {
-    const NumberFormatter formatter(NumberFormatterOptions(NumberFormatterStyle::decimal, std::string(localeIdentifier)));
-    return formatter.string(value).value_or(std::to_string(value));
+    // Making a formatter and its first number costs a hundred times a format: keep one per named
+    // locale and thread. The current locale ("") can change, so it is made anew.
+    if (localeIdentifier.empty()) {
+        const NumberFormatter formatter(NumberFormatterOptions(NumberFormatterStyle::decimal));
+        return formatter.string(value).value_or(std::to_string(value));
+    }
+    thread_local std::map<std::string, std::unique_ptr<const NumberFormatter>, std::less<>> formatters;
+    auto found = formatters.find(localeIdentifier);
+    if (found == formatters.end()) {
+        found = formatters
+                    .emplace(std::string(localeIdentifier), std::make_unique<const NumberFormatter>(NumberFormatterOptions(
+                                                                NumberFormatterStyle::decimal, std::string(localeIdentifier))))
+                    .first;
+    }
+    return found->second->string(value).value_or(std::to_string(value));
 }
 
 std::optional<std::string> formatChecked(std::string_view format, std::span<const FormatArgument> arguments,
