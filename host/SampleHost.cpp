@@ -145,12 +145,57 @@ bool SampleDatasource::handlesCharacterChange(const std::string& characterID) {
     return handlesCharacterChange_;
 }
 
+std::vector<std::string> SampleDatasource::manualPatternLaneValues() const {
+    std::vector<std::string> lanes;
+    for (const auto& parameterID : manualPatternLanes_) {
+        const auto found = values_.find(parameterID);
+        const auto text = found != values_.end() ? found->second.asString() : std::nullopt;
+        lanes.push_back(text.value_or(std::string()));
+    }
+    return lanes;
+}
+
+void SampleDatasource::writeLane(const std::string& parameterID, const std::string& pattern) {
+    const auto found = values_.find(parameterID);
+    if (found != values_.end() && found->second.asString() == pattern) return;
+    change(parameterID, base::AnyValue(pattern));
+}
+
+void SampleDatasource::resetManualPattern() {
+    log("resetManualPattern");
+    for (const auto& parameterID : manualPatternLanes_) writeLane(parameterID, SampleManualPasteboard::emptyPattern());
+}
+
+void SampleDatasource::copyManualPattern() {
+    log("copyManualPattern");
+    manualPasteboard_.copyPattern(manualPatternLaneValues());
+    canPastePattern_ = true;
+    deliver([this] { pasteboard_.send(); });
+}
+
+void SampleDatasource::pasteManualPattern() {
+    log("pasteManualPattern");
+    const auto& copied = manualPasteboard_.pattern();
+    if (!copied) return;
+    for (std::size_t i = 0; i < manualPatternLanes_.size() && i < copied->size(); ++i) {
+        writeLane(manualPatternLanes_[i], (*copied)[i]);
+    }
+}
+
 void SampleDatasource::copyManualPatternPage(std::int64_t offset, std::int64_t length) {
     log("copyManualPatternPage(" + std::to_string(offset) + ", " + std::to_string(length) + ")");
+    if (!manualPasteboard_.copyPage(manualPatternLaneValues(), offset, length)) return;
+    canPastePage_ = true;
+    deliver([this] { pasteboard_.send(); });
 }
 
 void SampleDatasource::pasteManualPatternPage(std::int64_t offset, std::int64_t length) {
     log("pasteManualPatternPage(" + std::to_string(offset) + ", " + std::to_string(length) + ")");
+    const auto lanes = manualPatternLaneValues();
+    for (std::size_t i = 0; i < manualPatternLanes_.size(); ++i) {
+        auto pasted = manualPasteboard_.pastedPage(i, lanes[i], offset, length);
+        if (pasted != lanes[i]) writeLane(manualPatternLanes_[i], pasted);
+    }
 }
 
 void SampleDatasource::followTrack(const std::string& identifier) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "binding/TonewrightUIDatasource.hpp"
+#include "host/SampleManualPasteboard.hpp"
 #include "shell/TonewrightUIStateDataSource.hpp"
 
 namespace sample_host {
@@ -56,7 +57,11 @@ public:
     void setTimeSignature(std::optional<TWTimeSignature> signature) { timeSignature_ = signature; }
     void setTesseraFocus(bool focus) { tesseraFocus_ = focus; }
     void setFollowTracks(std::vector<TWFollowableTrack> tracks) { followTracks_ = std::move(tracks); }
+    // As when another program fills or clears the clipboard; nothing is announced.
     void setCanPaste(bool pattern, bool page) { canPastePattern_ = pattern; canPastePage_ = page; }
+    // The lane pattern parameters that reset, copy and paste act on, in lane order.
+    void setManualPatternLanes(std::vector<std::string> laneParameterIDs) { manualPatternLanes_ = std::move(laneParameterIDs); }
+    const SampleManualPasteboard& manualPasteboard() const { return manualPasteboard_; }
 
     void sendRegionSelectionDidChange() const { regionSelection_.send(); }
     void sendEditorFocusDidChange() const { editorFocus_.send(); }
@@ -112,9 +117,11 @@ public:
     void createRegion() override { log("createRegion"); }
     void regenerate() override { log("regenerate"); }
 
-    void resetManualPattern() override { log("resetManualPattern"); }
-    void copyManualPattern() override { log("copyManualPattern"); }
-    void pasteManualPattern() override { log("pasteManualPattern"); }
+    // Reset turns every step of every lane off; copies fill the clipboard and announce it; pastes
+    // write the lanes that change, each announced as a host-side change.
+    void resetManualPattern() override;
+    void copyManualPattern() override;
+    void pasteManualPattern() override;
     bool canPasteManualPattern() const override { return canPastePattern_; }
     void copyManualPatternPage(std::int64_t offset, std::int64_t length) override;
     void pasteManualPatternPage(std::int64_t offset, std::int64_t length) override;
@@ -140,6 +147,8 @@ private:
     void announceProperty(const TWDatasourceBoolKeyPath& keyPath);
     // Sends now, queues or drops, as the announcement mode says.
     void deliver(std::function<void()> announcement);
+    std::vector<std::string> manualPatternLaneValues() const;
+    void writeLane(const std::string& parameterID, const std::string& pattern);
 
     std::map<std::string, base::AnyValue, std::less<>> values_;
     std::map<std::string, TWParameterProperty, std::less<>> properties_;
@@ -161,6 +170,8 @@ private:
     bool tesseraFocus_ = false;
     std::vector<TWFollowableTrack> followTracks_;
     std::optional<TWFollowableTrack> followedTrack_;
+    std::vector<std::string> manualPatternLanes_;
+    SampleManualPasteboard manualPasteboard_;
     bool canPastePattern_ = false;
     bool canPastePage_ = false;
     bool keepsSettings_ = false;

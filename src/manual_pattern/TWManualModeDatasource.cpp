@@ -79,13 +79,17 @@ TWManualModeDatasourceState TWProductionManualModeDatasource::state() const {
 void TWProductionManualModeDatasource::enableManualMode() { enableManualModeNow(); }
 
 void TWProductionManualModeDatasource::enableManualModeNow() {
-    if (readAs<bool>(datasource_->value(id(Common::manualModeEnabled))) == true) return;
+    const bool isOn = readAs<bool>(datasource_->value(id(Common::manualModeEnabled))) == true;
+    const auto signature = datasource_->timeSignature();
+    const bool storesFirstBar = isFirstUsage() && signature;
+    // A flag left on by an enabling that found no signature must not keep the region in first
+    // use for good: the first bar is stored once a signature is there.
+    if (isOn && !storesFirstBar) return;
     // The host may rebuild the page that owns this object while it announces the batch.
     auto keepAlive = shared_from_this();
     auto host = datasource_;
     base::AnyValue::Dictionary values{{id(Common::manualModeEnabled), true}};
-    const auto signature = host->timeSignature();
-    if (isFirstUsage() && signature) {
+    if (storesFirstBar) {
         const auto configuration = currentSignatureConfigurationProvider_->currentConfiguration();
         values.insert_or_assign(id(Common::manualModeNominator), signature->numerator);
         values.insert_or_assign(id(Common::manualModeDenominator), signature->denominator);

@@ -112,6 +112,25 @@ TEST(TWProductionManualModeDatasource, firstEnablingWithoutSignatureStaysFirstUs
     EXPECT_EQ(fixture.manual->state(), State::enabled(StepsOrBars::barsMode(1)));
 }
 
+// Without the batch the region would read as first use for good: the page would prompt for a
+// first step and the switch would do nothing, since the flag already reads on.
+TEST(TWProductionManualModeDatasource, aFlagLeftOnWithoutSignatureGetsTheFirstBarOnceASignatureIsThere) {
+    ManualHost fixture;
+    fixture.host->setTimeSignature(std::nullopt);
+    fixture.manual->enableManualMode();
+    ASSERT_EQ(fixture.manual->state(), State::firstUsage());
+    fixture.host->clearCalls();
+    fixture.manual->enableManualMode();
+    EXPECT_EQ(fixture.host->calls(), Calls{}) << "still no signature: nothing to store";
+    fixture.host->setTimeSignature(TWTimeSignature{3, 4});
+    fixture.manual->setPattern("x", "Lane.kick");
+    EXPECT_EQ(fixture.host->calls(),
+              (Calls{"setValues({Common.manualModeBarsCount: 1, Common.manualModeDenominator: 4, Common.manualModeEnabled: true, "
+                     "Common.manualModeIsBars: true, Common.manualModeNominator: 3, Common.manualModeStepsCount: 12})",
+                     "setValue(Lane.kick, \"x\")"}));
+    EXPECT_EQ(fixture.manual->state(), State::enabled(StepsOrBars::barsMode(1)));
+}
+
 TEST(TWProductionManualModeDatasource, laterEnablingWritesOnlyTheFlagAndEnabledWritesNothing) {
     ManualHost fixture;
     fixture.storeUsed(false, false, 24, 2);

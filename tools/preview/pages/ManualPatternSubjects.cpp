@@ -1,15 +1,18 @@
 // The manual pattern page: its top bar (the length menu closed and open, the page thumbnails of a
 // three-bar pattern with one page selected, the prompts shown while manual mode is off) and the
-// whole page with filled lanes in bars and in steps mode, and dimmed while manual mode is off.
+// whole page with filled lanes in bars and in steps mode, and dimmed while manual mode is off;
+// and the page as the manual-mode factory builds it over the host, with its more menu open.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "binding/TWGenericToggleInteractor.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "controls/menus/TWMoreMenuView.hpp"
 #include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
 #include "manual_pattern/TWManualModeDatasource.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 #include "manual_pattern/TWManualModeLane.hpp"
 #include "manual_pattern/TWManualModeLaneViews.hpp"
 #include "manual_pattern/TWManualModeMenuPicker.hpp"
@@ -166,6 +169,37 @@ void openLengthMenu(ui::ViewHost& host) {
     if (auto menu = host.root() ? firstPresentingMenu(host.root()) : nullptr) ui::openMenu(host, menu);
 }
 
+// The drummer's way: kick and snare have mute buttons over the host's switches, the hat has none.
+ui::View builtPage(bool isBars, std::int64_t steps, std::int64_t bars) {
+    const ManualRegion region(true, isBars, steps, bars);
+    region.host->store("Mute.kick", true);
+    region.host->store("Mute.snare", true);
+    std::vector<TWManualModeLaneObject> laneObjects;
+    for (const auto& [name, parameterID] : {std::pair{"Kick", "Mute.kick"}, std::pair{"Snare", "Mute.snare"}}) {
+        auto glyph = TWGlyphToggleViewModel::make({"", name}, true);
+        auto toggle = TWGenericToggleInteractor<TWGlyphToggleViewModel>::make(region.host, glyph, &TWGlyphToggleViewModel::state,
+                                                                              parameterID);
+        toggle->allValuesDidChange();
+        laneObjects.push_back({parameterID, glyph, toggle});
+    }
+    TWManualModeFactory factory(region.host, {"Lane.kick", "Lane.snare", "Lane.hat"}, laneObjects);
+    // The page's views keep its objects; the picture needs no rebuilds.
+    return ui::View(TWManualModeContainerView{factory.manualModeViewModel()}).padding(12).background(TWColors::editorViewBackground1());
+}
+
+// The more menu stands last in the pages bar, after the length menu.
+ui::NodePtr lastPresentingMenu(const ui::NodePtr& node) {
+    const auto& children = node->children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (auto found = lastPresentingMenu(*child)) return found;
+    }
+    return ui::presentsMenu(*node) ? node : nullptr;
+}
+
+void openMoreMenu(ui::ViewHost& host) {
+    if (auto menu = host.root() ? lastPresentingMenu(host.root()) : nullptr) ui::openMenu(host, menu);
+}
+
 } // namespace
 
 std::vector<Subject> manualPatternSubjects() {
@@ -181,6 +215,12 @@ std::vector<Subject> manualPatternSubjects() {
         {.name = "manual-page-off", .makeView = [] { return page(false, true, 32, 2, 0); }, .sizes = {{"", pageWindow}},
          .truncatedTexts = {}},
         {.name = "manual-prompts", .makeView = prompts, .sizes = {{"", {barWindow.width, 130}}}, .truncatedTexts = {}},
+        {.name = "manual-built-page-bars", .makeView = [] { return builtPage(true, 48, 3); }, .sizes = {{"", pageWindow}},
+         .truncatedTexts = {}},
+        {.name = "manual-built-page-steps", .makeView = [] { return builtPage(false, 20, 1); }, .sizes = {{"", pageWindow}},
+         .truncatedTexts = {}},
+        {.name = "manual-built-page-more-menu", .makeView = [] { return builtPage(true, 32, 2); }, .sizes = {{"", pageWindow}},
+         .truncatedTexts = {}, .prepare = openMoreMenu},
     };
 }
 

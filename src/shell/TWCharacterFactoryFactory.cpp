@@ -1,0 +1,153 @@
+#include "shell/TWCharacterFactoryFactory.hpp"
+
+#include "core/TWParameterIDs.hpp"
+#include "performer/TWPlayerParameterIDs.hpp"
+
+namespace ZRTonewrightUI {
+
+namespace {
+
+using enum TWEditorPage;
+using Factories = TWCurrentCharacterFactories;
+
+std::vector<std::string> synthManualModeParameterIDs() {
+    const auto& ids = TWParameterIDs::SynthBassCommon::manualModeIDs;
+    return {ids.begin(), ids.end()};
+}
+
+} // namespace
+
+TWCharacterFactoryFactory::TWCharacterFactoryFactory(
+    std::shared_ptr<TonewrightUIDatasource> datasource,
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
+    std::shared_ptr<TWMessageDispatcher> dispatcher)
+    : datasource_(std::move(datasource)), editorAreaPickerViewModel_(std::move(editorAreaPickerViewModel)),
+      accessibilityFormatter_(base::NumberFormatter::make(
+          base::NumberFormatterOptions(base::NumberFormatterStyle::percent).withMaximumFractionDigits(0))),
+      dispatcher_(std::move(dispatcher)) {}
+
+std::shared_ptr<TWCharacterFactoryFactory> TWCharacterFactoryFactory::make(
+    std::shared_ptr<TonewrightUIDatasource> datasource,
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
+    std::shared_ptr<TWMessageDispatcher> dispatcher) {
+    return std::make_shared<TWCharacterFactoryFactory>(std::move(datasource), std::move(editorAreaPickerViewModel),
+                                                       std::move(dispatcher));
+}
+
+Factories::SharedPieces TWCharacterFactoryFactory::makeSharedPieces(const SharedPiecesRecipe& recipe) {
+    std::shared_ptr<TWCharacterCommonEditorFactory> commonFactory;
+    if (recipe.commonParameterIDs)
+        commonFactory = TWCharacterCommonEditorFactory::make(datasource_, *recipe.commonParameterIDs, dispatcher_,
+                                                             accessibilityFormatter_);
+    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, recipe.demoParameters);
+    std::shared_ptr<TWManualModeFactory> manualModeFactory;
+    if (recipe.manualModeParameterIDs)
+        manualModeFactory = std::make_shared<TWManualModeFactory>(datasource_, *recipe.manualModeParameterIDs,
+                                                                  std::vector<TWManualModeLaneObject>{});
+
+    TWSharedPiecesEditorViewFactory viewFactory{
+        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
+        .pages = recipe.pages,
+        .commonViewFactory = commonFactory ? std::optional(TWCharacterCommonEditorViewFactory{commonFactory}) : std::nullopt,
+        .demoViewFactory = TWCharacterDemoEditorViewFactory{demoFactory},
+        .manualModeFactory = manualModeFactory,
+    };
+    auto editorFactory = TWSharedPiecesEditorFactory::make(commonFactory, demoFactory, manualModeFactory);
+    dispatcher_->dispatchAllValuesDidChange();
+    return {editorFactory, std::move(viewFactory)};
+}
+
+Factories::acousticDrummer TWCharacterFactoryFactory::makeAcousticDrummerFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::acousticDrummerV2(),
+        .demoParameters = TWCharacterDemoParameters::acousticDrummerV2,
+        .manualModeParameterIDs = TWParameterIDs::AcousticDrummerV2::manualLaneParameterIDs(),
+        .pages = {main, details, manual, generic},
+    })};
+}
+
+Factories::electronicDrummer TWCharacterFactoryFactory::makeElectronicDrummerFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::electronicDrummerV2(),
+        .demoParameters = TWCharacterDemoParameters::electronicDrummerV2,
+        .manualModeParameterIDs = TWParameterIDs::ElectronicDrummerV2::manualLaneParameterIDs(),
+        .pages = {main, details, manual, generic},
+    })};
+}
+
+Factories::percussion TWCharacterFactoryFactory::makePercussionFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::percussionDrummerV2(),
+        .demoParameters = TWCharacterDemoParameters::percussionDrummerV2,
+        .manualModeParameterIDs = std::nullopt,
+        .pages = {main, details, generic},
+    })};
+}
+
+Factories::acousticPiano TWCharacterFactoryFactory::makeAcousticPianoFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::acousticPiano(),
+        .demoParameters = TWCharacterDemoParameters::acousticPianoV2,
+        .manualModeParameterIDs = TWParameterIDs::AcousticPiano::manualLaneParameterIDs(),
+        .pages = {main, details, manual, generic},
+    })};
+}
+
+Factories::padPlayer TWCharacterFactoryFactory::makePadPlayerFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::padPlayer(),
+        .demoParameters = TWCharacterDemoParameters::padPlayerV2,
+        .manualModeParameterIDs = std::nullopt,
+        .pages = {main, generic},
+    })};
+}
+
+Factories::electricBass TWCharacterFactoryFactory::makeElectricBassFactories() {
+    return {makeSharedPieces({
+        .commonParameterIDs = TWCharacterCommonParameterIDs::electricBass(),
+        .demoParameters = TWCharacterDemoParameters::electricBassV2,
+        .manualModeParameterIDs = TWParameterIDs::ElectricBass::manualLaneParameterIDs(),
+        .pages = {main, details, manual, generic},
+    })};
+}
+
+TWCharacterFactoryFactory::SynthCommonFactories TWCharacterFactoryFactory::makeSynthCommonFactories(
+    TWCharacterDemoParameters demoParameters, const std::vector<std::string>& manualModeParameterIDs) {
+    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, demoParameters);
+    auto manualModeFactory =
+        std::make_shared<TWManualModeFactory>(datasource_, manualModeParameterIDs, std::vector<TWManualModeLaneObject>{});
+    return {demoFactory, TWCharacterDemoEditorViewFactory{demoFactory}, manualModeFactory};
+}
+
+Factories::SharedPieces TWCharacterFactoryFactory::makeSynthPieces(TWCharacterDemoParameters demoParameters,
+                                                                   std::vector<TWEditorPage> pages) {
+    auto common = makeSynthCommonFactories(demoParameters, synthManualModeParameterIDs());
+    TWSharedPiecesEditorViewFactory viewFactory{
+        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
+        .pages = std::move(pages),
+        .commonViewFactory = std::nullopt,
+        .demoViewFactory = common.demoViewFactory,
+        .manualModeFactory = common.manualModeFactory,
+    };
+    auto editorFactory = TWSharedPiecesEditorFactory::make(nullptr, common.demoFactory, common.manualModeFactory);
+    dispatcher_->dispatchAllValuesDidChange();
+    return {editorFactory, std::move(viewFactory)};
+}
+
+Factories::synthStepBass TWCharacterFactoryFactory::makeSynthStepBassFactories() {
+    return {makeSynthPieces(TWCharacterDemoParameters::synthStepBass, {main, details, slides, lfo, manual, generic})};
+}
+
+Factories::synthSubBass TWCharacterFactoryFactory::makeSynthSubBassFactories() {
+    return {makeSynthPieces(TWCharacterDemoParameters::synthSubBass, {main, details, slides, lfo, manual, generic})};
+}
+
+Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFactories() {
+    return {makeSynthPieces(TWCharacterDemoParameters::synthModulatedPad, {main, details, envelope, lfo, manual, generic})};
+}
+
+Factories::synthChordStabs TWCharacterFactoryFactory::makeSynthChordStabsFactories() {
+    return {makeSynthPieces(TWCharacterDemoParameters::synthChordStabs, {main, details, lfo, manual, generic})};
+}
+
+} // namespace ZRTonewrightUI

@@ -1,0 +1,87 @@
+#pragma once
+// Builds, on each request, everything one player kind's editor needs and returns its pair of
+// editor factory and view factory. Every request makes new objects, registers their receivers with
+// the dispatcher and ends with one all-values message to every live receiver, the previous
+// player's included, before it returns. It keeps nothing of what it builds.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/NumberFormatter.hpp"
+#include "binding/TWMessageDispatcher.hpp"
+#include "binding/TonewrightUIDatasource.hpp"
+#include "performer/TWCharacterDemoParameters.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
+
+namespace ZRTonewrightUI {
+
+class TWCharacterFactoryFactory {
+public:
+    TWCharacterFactoryFactory(std::shared_ptr<TonewrightUIDatasource> datasource,
+                              std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
+                              std::shared_ptr<TWMessageDispatcher> dispatcher);
+    static std::shared_ptr<TWCharacterFactoryFactory> make(
+        std::shared_ptr<TonewrightUIDatasource> datasource,
+        std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
+        std::shared_ptr<TWMessageDispatcher> dispatcher);
+    virtual ~TWCharacterFactoryFactory() = default;
+    TWCharacterFactoryFactory(const TWCharacterFactoryFactory&) = delete;
+    TWCharacterFactoryFactory& operator=(const TWCharacterFactoryFactory&) = delete;
+
+    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
+    const std::shared_ptr<TWEditorAreaSegmentedControlViewModel>& editorAreaPickerViewModel() const {
+        return editorAreaPickerViewModel_;
+    }
+    // Percent without fraction digits, for the accessibility values of continuous controls.
+    const std::shared_ptr<const base::NumberFormatter>& accessibilityFormatter() const { return accessibilityFormatter_; }
+    const std::shared_ptr<TWMessageDispatcher>& dispatcher() const { return dispatcher_; }
+
+    virtual TWCurrentCharacterFactories::acousticDrummer makeAcousticDrummerFactories();
+    virtual TWCurrentCharacterFactories::electronicDrummer makeElectronicDrummerFactories();
+    virtual TWCurrentCharacterFactories::percussion makePercussionFactories();
+    virtual TWCurrentCharacterFactories::acousticPiano makeAcousticPianoFactories();
+    virtual TWCurrentCharacterFactories::padPlayer makePadPlayerFactories();
+    virtual TWCurrentCharacterFactories::electricBass makeElectricBassFactories();
+
+    TWCurrentCharacterFactories::synthStepBass makeSynthStepBassFactories();
+    TWCurrentCharacterFactories::synthSubBass makeSynthSubBassFactories();
+    TWCurrentCharacterFactories::synthModulatedPad makeSynthModulatedPadFactories();
+    TWCurrentCharacterFactories::synthChordStabs makeSynthChordStabsFactories();
+
+    // What every synth request starts with: the generic page and the manual page. The synth
+    // players' common controls and LFO page join it with their presets and editors.
+    struct SynthCommonFactories {
+        std::shared_ptr<TWCharacterDemoEditorFactory> demoFactory;
+        TWCharacterDemoEditorViewFactory demoViewFactory;
+        std::shared_ptr<TWManualModeFactory> manualModeFactory;
+    };
+    SynthCommonFactories makeSynthCommonFactories(TWCharacterDemoParameters demoParameters,
+                                                  const std::vector<std::string>& manualModeParameterIDs);
+
+private:
+    // What a kind's shared pieces are made of.
+    struct SharedPiecesRecipe {
+        // None: no common controls.
+        std::optional<TWCharacterCommonParameterIDs> commonParameterIDs;
+        TWCharacterDemoParameters demoParameters{};
+        // None: no manual page.
+        std::optional<std::vector<std::string>> manualModeParameterIDs;
+        // The kind's pages in slot order, the generic page last.
+        std::vector<TWEditorPage> pages;
+    };
+    // Builds the common controls, the generic page and the manual page, in that order, then
+    // refreshes every receiver.
+    TWCurrentCharacterFactories::SharedPieces makeSharedPieces(const SharedPiecesRecipe& recipe);
+    TWCurrentCharacterFactories::SharedPieces makeSynthPieces(TWCharacterDemoParameters demoParameters,
+                                                              std::vector<TWEditorPage> pages);
+
+    std::shared_ptr<TonewrightUIDatasource> datasource_;
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel_;
+    std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
+    std::shared_ptr<TWMessageDispatcher> dispatcher_;
+};
+
+} // namespace ZRTonewrightUI

@@ -1,0 +1,38 @@
+#include "shell/TWCurrentCharacterFactories.hpp"
+
+namespace ZRTonewrightUI {
+
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+using Factories = TWCurrentCharacterFactories;
+
+// A kind without common controls (the synth players until their presets land) has no sliders.
+ui::View bothSliders(const Factories::SharedPieces& pair) {
+    return pair.second.commonViewFactory ? pair.second.commonViewFactory->complexityIntensitySliders() : ui::View();
+}
+
+} // namespace
+
+ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
+    return std::visit([](const SharedPieces& pair) { return ui::View(pair.second.makeView()); }, value);
+}
+
+ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
+    return std::visit(
+        Overloaded{
+            [](const Factories::padPlayer& pair) {
+                return pair.second.commonViewFactory ? pair.second.commonViewFactory->intensitySliderOnly() : ui::View();
+            },
+            [](const SharedPieces& pair) { return bothSliders(pair); },
+        },
+        value);
+}
+
+} // namespace ZRTonewrightUI

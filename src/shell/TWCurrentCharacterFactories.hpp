@@ -1,0 +1,59 @@
+#pragma once
+// The current player's editor factory and view factory, one case per player kind. The value owns
+// its pair, and through it every factory, view model and interactor of the player's editor.
+//
+// The root editor asks the value, never the case, for what it shows: makeEditorAreaView() and
+// makeComplexityIntensityView() choose the case's view-factory call. A kind's own editor replaces
+// its case's pair types and that case's two calls in TWCurrentCharacterFactories.cpp; the users
+// stay as they are. Until then a case holds the shell's pair of shared pieces.
+
+#include <memory>
+#include <variant>
+
+#include "shell/TWSharedPiecesEditorFactory.hpp"
+#include "ui/ui.hpp"
+
+namespace ZRTonewrightUI {
+
+struct TWCurrentCharacterFactories {
+    template <class EditorFactory, class ViewFactory>
+    struct Pair {
+        using EditorFactoryType = EditorFactory;
+        using ViewFactoryType = ViewFactory;
+        std::shared_ptr<EditorFactory> first;
+        ViewFactory second;
+    };
+    using SharedPieces = Pair<TWSharedPiecesEditorFactory, TWSharedPiecesEditorViewFactory>;
+
+    struct acousticDrummer : SharedPieces {};
+    struct electronicDrummer : SharedPieces {};
+    struct percussion : SharedPieces {};
+    struct electricBass : SharedPieces {};
+    struct acousticPiano : SharedPieces {};
+    struct padPlayer : SharedPieces {};
+    struct synthStepBass : SharedPieces {};
+    struct synthSubBass : SharedPieces {};
+    struct synthModulatedPad : SharedPieces {};
+    struct synthChordStabs : SharedPieces {};
+
+    using Case = std::variant<acousticDrummer, electronicDrummer, percussion, electricBass, acousticPiano, padPlayer,
+                              synthStepBass, synthSubBass, synthModulatedPad, synthChordStabs>;
+
+    template <class C>
+        requires std::is_constructible_v<Case, C>
+    TWCurrentCharacterFactories(C factories) : value(std::move(factories)) {} // NOLINT: a case is the value
+
+    Case value;
+
+    template <class C>
+    bool is() const {
+        return std::holds_alternative<C>(value);
+    }
+
+    // The player's page area.
+    ui::View makeEditorAreaView() const;
+    // The header's complexity and intensity sliders; empty for a kind that has none yet.
+    ui::View makeComplexityIntensityView() const;
+};
+
+} // namespace ZRTonewrightUI

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "shell/CharacterFactoriesTestSupport.hpp"
+
+namespace {
+
+using namespace shell_test;
+using enum TWEditorPage;
+using Request = std::function<TWCurrentCharacterFactories(TWCharacterFactoryFactory&)>;
+using Strings = std::vector<std::string>;
+
+struct KindCase {
+    const char* name;
+    Request request;
+    std::optional<TWCharacterCommonParameterIDs> preset; // none: no common controls
+    TWCharacterDemoParameters demo;
+    Strings manualLanes; // empty: no manual page
+    std::vector<TWEditorPage> pages;
+};
+
+const std::vector<KindCase>& kindCases() {
+    using P = TWCharacterCommonParameterIDs;
+    using D = TWCharacterDemoParameters;
+    using F = TWCharacterFactoryFactory;
+    static const std::vector<KindCase> cases{
+        {"acoustic drummer", [](F& f) { return TWCurrentCharacterFactories(f.makeAcousticDrummerFactories()); },
+         P::acousticDrummerV2(), D::acousticDrummerV2, {"manualSnare", "manualKick"}, {main, details, manual, generic}},
+        {"electronic drummer", [](F& f) { return TWCurrentCharacterFactories(f.makeElectronicDrummerFactories()); },
+         P::electronicDrummerV2(), D::electronicDrummerV2, {"manualClap", "manualSnare", "manualKick"},
+         {main, details, manual, generic}},
+        {"percussion", [](F& f) { return TWCurrentCharacterFactories(f.makePercussionFactories()); },
+         P::percussionDrummerV2(), D::percussionDrummerV2, {}, {main, details, generic}},
+        {"electric bass", [](F& f) { return TWCurrentCharacterFactories(f.makeElectricBassFactories()); },
+         P::electricBass(), D::electricBassV2, {"manualPattern"}, {main, details, manual, generic}},
+        {"acoustic piano", [](F& f) { return TWCurrentCharacterFactories(f.makeAcousticPianoFactories()); },
+         P::acousticPiano(), D::acousticPianoV2, {"manualPattern"}, {main, details, manual, generic}},
+        {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, P::padPlayer(),
+         D::padPlayerV2, {}, {main, generic}},
+        {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
+         std::nullopt, D::synthStepBass, {"manualPattern"}, {main, details, slides, lfo, manual, generic}},
+        {"synth sub bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthSubBassFactories()); },
+         std::nullopt, D::synthSubBass, {"manualPattern"}, {main, details, slides, lfo, manual, generic}},
+        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
+         std::nullopt, D::synthModulatedPad, {"manualPattern"}, {main, details, envelope, lfo, manual, generic}},
+        {"synth chord stabs", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthChordStabsFactories()); },
+         std::nullopt, D::synthChordStabs, {"manualPattern"}, {main, details, lfo, manual, generic}},
+    };
+    return cases;
+}
+
+Strings demoIDs(const TWCharacterDemoEditorFactory& factory) {
+    Strings ids;
+    for (const auto& control : factory.parameterControls()) ids.push_back(control.id);
+    return ids;
+}
+
+Strings listedIDs(TWCharacterDemoParameters demo) {
+    Strings ids;
+    for (const auto& entry : demoParameterList(demo)) ids.push_back(entry.first);
+    return ids;
+}
+
+// The lane parameters of the manual page's first page, in lane order.
+Strings laneIDs(TWManualModeFactory& factory) {
+    Strings ids;
+    const auto& objects = factory.manualModeCoordinator()->objects();
+    if (!objects || objects->pageObjects.empty()) return ids;
+    for (const auto& lane : objects->pageObjects.front().lanes) {
+        for (const auto& id : lane.first.laneInteractor->supportedValueDidChangeParameterIDs()) ids.push_back(id);
+    }
+    return ids;
+}
+
+TEST(TWCharacterFactoryFactory, EachRequestBuildsTheKindsSharedPieces) {
+    for (const auto& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        SwitchFixture f;
+        const auto factories = c.request(*f.factoryFactory);
+        const auto& pair = pairOf(factories);
+        const auto& editor = *pair.first;
+        const auto& view = pair.second;
+
+        ASSERT_EQ(editor.commonFactory() != nullptr, c.preset.has_value());
+        if (c.preset) {
+            EXPECT_EQ(editor.commonFactory()->parameterIDs(), *c.preset);
+            ASSERT_TRUE(view.commonViewFactory.has_value());
+            EXPECT_EQ(view.commonViewFactory->factory, editor.commonFactory());
+        } else {
+            EXPECT_FALSE(view.commonViewFactory.has_value());
+        }
+
+        ASSERT_NE(editor.demoFactory(), nullptr);
+        EXPECT_EQ(demoIDs(*editor.demoFactory()), listedIDs(c.demo));
+        EXPECT_EQ(view.demoViewFactory.factory, editor.demoFactory());
+
+        ASSERT_EQ(editor.manualModeFactory() != nullptr, !c.manualLanes.empty());
+        EXPECT_EQ(view.manualModeFactory, editor.manualModeFactory());
+        if (editor.manualModeFactory()) {
+            EXPECT_EQ(laneIDs(*editor.manualModeFactory()), c.manualLanes);
+        }
+
+        EXPECT_EQ(view.pages, c.pages);
+        EXPECT_EQ(view.editorAreaPickerViewModel, f.pickerViewModel);
+    }
+}
+
+TEST(TWCharacterFactoryFactory, ARequestRegistersItsReceiversAndThenRefreshesThemOnce) {
+    for (const auto& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        SwitchFixture f;
+        const auto factories = c.request(*f.factoryFactory);
+        const auto& log = f.dispatcher->log;
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(std::count(log.begin(), log.end(), "allValues"), 1);
+        EXPECT_EQ(log.back(), "allValues");
+        // The common controls register first, then one receiver per generic-page row.
+        const auto commonCount = c.preset ? std::size_t{12} : std::size_t{0};
+        EXPECT_EQ(log.size(), commonCount + demoParameterList(c.demo).size() + 1);
+        if (c.preset) {
+            EXPECT_EQ(log.front(), "register " + c.preset->complexity);
+        }
+    }
+}
+
+TEST(TWCharacterFactoryFactory, TheRefreshReachesTheNewControlsAndEveryLiveEarlierOne) {
+    SwitchFixture f;
+    const auto& intensity = TWCharacterCommonParameterIDs::acousticDrummerV2().intensity;
+    f.host->store(intensity, 0.25);
+    auto first = f.factoryFactory->makeAcousticDrummerFactories();
+    const auto firstIntensity = first.first->commonFactory()->intensitySliderViewModel();
+    EXPECT_EQ(firstIntensity->value.get(), 0.25);
+
+    // Stored without an announcement: only the next request's refresh carries it.
+    f.host->store(intensity, 0.75);
+    const auto second = f.factoryFactory->makeElectricBassFactories();
+    EXPECT_EQ(firstIntensity->value.get(), 0.75);
+}
+
+TEST(TWCharacterFactoryFactory, RequestsForOneKindMakeNewObjectsEveryTime) {
+    SwitchFixture f;
+    const auto first = f.factoryFactory->makeAcousticPianoFactories();
+    const auto second = f.factoryFactory->makeAcousticPianoFactories();
+    EXPECT_NE(first.first, second.first);
+    EXPECT_NE(first.first->commonFactory(), second.first->commonFactory());
+    EXPECT_NE(first.first->demoFactory(), second.first->demoFactory());
+    EXPECT_NE(first.first->manualModeFactory(), second.first->manualModeFactory());
+}
+
+TEST(TWCharacterFactoryFactory, KeepsNothingOfWhatItBuilt) {
+    SwitchFixture f;
+    std::weak_ptr<TWSharedPiecesEditorFactory> editor;
+    std::weak_ptr<TWCharacterCommonEditorFactory> common;
+    std::weak_ptr<TWManualModeFactory> manual;
+    {
+        auto made = f.factoryFactory->makeElectronicDrummerFactories();
+        editor = made.first;
+        common = made.first->commonFactory();
+        manual = made.first->manualModeFactory();
+    }
+    EXPECT_TRUE(editor.expired());
+    EXPECT_TRUE(common.expired());
+    EXPECT_TRUE(manual.expired());
+}
+
+TEST(TWCharacterFactoryFactory, TheAccessibilityFormatterIsOneWholePercentFormatterForEveryRequest) {
+    SwitchFixture f;
+    const auto formatter = f.factoryFactory->accessibilityFormatter();
+    ASSERT_NE(formatter, nullptr);
+    EXPECT_EQ(formatter->numberStyle(), base::NumberFormatterStyle::percent);
+    EXPECT_EQ(formatter->string(0.256), "26%");
+    const auto drummer = f.factoryFactory->makeAcousticDrummerFactories();
+    const auto pad = f.factoryFactory->makePadPlayerFactories();
+    EXPECT_EQ(drummer.first->commonFactory()->accessibilityFormatter(), formatter);
+    EXPECT_EQ(pad.first->commonFactory()->accessibilityFormatter(), formatter);
+}
+
+} // namespace
