@@ -1,6 +1,7 @@
 #include "performer/TWVariationPickerPopoverView.hpp"
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "controls/MakeLocalizedText.hpp"
 #include "controls/style/TWColors.hpp"
 #include "performer/TWVariationPatternView.hpp"
 #include "texts/AxStrings.hpp"
@@ -29,7 +30,7 @@ private:
 
 struct ManualModeTextView {
     ui::View body(ui::Context&) const {
-        return ui::View(ui::Text(LocStrings::Variations::manualPatternLabel()))
+        return ui::View(makeLocalizedText(LocStrings::Variations::manualPatternLabel))
             .foregroundColor(ui::Color::primary())
             .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
     }
@@ -38,6 +39,33 @@ struct ManualModeTextView {
 const std::shared_ptr<const ui::ButtonStyle>& plainButtonStyle() {
     static const std::shared_ptr<const ui::ButtonStyle> style = std::make_shared<const ui::PlainButtonStyle>();
     return style;
+}
+
+// One row per variation, identified and spoken by its number from 1; `select` gets the 0-based
+// position. A row help identifier goes on every row when given.
+ui::View variationRows(const TWVariation::PickerPopoverVariationsViewModel& model,
+                       const std::function<void(std::int64_t)>& select, const std::string& rowHelp = {}) {
+    const auto& variations = model.variations.get();
+    const auto selectedIndex = model.selectedIndex.get();
+    return ui::ForEachIndex(variations.size(), [&](std::size_t i) {
+        const auto& element = variations[i];
+        const bool selected = selectedIndex && *selectedIndex >= 0 && static_cast<std::uint64_t>(*selectedIndex) == i;
+        const auto position = static_cast<std::int64_t>(i);
+        const auto glyphName = element.labelImageName;
+        const auto lanes = element.pattern;
+        auto row = ui::View(TWVariationPickerPopoverElementButtonView{
+                                selected, [select, position] { select(position); },
+                                [glyphName, lanes, selected] {
+                                    return ui::View(TWVariationPickerPopoverGlyphedElementView{
+                                        glyphName, TWVariationPickerPopoverGlyphedElementView::Pattern{lanes}, selected});
+                                }})
+                       .modifier(ax::zrAccessibilityIdentifier(TWVariationPickerPopoverIdentifiers::variationRow(i), false,
+                                                               ax::IdentifierScope::element));
+        if (!rowHelp.empty()) row = std::move(row).modifier(vf::hintcardID(rowHelp));
+        return std::move(row)
+            .accessibilityLabel(AxStrings::patternValue(position + 1))
+            .accessibilityValue(selected ? AxStrings::selectedState() : std::string());
+    });
 }
 
 } // namespace
@@ -57,36 +85,48 @@ ui::View TWVariationPickerPopoverView::body(ui::Context& ctx) const {
 ui::View TWVariationPickerVariationsOptionsView::body(ui::Context& ctx) const {
     ctx.observe(variationsViewModel);
     const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
-    const auto& variations = variationsViewModel->variations.get();
-    const auto selectedIndex = variationsViewModel->selectedIndex.get();
     // The popover outlives nothing it calls: a tap after the picker is gone does nothing.
     std::weak_ptr<TWVariationSliderInteractorActions> weakController = controller;
     const auto offset = valueOffset;
-    return ui::View(ui::VStack(
-                        ui::alignment::leading, metrics->spacing(),
-                        {ui::ForEachIndex(variations.size(), [&](std::size_t i) {
-                            const auto& element = variations[i];
-                            const bool selected = selectedIndex && *selectedIndex >= 0 &&
-                                                  static_cast<std::uint64_t>(*selectedIndex) == i;
-                            const auto number = static_cast<std::int64_t>(i);
-                            const auto glyphName = element.labelImageName;
-                            const auto lanes = element.pattern;
-                            return ui::View(TWVariationPickerPopoverElementButtonView{
-                                                selected,
-                                                [weakController, number, offset] {
-                                                    if (auto c = weakController.lock()) c->selectVariation(number + offset);
-                                                },
-                                                [glyphName, lanes, selected] {
-                                                    return ui::View(TWVariationPickerPopoverGlyphedElementView{
-                                                        glyphName, TWVariationPickerPopoverGlyphedElementView::Pattern{lanes},
-                                                        selected});
-                                                }})
-                                .modifier(ax::zrAccessibilityIdentifier(TWVariationPickerPopoverIdentifiers::variationRow(i),
-                                                                        false, ax::IdentifierScope::element))
-                                .accessibilityLabel(AxStrings::patternValue(number + 1))
-                                .accessibilityValue(selected ? AxStrings::selectedState() : std::string());
-                        })}))
+    return ui::View(ui::VStack(ui::alignment::leading, metrics->spacing(),
+                               {variationRows(*variationsViewModel, [weakController, offset](std::int64_t position) {
+                                   if (auto c = weakController.lock()) c->selectVariation(position + offset);
+                               })}))
         .modifier(vf::hintcardID(std::string(TWVariationPickerPopoverIdentifiers::variationsHelp)));
+}
+
+ui::View TWVariationPickerVariationsOptionsAndManualView::body(ui::Context& ctx) const {
+    ctx.observe(variationsViewModel);
+    ctx.observe(manualModeViewModel);
+    ctx.observe(manualModeIsFirstUsageViewModel);
+    const auto metrics = ctx.environment<TWVariationPickerPopoverMetricsKey>();
+    std::weak_ptr<TWVariationFollowPopoverControllerProtocol> weakController = controller;
+    const auto offset = variationOffset;
+    auto rows = variationRows(*variationsViewModel,
+                              [weakController, offset](std::int64_t position) {
+                                  if (auto c = weakController.lock()) c->selectVariation(position + offset);
+                              },
+                              std::string(TWVariationPickerPopoverIdentifiers::variationsHelp));
+    std::vector<ui::View> children{std::move(rows)};
+    if (!manualModeIsFirstUsageViewModel->isOn.get()) {
+        const bool manualOn = manualModeViewModel->isOn.get();
+        children.push_back(
+            ui::View(TWVariationPickerPopoverElementButtonView{
+                         manualOn,
+                         [weakController] {
+                             if (auto c = weakController.lock()) c->enableManualMode();
+                         },
+                         [manualOn] {
+                             return ui::View(TWVariationPickerPopoverGlyphedElementView{
+                                 "pencil.circle", TWVariationPickerPopoverGlyphedElementView::Manual{}, manualOn});
+                         }})
+                .modifier(ax::zrAccessibilityIdentifier(std::string(TWVariationPickerPopoverIdentifiers::manualMode), false,
+                                                        ax::IdentifierScope::element))
+                .modifier(vf::hintcardID(std::string(TWVariationPickerPopoverIdentifiers::manualModeHelp)))
+                .accessibilityLabel(AxStrings::manualPatternButtonLabel())
+                .accessibilityValue(manualOn ? AxStrings::selectedState() : std::string()));
+    }
+    return ui::VStack(ui::alignment::leading, metrics->spacing(), std::move(children));
 }
 
 ui::View TWVariationPickerPopoverElementButtonView::body(ui::Context& ctx) const {

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "binding/TWToggleViewModels.hpp"
+#include "performer/TWVariationFollowPopoverController.hpp"
 #include "performer/TWVariationPickerPopoverMetrics.hpp"
 #include "performer/TWVariationSelectionProtocols.hpp"
 #include "performer/TWVariationViewModels.hpp"
@@ -30,6 +32,18 @@ struct TWVariationPickerVariationsOptionsView {
     std::shared_ptr<TWVariation::PickerPopoverVariationsViewModel> variationsViewModel;
     std::shared_ptr<TWVariationSliderInteractorActions> controller;
     std::int64_t valueOffset = 1;
+
+    ui::View body(ui::Context& ctx) const;
+};
+
+// The rows of the follow popover: the variations, then the manual-pattern row once the region has
+// used the manual pattern. Row i selects variation i + variationOffset and leaves manual mode.
+struct TWVariationPickerVariationsOptionsAndManualView {
+    std::shared_ptr<TWVariation::PickerPopoverVariationsViewModel> variationsViewModel;
+    std::shared_ptr<TWGenericBooleanViewModel> manualModeViewModel;
+    std::shared_ptr<TWGenericBooleanViewModel> manualModeIsFirstUsageViewModel;
+    std::shared_ptr<TWVariationFollowPopoverControllerProtocol> controller;
+    std::int64_t variationOffset = 1;
 
     ui::View body(ui::Context& ctx) const;
 };
