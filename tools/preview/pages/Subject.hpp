@@ -46,5 +46,6 @@ std::vector<Subject> variationPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> kitPieceGlyphSubjects();
+std::vector<Subject> acousticDrummerSubjects();
 
 } // namespace preview

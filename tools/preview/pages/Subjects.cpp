@@ -40,6 +40,7 @@ const std::vector<Subject>& subjects() {
                  commonControlSubjects,
                  manualPatternSubjects,
                  kitPieceGlyphSubjects,
+                 acousticDrummerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
