@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
+#include "controls/layout/TWDividers.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "editors/drummers/AcousticDrummerTestSupport.hpp"
 #include "editors/drummers/kit_pieces/TWGlyph.hpp"
@@ -250,11 +252,32 @@ TEST(TWAcousticDrummerPages, TheGenericPageAndTheTwoEmptySlots) {
     EXPECT_TRUE(t::findByType<TWManualModeContainerView>(*e.window));
 }
 
-// Frames in window coordinates.
-double maxX(const ui::NodePtr& n) { return n->frame().origin.x + n->frame().size.width; }
-double maxY(const ui::NodePtr& n) { return n->frame().origin.y + n->frame().size.height; }
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
 bool inside(const ui::NodePtr& n, ui::Size window) {
-    const auto f = n->frame();
+    const auto f = placed(n);
+    if (f.size.width <= 0 || f.size.height <= 0) return false;
     return f.origin.x >= 0 && f.origin.y >= 0 && f.origin.x + f.size.width <= window.width + 0.5 &&
            f.origin.y + f.size.height <= window.height + 0.5;
 }
@@ -274,17 +297,23 @@ TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidest
         const auto accents = e.byIdentifier("accents");
         const auto fillAmount = e.byHelp("BDE_90_FillAmountKnob");
         ASSERT_TRUE(systems && accents && fillAmount);
-        EXPECT_LE(maxY(systems), accents->frame().origin.y) << "systems above accents";
+        EXPECT_LE(maxY(systems), minY(accents)) << "systems above accents";
         // Hi-hat, cymbals, toms from left to right, all left of the picker.
         const auto hiHat = e.glyph(TWGlyph::hihatclosed()), crash = e.glyph(TWGlyph::crash()), toms = e.glyph(TWGlyph::lowtom());
-        EXPECT_LT(maxX(hiHat), crash->frame().origin.x);
-        EXPECT_LT(maxX(crash), toms->frame().origin.x);
-        EXPECT_LT(maxX(toms), t::findByIdentifier(systems, "variation")->frame().origin.x);
+        EXPECT_LT(maxX(hiHat), minX(crash));
+        EXPECT_LT(maxX(crash), minX(toms));
+        EXPECT_LT(maxX(toms), minX(t::findByIdentifier(systems, "variation")));
+        // The divider between the rows meets the one in the column at the right.
+        const auto dividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+        const auto columnDividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+        ASSERT_FALSE(dividers.empty());
+        ASSERT_FALSE(columnDividers.empty());
+        EXPECT_NEAR(minY(dividers.front()), minY(columnDividers.back()), 0.5);
         if (c.sideBySide) {
-            EXPECT_LE(maxX(accents), fillAmount->frame().origin.x);
+            EXPECT_LE(maxX(accents), minX(fillAmount));
             for (const auto& n : {systems, accents, fillAmount}) EXPECT_TRUE(inside(n, c.size));
         } else {
-            EXPECT_LE(maxY(accents), fillAmount->frame().origin.y) << "the panel below the rows";
+            EXPECT_LE(maxY(accents), minY(fillAmount)) << "the panel below the rows";
             EXPECT_TRUE(inside(systems, c.size));
             EXPECT_LE(maxX(accents), c.size.width + 0.5);
         }
@@ -308,17 +337,17 @@ TEST(TWAcousticDrummerPages, TheDetailsPageSetsTheKnobAboveItsThreeMenus) {
         const auto rightHand = e.byHelp("BDE_098_HiHatPopupMenu");
         const auto humanize = e.byHelp("BDE_96_HumanizeKnob");
         ASSERT_TRUE(knob && snare && percussion && rightHand && humanize);
-        EXPECT_LE(maxY(knob), snare->frame().origin.y);
-        EXPECT_LE(maxX(snare), percussion->frame().origin.x);
-        EXPECT_LE(maxX(percussion), rightHand->frame().origin.x);
-        EXPECT_DOUBLE_EQ(snare->frame().origin.y, rightHand->frame().origin.y) << "one row";
-        const double knobCentre = knob->frame().origin.x + knob->frame().size.width / 2;
-        const double menusCentre = (snare->frame().origin.x + maxX(rightHand)) / 2;
+        EXPECT_LE(maxY(knob), minY(snare));
+        EXPECT_LE(maxX(snare), minX(percussion));
+        EXPECT_LE(maxX(percussion), minX(rightHand));
+        EXPECT_NEAR(minY(t::findByType<ui::Menu>(snare)), minY(t::findByType<ui::Menu>(rightHand)), 0.5) << "one row";
+        const double knobCentre = (minX(knob) + maxX(knob)) / 2;
+        const double menusCentre = (minX(snare) + maxX(rightHand)) / 2;
         EXPECT_NEAR(knobCentre, menusCentre, 1) << "the knob spans the three columns";
         if (c.sideBySide) {
-            EXPECT_LE(maxX(rightHand), humanize->frame().origin.x);
+            EXPECT_LE(maxX(rightHand), minX(humanize));
         } else {
-            EXPECT_LE(maxY(rightHand), humanize->frame().origin.y);
+            EXPECT_LE(maxY(rightHand), minY(humanize));
         }
         EXPECT_LE(maxX(rightHand), c.size.width + 0.5) << "no menu cut off at the right";
     }

@@ -12,6 +12,7 @@
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
+#include "performer/TWCharacterCommonParameterIDs.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
@@ -37,7 +38,7 @@ base::AnyValue patterns(const std::vector<std::string>& steps, std::size_t lanes
 
 // A drummer on the hi-hat with kick accents, playing brushes; the editor keeps what it shows alive.
 struct DrummerRegion {
-    DrummerRegion() {
+    explicit DrummerRegion(bool manualMode) {
         host->setCharacterType(CharacterType::acousticDrummer);
         host->declareParameter("kitpieceFocus", {Property::Integer{1, 3, 1}});
         for (const char* menu : {"snareArticulation", "percStyle", "rightHandArticulation1", "rightHandArticulation2",
@@ -51,10 +52,11 @@ struct DrummerRegion {
                  {"snareEnabled", false}, {"brushSweepEnabled", true}, {"ghostNotes", 40.0},
                  {"snareArticulation", std::int64_t{2}}, {"percStyle", std::int64_t{4}},
                  {"rightHandArticulation1", std::int64_t{3}}, {"accentVariation", std::int64_t{2}},
-                 {"systemVariation1", std::int64_t{3}}, {"Common.manualModeEnabled", true},
+                 {"systemVariation1", std::int64_t{3}}, {"Common.manualModeEnabled", manualMode},
                  {"Common.manualModeIsBars", false}, {"Common.manualModeStepsCount", std::int64_t{16}},
                  {"Common.manualModeBarsCount", std::int64_t{1}}, {"Common.manualModeNominator", std::int64_t{4}},
-                 {"Common.manualModeDenominator", std::int64_t{4}}, {"manualSnare", std::string("....x.......x...")},
+                 {"Common.manualModeDenominator", std::int64_t{4}},
+                 {TWCharacterCommonParameterIDs::acousticDrummerV2().speed, std::int64_t{1}}, {"manualSnare", std::string("....x.......x...")},
                  {"manualKick", std::string("x.......x.x.....")}})
             host->store(id, value);
         host->setCharacterValues(base::AnyValue::Dictionary{
@@ -70,7 +72,7 @@ struct DrummerRegion {
 };
 
 ui::View drummerPage(TWEditorPage page) {
-    const DrummerRegion region;
+    const DrummerRegion region(page == TWEditorPage::manual);
     region.picker->items.set({TWEditorPage::main, TWEditorPage::details, TWEditorPage::manual});
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
@@ -84,21 +86,24 @@ ui::View drummerPage(TWEditorPage page) {
         .background(TWColors::editorContainerBackground());
 }
 
-// The accents row's picker is the last button of the main page's rows.
+ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
+    if (!node) return nullptr;
+    if (matches(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstNode(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+ui::NodePtr identified(const ui::NodePtr& root, const std::string& identifier) {
+    return firstNode(root, [&identifier](const ui::Node& node) { return node.accessibility().identifier == identifier; });
+}
+
+// Clicks the accents row's picker button.
 void openAccentsPicker(ui::ViewHost& host) {
-    std::vector<ui::NodePtr> buttons;
-    std::function<void(const ui::NodePtr&)> walk = [&](const ui::NodePtr& node) {
-        if (node->as<ui::Button>()) buttons.push_back(node);
-        for (const auto& child : node->children()) walk(child);
-    };
-    std::function<ui::NodePtr(const ui::NodePtr&)> accents = [&](const ui::NodePtr& node) -> ui::NodePtr {
-        if (node->accessibility().identifier == "accents") return node;
-        for (const auto& child : node->children())
-            if (auto found = accents(child)) return found;
-        return nullptr;
-    };
-    if (auto row = accents(host.root())) walk(row);
-    if (!buttons.empty()) ui::tap(host, buttons.front());
+    const auto picker = identified(identified(host.root(), "accents"), "variation");
+    if (auto button = firstNode(picker, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; }))
+        ui::tap(host, button);
 }
 
 const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};

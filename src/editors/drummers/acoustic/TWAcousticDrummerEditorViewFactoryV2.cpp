@@ -33,11 +33,15 @@ ui::View identifiedPicker(ui::View picker) {
         .modifier(hintcardID("BDE_017_VariationSelecter"));
 }
 
+// Both rows stand as tall as a plain picker, so that the divider between them meets the one at the right.
 ui::View gridRow(const std::string& identifier, ui::View buttons, const std::string& buttonsLabel, ui::View picker,
                  const std::string& pickerLabel) {
+    auto pickerCell = ui::View(TWDrummerGridRowSecondColumnView{std::move(picker)})
+                          .frame(ui::FlexibleFrame{.minHeight = TWVariation::PickerView::minimumHeight})
+                          .accessibilityLabel(pickerLabel);
     return ui::View(ui::GridRow(variationIconCenter(),
                                 {ui::View(TWDrummerGridRowFirstColumnView{std::move(buttons)}).accessibilityLabel(buttonsLabel),
-                                 ui::View(TWDrummerGridRowSecondColumnView{std::move(picker)}).accessibilityLabel(pickerLabel)}))
+                                 std::move(pickerCell)}))
         .modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::area));
 }
 
@@ -83,7 +87,9 @@ struct AcousticDrummerDetailsEditorLayoutView {
                                   boundedSpacer(22, 38)}))
             .labeledContentStyle(std::make_shared<TWMenuPickerVerticalCenteredLabelStyle>())
             .accessibilityElement(ui::AccessibilityChildBehavior::contain)
-            .accessibilityLabel(AxStrings::detailsEditorGroupLabel());
+            .accessibilityLabel(AxStrings::detailsEditorGroupLabel())
+            // The bounded spacers keep the group together; the page around it is the editor's.
+            .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity});
     }
 };
 
