@@ -113,15 +113,48 @@ std::vector<TWCharacterGenre> SampleDatasource::characters(const std::string& ca
 
 std::optional<std::string> SampleDatasource::categoryIdentifier(const std::string& characterIdentifier) const {
     auto found = categoryOfCharacter_.find(characterIdentifier);
-    if (found == categoryOfCharacter_.end()) return std::nullopt;
-    return found->second;
+    if (found != categoryOfCharacter_.end()) return found->second;
+    for (const auto& category : categories_) {
+        auto genres = genres_.find(category.identifier);
+        if (genres == genres_.end()) continue;
+        for (const auto& genre : genres->second) {
+            for (const auto& character : genre.characters) {
+                if (character.identifier == characterIdentifier) return category.identifier;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Character> SampleDatasource::catalogueCharacter(const std::string& characterID) const {
+    for (const auto& [category, genres] : genres_) {
+        for (const auto& genre : genres) {
+            for (const auto& character : genre.characters) {
+                if (character.identifier == characterID) return character;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// As a host does: the region takes the character of the catalogue and the selection is announced.
+void SampleDatasource::switchToCharacter(const std::string& characterID) {
+    auto character = catalogueCharacter(characterID);
+    if (!character) return;
+    currentCharacter_ = character;
+    characterType_ = character->characterType;
+    deliver([this] { regionSelection_.send(); });
 }
 
 void SampleDatasource::changeCharacterKeepingKit(const std::string& characterID) {
     log("changeCharacterKeepingKit(" + characterID + ")");
+    switchToCharacter(characterID);
 }
 
-void SampleDatasource::changeCharacter(const std::string& characterID) { log("changeCharacter(" + characterID + ")"); }
+void SampleDatasource::changeCharacter(const std::string& characterID) {
+    log("changeCharacter(" + characterID + ")");
+    switchToCharacter(characterID);
+}
 
 void SampleDatasource::prepareCharacterChange(std::function<void()> completion) {
     log("prepareCharacterChange");

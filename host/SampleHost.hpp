@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "binding/TonewrightUIDatasource.hpp"
@@ -48,11 +49,14 @@ public:
     void setCharacterValues(std::optional<base::AnyValue::Dictionary> values) { characterValues_ = std::move(values); }
     void setCharacterCategories(std::vector<TWCharacterCategory> categories) { categories_ = std::move(categories); }
     void setGenres(const std::string& categoryIdentifier, std::vector<TWCharacterGenre> genres) { genres_[categoryIdentifier] = std::move(genres); }
+    // The category of a character is the one whose genres list it, unless set here.
     void setCategoryOfCharacter(const std::string& characterID, std::string categoryIdentifier) { categoryOfCharacter_[characterID] = std::move(categoryIdentifier); }
     void setHandlesCharacterChange(bool handles) { handlesCharacterChange_ = handles; }
     // When false, completions of prepareCharacterChange are kept until runPendingCharacterChange().
     void setCompletesCharacterChangeAtOnce(bool atOnce) { completesAtOnce_ = atOnce; }
     void runPendingCharacterChange();
+    // Hands the kept completions to the caller, who may run them as a careless host would.
+    std::vector<std::function<void()>> takePendingCharacterChanges() { return std::exchange(pendingCompletions_, {}); }
     void setHidesFollowElements(bool hides) { hidesFollowElements_ = hides; }
     void setTimeSignature(std::optional<TWTimeSignature> signature) { timeSignature_ = signature; }
     void setTesseraFocus(bool focus) { tesseraFocus_ = focus; }
@@ -145,6 +149,8 @@ private:
     void log(std::string call) { calls_.push_back(std::move(call)); }
     void announceWrite(const std::string& parameterID);
     void announceProperty(const TWDatasourceBoolKeyPath& keyPath);
+    std::optional<Character> catalogueCharacter(const std::string& characterID) const;
+    void switchToCharacter(const std::string& characterID);
     // Sends now, queues or drops, as the announcement mode says.
     void deliver(std::function<void()> announcement);
     std::vector<std::string> manualPatternLaneValues() const;

@@ -72,6 +72,8 @@ struct Picker : Modifiable<Picker> {
     // Between the chosen row's text and its chevron, and between the title and them.
     static constexpr double selectedValueSpacing = 4;
     static constexpr double selectedValueGap = 8;
+    // The closed pop-up's chosen row and chevron while the picker is disabled.
+    static constexpr double disabledValueOpacity = 0.5;
     View label = {};
     View content = {};
     std::function<AnyEquatable()> selection = {};

@@ -133,6 +133,11 @@ struct MenuContentKey {
     using Value = bool;
     static Value defaultValue() { return false; }
 };
+// True in a form's rows, where a switch ends its row as the platform's grouped form draws it.
+struct FormContentKey {
+    using Value = bool;
+    static Value defaultValue() { return false; }
+};
 struct ScrollDisabledKey {
     using Value = bool;
     static Value defaultValue() { return false; }

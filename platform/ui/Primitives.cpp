@@ -103,9 +103,16 @@ std::string Button::attributes() const {
 }
 
 void Button::expand(detail::Expansion& expansion) const {
-    const auto style = expansion.environment().get<ButtonStyleKey>();
+    const auto& environment = expansion.environment();
+    const auto style = environment.get<ButtonStyleKey>();
     const bool isPressed = expansion.context().state<bool>(pressedStateName, false).get();
-    expansion.child(style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label);
+    View body = style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label;
+    // An open menu marks its entries as the platform does: dimmed while disabled, red when destructive.
+    if (environment.get<MenuContentKey>()) {
+        if (!environment.get<IsEnabledKey>()) body = std::move(body).foregroundColor(Color::secondary());
+        else if (role == ButtonRole::destructive) body = std::move(body).foregroundColor(Color::red());
+    }
+    expansion.child(std::move(body));
 }
 
 void Toggle::expand(detail::Expansion& expansion) const {
@@ -130,7 +137,10 @@ void Picker::expand(detail::Expansion& expansion) const {
     std::vector<View> shown;
     if (auto text = selectedRowText()) shown.emplace_back(Text(std::move(*text)).lineLimit(1));
     shown.emplace_back(Image::system("chevron.up.chevron.down").imageScale(ImageScale::small));
-    expansion.child(ChildRole::selectedValue, HStack(alignment::vCenter, selectedValueSpacing, std::move(shown)).accessibilityHidden());
+    View value = HStack(alignment::vCenter, selectedValueSpacing, std::move(shown));
+    // Disabled, it shows its choice dimmed, as the platform's pop-up does.
+    if (!expansion.environment().get<IsEnabledKey>()) value = std::move(value).opacity(disabledValueOpacity);
+    expansion.child(ChildRole::selectedValue, std::move(value).accessibilityHidden());
 }
 
 // The label is the menu's trigger, drawn by the button style as a button's label is.
@@ -154,20 +164,23 @@ void Label::expand(detail::Expansion& expansion) const {
     expansion.child(style ? style->makeBody(LabelStyleConfiguration{title, icon}) : View(HStack({icon, title})));
 }
 
-void Form::expand(detail::Expansion& expansion) const { expansion.child(content); }
+void Form::expand(detail::Expansion& expansion) const {
+    expansion.add("0", ChildRole::content, content, expansion.environment().with<FormContentKey>(true));
+}
 
 Section::Section(std::string headerText, View sectionContent)
     : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
 
+namespace {
+// A section's header names its rows and its footer explains them: neither may read as a row. A
+// font or colour the caller gives the view itself still wins.
+View sectionNote(const View& note) { return note.font(Font::footnote()).foregroundColor(Color::secondary()); }
+} // namespace
+
 void Section::expand(detail::Expansion& expansion) const {
-    // In an open menu a header names its entries; it must not read as one of them.
-    if (header && expansion.environment().get<MenuContentKey>()) {
-        expansion.child(ChildRole::header, header->font(Font::footnote()).foregroundColor(Color::secondary()));
-    } else if (header) {
-        expansion.child(ChildRole::header, *header);
-    }
+    if (header) expansion.child(ChildRole::header, sectionNote(*header));
     expansion.child(content);
-    if (footer) expansion.child(ChildRole::footer, *footer);
+    if (footer) expansion.child(ChildRole::footer, sectionNote(*footer));
 }
 
 void NavigationStack::expand(detail::Expansion& expansion) const { expansion.child(root); }

@@ -41,7 +41,11 @@ View SwitchToggleBody::body(Context& ctx) const {
     View indicator = ZStack(isOn ? Alignment::trailing() : Alignment::leading(),
                             {Capsule().fill(isOn ? toggleTint(environment) : Color::white().opacity(0.18)),
                              Circle().fill(Paint(Color::white()).dropShadow(Color::black().opacity(0.3), 1, 0, 0.5)).frame(knob, knob).padding(1)});
-    return besideLabel(environment, indicator.frame(trackWidth, trackHeight), label, false);
+    indicator = indicator.frame(trackWidth, trackHeight);
+    if (environment.get<FormContentKey>() && !environment.get<LabelsHiddenKey>()) {
+        return HStack(alignment::vCenter, 6, {label, Spacer(), std::move(indicator)});
+    }
+    return besideLabel(environment, std::move(indicator), label, false);
 }
 
 // The platform's toggle outside menus is a check box.

@@ -331,6 +331,8 @@ private:
                 isPresented.set(false);
                 if (auto owner = weakNode.lock()) owner->setNeedsUpdate();
             }));
+            // Presented content is not in the anchor's form, whatever environment it inherits.
+            environment = environment.with<FormContentKey>(false);
             if (request.kind == PresentationKind::menu) environment = environment.with<MenuContentKey>(true);
             const View view = rebuild ? request.build() : content->view_;
             resolve(*content, view, environment);

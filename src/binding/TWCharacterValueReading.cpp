@@ -1,8 +1,6 @@
 #include "binding/TWCharacterValueReading.hpp"
 
 namespace ZRTonewrightUI::TWCharacterValueReading {
-namespace {
-
 std::optional<base::AnyValue> entry(const TonewrightUIDatasource& datasource, std::string_view key) {
     const auto values = datasource.characterValues();
     if (!values) return std::nullopt;
@@ -10,6 +8,8 @@ std::optional<base::AnyValue> entry(const TonewrightUIDatasource& datasource, st
     if (found == values->end()) return std::nullopt;
     return found->second;
 }
+
+namespace {
 
 std::optional<std::vector<std::string>> strings(const base::AnyValue& value) {
     const auto* list = value.asList();

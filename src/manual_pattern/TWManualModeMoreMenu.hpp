@@ -65,7 +65,7 @@ private:
 };
 
 // Tells the presenter to re-read the paste flags whenever the host's clipboard changes.
-class TWManualModeMoreMenuInteractor : public std::enable_shared_from_this<TWManualModeMoreMenuInteractor> {
+class TWManualModeMoreMenuInteractor {
     struct Token {};
 
 public:

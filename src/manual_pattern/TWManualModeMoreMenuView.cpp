@@ -1,5 +1,6 @@
 #include "manual_pattern/TWManualModeMoreMenuView.hpp"
 
+#include <optional>
 #include <string>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "performer/TWVariationPickerPopoverView.hpp"
 
+#include <algorithm>
+
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "controls/MakeLocalizedText.hpp"
 #include "controls/style/TWColors.hpp"
@@ -34,6 +36,40 @@ struct ManualModeTextView {
             .foregroundColor(ui::Color::primary())
             .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()});
     }
+};
+
+// Rows one above the other, leading, each as wide as the widest. A variation row's fixed grid is a
+// little wider than the follow popover leaves it, so a plain stack would end the manual-pattern
+// row short of the rows above it.
+class EqualWidthRowsLayout final : public ui::Layout {
+public:
+    explicit EqualWidthRowsLayout(double spacing) : spacing_(spacing) {}
+
+    ui::Size sizeThatFits(ui::ProposedSize proposal, const ui::LayoutSubviews& subviews) const override {
+        const double width = widestRow(proposal, subviews);
+        double height = 0;
+        for (std::size_t i = 0; i < subviews.size(); ++i) {
+            height += subviews[i].sizeThatFits({width, std::nullopt}).height + (i > 0 ? spacing_ : 0);
+        }
+        return {width, height};
+    }
+    void placeSubviews(ui::Rect bounds, ui::ProposedSize, const ui::LayoutSubviews& subviews) const override {
+        const double width = bounds.size.width;
+        double y = bounds.origin.y;
+        for (const auto& row : subviews) {
+            const double height = row.sizeThatFits({width, std::nullopt}).height;
+            row.place(ui::Rect{{bounds.origin.x, y}, {width, height}}, {width, std::nullopt});
+            y += height + spacing_;
+        }
+    }
+
+private:
+    static double widestRow(ui::ProposedSize proposal, const ui::LayoutSubviews& subviews) {
+        double width = 0;
+        for (const auto& row : subviews) width = std::max(width, row.sizeThatFits({proposal.width, std::nullopt}).width);
+        return width;
+    }
+    double spacing_;
 };
 
 const std::shared_ptr<const ui::ButtonStyle>& plainButtonStyle() {
@@ -126,7 +162,7 @@ ui::View TWVariationPickerVariationsOptionsAndManualView::body(ui::Context& ctx)
                 .accessibilityLabel(AxStrings::manualPatternButtonLabel())
                 .accessibilityValue(manualOn ? AxStrings::selectedState() : std::string()));
     }
-    return ui::VStack(ui::alignment::leading, metrics->spacing(), std::move(children));
+    return ui::CustomLayout(std::make_shared<const EqualWidthRowsLayout>(metrics->spacing()), std::move(children));
 }
 
 ui::View TWVariationPickerPopoverElementButtonView::body(ui::Context& ctx) const {

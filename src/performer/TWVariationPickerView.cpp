@@ -95,7 +95,11 @@ ui::View emptyView() { return ui::EmptyView(); }
 std::string TWVariation::pickerAccessibilityValue(const std::string& label) {
     std::string_view number(label);
     number = number.substr(0, number.find('.'));
-    if (!number.empty() && number.front() == '+') number.remove_prefix(1);
+    // One sign at most: "+-5" is no number.
+    if (!number.empty() && number.front() == '+') {
+        number.remove_prefix(1);
+        if (!number.empty() && number.front() == '-') return {};
+    }
     std::int64_t n = 0;
     const auto* end = number.data() + number.size();
     const auto [parsed, error] = std::from_chars(number.data(), end, n);

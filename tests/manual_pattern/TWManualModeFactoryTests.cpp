@@ -214,7 +214,8 @@ TEST(TWManualModeFactory, aStepTapOnFirstUseEnablesThenWritesThroughTheRebuilds)
     EXPECT_TRUE(t::findByText(view, "Click a step to create a manual pattern."));
     std::weak_ptr<TWManualModeLaneInteractor> tapped = fixture.objects().pageObjects[0].lanes[1].first.laneInteractor;
 
-    ASSERT_TRUE(t::tap(view, t::findByIdentifier(t::findByIdentifier(view, "row_2"), "step_3")));
+    // By point, as the pointer reaches it through the whole page.
+    ASSERT_TRUE(t::click(view, t::centre(t::findByIdentifier(t::findByIdentifier(view, "row_2"), "step_3"))));
     EXPECT_EQ(fixture.host->calls(),
               (Calls{"setValues({Common.manualModeBarsCount: 1, Common.manualModeDenominator: 4, Common.manualModeEnabled: true, "
                      "Common.manualModeIsBars: true, Common.manualModeNominator: 4, Common.manualModeStepsCount: 16})",

@@ -153,6 +153,14 @@ TEST(TWVariationFollowPickerPopoverView, IsOneRootAreaWithRowsInsideTheMargin) {
     EXPECT_DOUBLE_EQ(f.row(1)->frame().origin.y - list->frame().origin.y, 10);
     // The follow section lies below the rows.
     EXPECT_GT(f.chordsSwitch()->frame().origin.y, f.node("manualMode")->frame().origin.y);
+
+    // The manual-pattern row lines up with the variation rows, 8 points below the last one,
+    // though their grids are wider than the popover leaves them.
+    const auto manual = f.node("manualMode")->frame(), last = f.row(2)->frame();
+    EXPECT_DOUBLE_EQ(manual.origin.x, last.origin.x);
+    EXPECT_DOUBLE_EQ(manual.size.width, last.size.width);
+    EXPECT_DOUBLE_EQ(manual.origin.y - (last.origin.y + last.size.height), 8);
+    EXPECT_DOUBLE_EQ(manual.size.height, 33 + 2 * 6);
 }
 
 TEST(TWVariationFollowPickerPopoverView, ExtraElementComesFirstInASectionOfItsOwnWhileShown) {

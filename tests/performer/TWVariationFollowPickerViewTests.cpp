@@ -217,6 +217,7 @@ TEST(TWVariationFollowPickerView, AccessibilityValueJoinsPatternAndFollowPrompt)
     const Case cases[] = {
         {"a variation, following nothing", "3", std::nullopt, "Pattern 3"},
         {"a signed number", "+7", std::nullopt, "Pattern 7"},
+        {"two signs", "+-7", std::nullopt, ""},
         {"a numbered symbol name", "12.circle", std::nullopt, "Pattern 12"},
         {"the manual pattern, following", "pencil", "Follow: Chord Rhythm", "Manual Pattern,Following rhythm from Follow: Chord Rhythm"},
         {"before the first refresh, following", "", "Follow: Keys", ",Following rhythm from Follow: Keys"},

@@ -5,6 +5,7 @@
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "shell/ShellTestSupport.hpp"
+#include "shell/TWContainerViewInteractorV2.hpp"
 #include "shell/TWContainerViewV2.hpp"
 #include "ui/testing/Inspector.hpp"
 
@@ -49,6 +50,23 @@ TEST_F(ContainerViewFixture, ShowsThePromptOrTheEditorByContent) {
     viewModel->contentType.set(TWContainerContentType::empty);
     host.update();
     EXPECT_NE(ui::testing::findByText(host, "prompt"), nullptr);
+}
+
+TEST_F(ContainerViewFixture, FollowsTheHostsPlayerKindThroughItsInteractor) {
+    auto host = std::make_shared<SampleDatasource>();
+    auto interactor = TWContainerViewInteractorV2::make(host, viewModel);
+    ui::ViewHost window(container(), {600, 300});
+    const struct {
+        int kind;
+        const char* shown;
+    } cases[] = {{4, "editor"}, {0, "prompt"}, {2, "editor"}, {0, "prompt"}, {200, "editor"}};
+    for (const auto& c : cases) {
+        host->setCharacterType(kind(c.kind));
+        host->sendRegionSelectionDidChange();
+        window.update();
+        EXPECT_NE(ui::testing::findByText(window, c.shown), nullptr) << c.kind;
+        EXPECT_EQ(ui::testing::findAllByType<ui::Text>(window).size(), 1u) << c.kind;
+    }
 }
 
 TEST_F(ContainerViewFixture, WritesTheSizeClassesOfItsSizeAndAFixedMenuOrderForItsContent) {

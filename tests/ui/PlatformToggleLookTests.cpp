@@ -96,6 +96,40 @@ TEST(PlatformToggleLook, ASwitchFollowsItsLabelWithTheKnobAtTheEndOfItsState) {
     }
 }
 
+TEST(PlatformToggleLook, InAFormASwitchEndsItsRowButNotInWhatTheFormPresents) {
+    PlainToggle model;
+    PlainToggle inPopover;
+    bool presented = false;
+    const auto switchStyle = std::make_shared<const ui::SwitchToggleStyle>();
+    auto popoverSwitch = [&] {
+        return ui::View(ui::Toggle("Swing Lock", inPopover.binding())).toggleStyle(switchStyle).frame(200, 40);
+    };
+    ui::ViewHost host(ui::View(ui::Form(ui::Section(ui::View(ui::Toggle("Chords", model.binding())).toggleStyle(switchStyle)
+                                                        .popover(ui::Binding<bool>([&] { return presented; },
+                                                                                   [&](bool value) { presented = value; }),
+                                                                 popoverSwitch))))
+                          .frame(320, 200),
+                      {400, 400});
+    const auto trackOf = [](const ui::NodePtr& toggle) {
+        return t::find(t::findByType<ui::SwitchToggleBody>(toggle), [](const ui::Node& n) { return n.as<ui::ZStack>() != nullptr; });
+    };
+    const auto rowToggle = t::findByType<ui::Toggle>(t::findByType<ui::Form>(host));
+    const auto form = t::findByType<ui::Form>(host)->frame();
+    const auto track = trackOf(rowToggle)->frame();
+    EXPECT_DOUBLE_EQ(track.origin.x + track.size.width, form.origin.x + form.size.width - ui::Form::horizontalInset);
+    EXPECT_DOUBLE_EQ(t::findByText(rowToggle, "Chords")->frame().origin.x, form.origin.x + ui::Form::horizontalInset);
+    ASSERT_TRUE(t::click(host, t::centre(trackOf(rowToggle))));
+    EXPECT_TRUE(model.isOn);
+
+    presented = true;
+    t::findByType<ui::Toggle>(host)->setNeedsUpdate();
+    host.update();
+    ASSERT_EQ(host.presentations().size(), 1u);
+    const auto presentedToggle = t::findByType<ui::Toggle>(host.presentations()[0].content);
+    const auto label = t::findByText(presentedToggle, "Swing Lock")->frame();
+    EXPECT_DOUBLE_EQ(trackOf(presentedToggle)->frame().origin.x, label.origin.x + label.size.width + 6) << "beside its label";
+}
+
 TEST(PlatformToggleLook, HiddenLabelsLeaveTheIndicatorAlone) {
     PlainToggle model;
     ui::ViewHost host(ui::View(ui::Toggle("Brushes", model.binding())).labelsHidden(), {300, 100});

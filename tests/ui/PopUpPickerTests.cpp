@@ -64,6 +64,16 @@ TEST(PopUpPicker, TheChosenRowFollowsTheSelection) {
     EXPECT_EQ(t::text(selectedValue(host)), "Sync");
 }
 
+TEST(PopUpPicker, DisabledItDimsItsChoice) {
+    for (const bool enabled : {true, false}) {
+        ui::ViewHost host(popUp(rates(1)).disabled(!enabled), {300, 100});
+        host.update();
+        const auto* opacity = t::modifier<ui::Opacity>(selectedValue(host));
+        EXPECT_DOUBLE_EQ(opacity ? opacity->value : 1.0, enabled ? 1 : 0.5) << enabled;
+        EXPECT_EQ(t::isEnabled(t::findByType<ui::Picker>(host)), enabled);
+    }
+}
+
 TEST(PopUpPicker, InAFormTitleLeadsAndTheChosenRowTrailsAcrossTheRow) {
     ui::ViewHost host(ui::Form(ui::Section(ui::Group({popUp(rates(2))}))), {300, 100});
     host.update();

@@ -364,6 +364,26 @@ TEST(PresentationMenu, EntriesLieInsideTheMenusMarginsAndDividersSpanItsWidth) {
     EXPECT_DOUBLE_EQ(menu.origin.y + menu.size.height, entries[2]->frame().origin.y + entries[2]->frame().size.height + insets.bottom);
 }
 
+TEST(PresentationMenu, DisabledEntriesAreDimmedAndDestructiveOnesRed) {
+    const auto entryColor = [](const ui::NodePtr& entry) -> std::optional<ui::Color> {
+        const auto coloured = t::find(entry, [](const ui::Node& node) { return node.modifier<ui::ForegroundColor>() != nullptr; });
+        if (!coloured) return std::nullopt;
+        return t::modifier<ui::ForegroundColor>(coloured)->color;
+    };
+    const auto reset = [] { return ui::Button("Reset", [] {}, ui::ButtonRole::destructive); };
+    ui::ViewHost host(ui::VStack({ui::Menu("More", ui::Group({ui::Button("Copy", [] {}), ui::Button("Paste", [] {}).disabled(true), reset(),
+                                                              reset().disabled(true)})),
+                                  reset()}),
+                      {300, 300});
+    const auto menu = t::findByType<ui::Menu>(host);
+    EXPECT_EQ(entryColor(t::findByType<ui::Button>(host)), std::nullopt) << "outside a menu the style decides";
+    ASSERT_TRUE(t::openMenu(host, menu));
+    const auto entries = t::menuEntries(host, menu);
+    ASSERT_EQ(entries.size(), 4u);
+    const std::optional<ui::Color> expected[] = {std::nullopt, ui::Color::secondary(), ui::Color::red(), ui::Color::secondary()};
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entryColor(entries[i]), expected[i]) << i;
+}
+
 TEST(PresentationMenu, ChoosingAnEntryRunsItOnceAndClosesTheMenusItWasChosenIn) {
     MenuFixture fixture;
     ui::ViewHost host(fixture.menu(), {300, 300});
@@ -530,8 +550,18 @@ TEST(PresentationMenu, ASectionHeaderInAnOpenMenuIsSetApartFromItsEntries) {
     EXPECT_EQ(header->environment().get<ui::ForegroundStyleKey>(), ui::Paint(ui::Color::secondary()));
     EXPECT_LT(header->frame().size.height, entry->frame().size.height) << "smaller than an entry";
 
-    ui::ViewHost inForm(ui::Form(sectioned()), {300, 300});
-    const auto formHeader = t::findByText(inForm, "Bars");
-    ASSERT_TRUE(formHeader);
-    EXPECT_NE(formHeader->environment().get<ui::FontKey>(), ui::Font::footnote()) << "outside a menu a header keeps its look";
+}
+
+TEST(PresentationMenu, ASectionsFooterIsSmallAndSecondaryUnlessItsViewSaysOtherwise) {
+    ui::ViewHost host(ui::Form(ui::Group({ui::Section(ui::View(ui::Toggle("Swing", ui::Binding<bool>::constant(true))), std::nullopt,
+                                                      ui::View(ui::Text("Lock parameters"))),
+                                          ui::Section(ui::View(ui::Toggle("Fills", ui::Binding<bool>::constant(true))), std::nullopt,
+                                                      ui::View(ui::Text("Own look")).font(ui::Font::title()))})),
+                      {300, 300});
+    const auto footer = t::findByText(host, "Lock parameters");
+    const auto own = t::findByText(host, "Own look");
+    ASSERT_TRUE(footer && own);
+    EXPECT_EQ(footer->environment().get<ui::FontKey>(), ui::Font::footnote());
+    EXPECT_EQ(footer->environment().get<ui::ForegroundStyleKey>(), ui::Paint(ui::Color::secondary()));
+    EXPECT_EQ(own->environment().get<ui::FontKey>(), ui::Font::title());
 }

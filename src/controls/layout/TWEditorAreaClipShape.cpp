@@ -16,7 +16,8 @@ ui::View TWEditorAreaClipShapeModifierDeskora::body(const ui::View& content, ui:
         shape.fill(ui::Paint(ui::Color::white()).innerShadow(TWColors::editorAreaShadow(), 2, 0, 1))
             .blendMode(ui::BlendMode::multiply)
             .allowsHitTesting(false);
-    const ui::View border = shape.inset(-1).strokeBorder(TWColors::editorAreaBorderGradient(), 1);
+    // Decoration only: drawn over the whole area, it must not take the clicks meant for the content.
+    const ui::View border = shape.inset(-1).strokeBorder(TWColors::editorAreaBorderGradient(), 1).allowsHitTesting(false);
     return content.overlay(edgeShadow).clipShape(shape, true).overlay(border);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ControlsTesting.hpp"
 #include "controls/layout/TWEditorAreaClipShape.hpp"
 #include "controls/style/TWColors.hpp"
+#include "ui/testing/Pointer.hpp"
 
 namespace {
 
@@ -63,6 +64,16 @@ TEST(EditorAreaClipShape, ShadesTheEdgesInsideAndFramesThemOutside) {
     EXPECT_TRUE(border->strokeInside);
     EXPECT_EQ(border->strokeStyle.lineWidth, 1);
     EXPECT_EQ(*border->stroke, ui::Paint(TWColors::editorAreaBorderGradient()));
+}
+
+TEST(EditorAreaClipShape, ClicksReachTheContentThroughTheShadowAndTheBorder) {
+    int clicks = 0;
+    // The button lies inside the clipped view, not under its modifiers.
+    ui::ViewHost host(editorAreaClipShape(ui::View(ui::HStack({ui::Button("editor", [&] { ++clicks; })}))
+                                              .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity})),
+                      {800, 600});
+    EXPECT_TRUE(testing::click(host, testing::centre(clippedContent(host))));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(EditorAreaClipShape, TheTabletFormOnlyRoundsWhateverTheSizeClasses) {

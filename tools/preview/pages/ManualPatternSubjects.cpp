@@ -169,13 +169,15 @@ void openLengthMenu(ui::ViewHost& host) {
     if (auto menu = host.root() ? firstPresentingMenu(host.root()) : nullptr) ui::openMenu(host, menu);
 }
 
-// The drummer's way: kick and snare have mute buttons over the host's switches, the hat has none.
+// A drummer's three lanes, each with its mute button over the host's switch (the hat's is off).
+// The kit pieces' glyphs come with the players, so the buttons hold their place without a picture.
 ui::View builtPage(bool isBars, std::int64_t steps, std::int64_t bars) {
     const ManualRegion region(true, isBars, steps, bars);
     region.host->store("Mute.kick", true);
     region.host->store("Mute.snare", true);
     std::vector<TWManualModeLaneObject> laneObjects;
-    for (const auto& [name, parameterID] : {std::pair{"Kick", "Mute.kick"}, std::pair{"Snare", "Mute.snare"}}) {
+    for (const auto& [name, parameterID] :
+         {std::pair{"Kick", "Mute.kick"}, std::pair{"Snare", "Mute.snare"}, std::pair{"Hi-Hat", "Mute.hat"}}) {
         auto glyph = TWGlyphToggleViewModel::make({"", name}, true);
         auto toggle = TWGenericToggleInteractor<TWGlyphToggleViewModel>::make(region.host, glyph, &TWGlyphToggleViewModel::state,
                                                                               parameterID);

@@ -43,9 +43,14 @@ std::vector<Subject> sliderSubjects();
 std::vector<Subject> dualSliderSubjects();
 std::vector<Subject> pickerSubjects();
 std::vector<Subject> variationPickerSubjects();
+std::vector<Subject> followPickerSubjects();
 std::vector<Subject> commonControlSubjects();
 std::vector<Subject> manualPatternSubjects();
 std::vector<Subject> kitPieceGlyphSubjects();
+std::vector<Subject> shellNoticesSubjects();
+std::vector<Subject> shellSwitchSubjects();
+std::vector<Subject> shellStylePickerSubjects();
+std::vector<Subject> shellHeaderSubjects();
 std::vector<Subject> acousticDrummerSubjects();
 
 } // namespace preview

@@ -37,9 +37,14 @@ const std::vector<Subject>& subjects() {
                  sliderSubjects,
                  pickerSubjects,
                  variationPickerSubjects,
+                 followPickerSubjects,
                  commonControlSubjects,
                  manualPatternSubjects,
                  kitPieceGlyphSubjects,
+                 shellNoticesSubjects,
+                 shellSwitchSubjects,
+                 shellStylePickerSubjects,
+                 shellHeaderSubjects,
                  acousticDrummerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
