@@ -46,14 +46,18 @@ ui::Path panelWithArrow(ui::Rect panel, double radius, const Arrow& arrow) {
     const double half = popoverArrowWidth / 2, length = ui::popoverArrowLength;
     const auto corner = [](double degrees) { return ui::Angle::degrees(degrees); };
     ui::Path path;
+    // Lines, not addLines: that would begin a second subpath and close the first across the panel.
+    const auto addLines = [&path](std::initializer_list<ui::Point> points) {
+        for (const auto& point : points) path.addLine(point);
+    };
     path.move({left + radius, top});
-    if (arrow.side == Side::top) path.addLines({{arrow.centre - half, top}, {arrow.centre, top - length}, {arrow.centre + half, top}});
+    if (arrow.side == Side::top) addLines({{arrow.centre - half, top}, {arrow.centre, top - length}, {arrow.centre + half, top}});
     path.addArc({r - radius, top + radius}, radius, corner(-90), corner(0), true);
-    if (arrow.side == Side::right) path.addLines({{r, arrow.centre - half}, {r + length, arrow.centre}, {r, arrow.centre + half}});
+    if (arrow.side == Side::right) addLines({{r, arrow.centre - half}, {r + length, arrow.centre}, {r, arrow.centre + half}});
     path.addArc({r - radius, b - radius}, radius, corner(0), corner(90), true);
-    if (arrow.side == Side::bottom) path.addLines({{arrow.centre + half, b}, {arrow.centre, b + length}, {arrow.centre - half, b}});
+    if (arrow.side == Side::bottom) addLines({{arrow.centre + half, b}, {arrow.centre, b + length}, {arrow.centre - half, b}});
     path.addArc({left + radius, b - radius}, radius, corner(90), corner(180), true);
-    if (arrow.side == Side::left) path.addLines({{left, arrow.centre + half}, {left - length, arrow.centre}, {left, arrow.centre - half}});
+    if (arrow.side == Side::left) addLines({{left, arrow.centre + half}, {left - length, arrow.centre}, {left, arrow.centre - half}});
     path.addArc({left + radius, top + radius}, radius, corner(180), corner(270), true);
     path.closeSubpath();
     return path;

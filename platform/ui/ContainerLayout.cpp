@@ -125,6 +125,15 @@ struct GridPlan {
     }
 };
 
+// A cell's grid modifiers may sit on the composite views around the primitive the row lays out.
+template <class R>
+const R* cellModifier(const Node& cell, const Node& row) {
+    for (const Node* node = &cell; node && node != &row; node = node->parent()) {
+        if (const R* record = node->modifier<R>()) return record;
+    }
+    return nullptr;
+}
+
 GridPlan planGrid(const Grid& grid, const LayoutContent& content) {
     GridPlan plan;
     plan.horizontalSpacing = grid.horizontalSpacing.value_or(defaultGridSpacing);
@@ -145,13 +154,13 @@ GridPlan planGrid(const Grid& grid, const LayoutContent& content) {
         std::size_t column = 0;
         for (const auto& cellView : rowContent.subviews()) {
             const Node& cellNode = cellView.node();
-            const auto* spanning = cellNode.modifier<GridCellColumns>();
+            const auto* spanning = cellModifier<GridCellColumns>(cellNode, rowNode);
             const std::size_t span = spanning ? static_cast<std::size_t>(std::max(1, spanning->count)) : 1;
-            const auto* unsized = cellNode.modifier<GridCellUnsizedAxes>();
+            const auto* unsized = cellModifier<GridCellUnsizedAxes>(cellNode, rowNode);
             const Axes unsizedAxes = unsized ? unsized->axes : Axes::none;
             plan.cells.push_back({cellView, row, column, span, !contains(unsizedAxes, Axes::horizontal),
                                   !contains(unsizedAxes, Axes::vertical)});
-            if (const auto* aligned = cellNode.modifier<GridColumnAlignment>()) {
+            if (const auto* aligned = cellModifier<GridColumnAlignment>(cellNode, rowNode)) {
                 if (plan.columnAlignments.size() <= column) plan.columnAlignments.resize(column + 1);
                 plan.columnAlignments[column] = aligned->guide;
             }

@@ -58,12 +58,27 @@ Factories::SharedPieces TWCharacterFactoryFactory::makeSharedPieces(const Shared
 }
 
 Factories::acousticDrummer TWCharacterFactoryFactory::makeAcousticDrummerFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::acousticDrummerV2(),
-        .demoParameters = TWCharacterDemoParameters::acousticDrummerV2,
-        .manualModeParameterIDs = TWParameterIDs::AcousticDrummerV2::manualLaneParameterIDs(),
-        .pages = {main, details, manual, generic},
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(datasource_, TWCharacterCommonParameterIDs::acousticDrummerV2(),
+                                                              dispatcher_, accessibilityFormatter_);
+    auto demoFactory =
+        TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::acousticDrummerV2);
+    auto editorFactory =
+        TWAcousticDrummerEditorFactoryV2::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_);
+    // The manual page's lane buttons are the main page's accent buttons, snare first: one pair of
+    // objects, so toggling either shows on both.
+    namespace IDs = TWParameterIDs::AcousticDrummerV2;
+    std::vector<TWManualModeLaneObject> lanes{
+        {std::string(IDs::snareEnabled), editorFactory->accentsButtonSnareViewModel(),
+         editorFactory->accentsButtonSnareInteractor()},
+        {std::string(IDs::kickEnabled), editorFactory->accentsButtonKickViewModel(),
+         editorFactory->accentsButtonKickInteractor()},
+    };
+    auto manualModeFactory =
+        std::make_shared<TWManualModeFactory>(datasource_, IDs::manualLaneParameterIDs(), std::move(lanes));
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWAcousticDrummerEditorViewFactoryV2{editorFactory, TWCharacterCommonEditorViewFactory{commonFactory},
+                                                  TWCharacterDemoEditorViewFactory{demoFactory}, manualModeFactory}}};
 }
 
 Factories::electronicDrummer TWCharacterFactoryFactory::makeElectronicDrummerFactories() {

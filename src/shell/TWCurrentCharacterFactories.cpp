@@ -21,7 +21,12 @@ ui::View bothSliders(const Factories::SharedPieces& pair) {
 } // namespace
 
 ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
-    return std::visit([](const SharedPieces& pair) { return ui::View(pair.second.makeView()); }, value);
+    return std::visit(
+        Overloaded{
+            [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
+        },
+        value);
 }
 
 ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
@@ -29,6 +34,9 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
         Overloaded{
             [](const Factories::padPlayer& pair) {
                 return pair.second.commonViewFactory ? pair.second.commonViewFactory->intensitySliderOnly() : ui::View();
+            },
+            [](const Factories::acousticDrummer& pair) {
+                return pair.second.commonViewFactory.complexityIntensitySliders();
             },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },

@@ -10,6 +10,8 @@
 #include <memory>
 #include <variant>
 
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -25,7 +27,7 @@ struct TWCurrentCharacterFactories {
     };
     using SharedPieces = Pair<TWSharedPiecesEditorFactory, TWSharedPiecesEditorViewFactory>;
 
-    struct acousticDrummer : SharedPieces {};
+    struct acousticDrummer : Pair<TWAcousticDrummerEditorFactoryV2, TWAcousticDrummerEditorViewFactoryV2> {};
     struct electronicDrummer : SharedPieces {};
     struct percussion : SharedPieces {};
     struct electricBass : SharedPieces {};

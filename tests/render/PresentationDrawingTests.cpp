@@ -86,6 +86,20 @@ TEST(PopoverOutline, TheArrowPointsAtTheAnchorFromTheEdgeFacingIt) {
     EXPECT_EQ(render::popoverOutline(rect(50, 50, 30, 60), rect(55, 32, 20, 10)).kind, render::Outline::Kind::roundedRectangle);
 }
 
+TEST(PopoverOutline, IsOneClosedRunAroundThePanelWhicheverEdgeTheArrowSitsOn) {
+    const ui::Rect panel = rect(50, 50, 100, 60);
+    for (const auto& anchor : {rect(90, 32, 20, 10), rect(60, 118, 20, 10), rect(22, 70, 20, 10), rect(158, 90, 20, 20)}) {
+        const auto outline = render::popoverOutline(panel, anchor);
+        ASSERT_EQ(outline.kind, render::Outline::Kind::path);
+        const ui::Path path = outline.toPath();
+        const auto& elements = path.elements();
+        const auto moves = std::count_if(elements.begin(), elements.end(),
+                                         [](const ui::Path::Element& e) { return e.kind == ui::Path::Element::Kind::move; });
+        EXPECT_EQ(moves, 1) << "a second run would be closed straight across the panel; anchor at " << anchor.origin.x << ","
+                            << anchor.origin.y;
+    }
+}
+
 TEST(PopoverDrawing, APanelWithItsArrowAndShadowHoldsTheContentAboveTheWindow) {
     ui::ViewHost host(window(ui::Alignment::top(), popoverOf(anchorBox())), {200, 100});
     ASSERT_EQ(host.presentations().size(), 1u);

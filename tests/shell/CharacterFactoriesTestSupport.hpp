@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,15 @@ struct SwitchFixture {
         TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
 };
 
-// The shared pieces any case holds.
+// The shared pieces of a kind whose own editor is not built yet.
 inline const TWCurrentCharacterFactories::SharedPieces& pairOf(const TWCurrentCharacterFactories& factories) {
-    return std::visit([](const auto& pair) -> const TWCurrentCharacterFactories::SharedPieces& { return pair; },
-                      factories.value);
+    using SharedPieces = TWCurrentCharacterFactories::SharedPieces;
+    return std::visit(
+        [](const auto& pair) -> const SharedPieces& {
+            if constexpr (std::is_base_of_v<SharedPieces, std::decay_t<decltype(pair)>>) return pair;
+            else throw std::logic_error("this kind has its own editor");
+        },
+        factories.value);
 }
 
 } // namespace shell_test

@@ -26,8 +26,6 @@ const std::vector<KindCase>& kindCases() {
     using D = TWCharacterDemoParameters;
     using F = TWCharacterFactoryFactory;
     static const std::vector<KindCase> cases{
-        {"acoustic drummer", [](F& f) { return TWCurrentCharacterFactories(f.makeAcousticDrummerFactories()); },
-         P::acousticDrummerV2(), D::acousticDrummerV2, {"manualSnare", "manualKick"}, {main, details, manual, generic}},
         {"electronic drummer", [](F& f) { return TWCurrentCharacterFactories(f.makeElectronicDrummerFactories()); },
          P::electronicDrummerV2(), D::electronicDrummerV2, {"manualClap", "manualSnare", "manualKick"},
          {main, details, manual, generic}},
@@ -127,9 +125,9 @@ TEST(TWCharacterFactoryFactory, ARequestRegistersItsReceiversAndThenRefreshesThe
 
 TEST(TWCharacterFactoryFactory, TheRefreshReachesTheNewControlsAndEveryLiveEarlierOne) {
     SwitchFixture f;
-    const auto& intensity = TWCharacterCommonParameterIDs::acousticDrummerV2().intensity;
+    const auto& intensity = TWCharacterCommonParameterIDs::electronicDrummerV2().intensity;
     f.host->store(intensity, 0.25);
-    auto first = f.factoryFactory->makeAcousticDrummerFactories();
+    auto first = f.factoryFactory->makeElectronicDrummerFactories();
     const auto firstIntensity = first.first->commonFactory()->intensitySliderViewModel();
     EXPECT_EQ(firstIntensity->value.get(), 0.25);
 
@@ -173,7 +171,8 @@ TEST(TWCharacterFactoryFactory, TheAccessibilityFormatterIsOneWholePercentFormat
     EXPECT_EQ(formatter->string(0.256), "26%");
     const auto drummer = f.factoryFactory->makeAcousticDrummerFactories();
     const auto pad = f.factoryFactory->makePadPlayerFactories();
-    EXPECT_EQ(drummer.first->commonFactory()->accessibilityFormatter(), formatter);
+    EXPECT_EQ(drummer.first->accessibilityFormatter(), formatter);
+    EXPECT_EQ(drummer.second.commonViewFactory.factory->accessibilityFormatter(), formatter);
     EXPECT_EQ(pad.first->commonFactory()->accessibilityFormatter(), formatter);
 }
 

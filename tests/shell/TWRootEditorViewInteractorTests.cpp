@@ -76,10 +76,10 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
 }
 
 TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePreviousOneOnceMore) {
-    host->setCharacterType(kind(4));
+    host->setCharacterType(kind(9));
     interactor->update();
     const std::weak_ptr<TWSharedPiecesEditorFactory> previous = currentEditor();
-    const auto& intensity = TWCharacterCommonParameterIDs::acousticDrummerV2().intensity;
+    const auto& intensity = TWCharacterCommonParameterIDs::percussionDrummerV2().intensity;
     const auto previousIntensity = previous.lock()->commonFactory()->intensitySliderViewModel();
 
     // What the view model holds while the request's refresh runs.

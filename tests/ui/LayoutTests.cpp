@@ -20,6 +20,11 @@ ui::View box(double width, double height, const std::string& id) {
     return ui::Color::red().frame(width, height).accessibilityIdentifier(id);
 }
 
+// A cell that is a view of its own, 20 by 10.
+struct BoxCell {
+    ui::View body(ui::Context&) const { return box(20, 10, "s"); }
+};
+
 // The frame of the node identified `id`, with its modifiers, or inside them when asked for as
 // "id.content".
 struct Expected {
@@ -280,6 +285,9 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"aSpanWidensTheLastColumnItCovers",
                   ui::Grid({ui::GridRow({box(10, 10, "a"), box(10, 10, "b")}), ui::GridRow({box(50, 10, "s").gridCellColumns(2)})}),
                   {50, 28}, {{"a", {{0, 0}, {10, 10}}}, {"b", {{29, 0}, {10, 10}}}, {"s", {{0, 18}, {50, 10}}}}},
+        FrameCase{"aSpanOnACompositeCellCounts",
+                  ui::Grid({ui::GridRow({box(10, 10, "a"), box(10, 10, "b")}), ui::GridRow({ui::View(BoxCell{}).gridCellColumns(2)})}),
+                  {28, 28}, {{"s", {{4, 18}, {20, 10}}}}},
         FrameCase{"unsizedCellsTakeTheirCell",
                   ui::Grid({ui::GridRow({box(40, 10, "a")}),
                             ui::GridRow({ui::Color::red().gridCellUnsizedAxes(ui::Axes::both).accessibilityIdentifier("u")})}),

@@ -53,5 +53,6 @@ std::vector<Subject> shellStylePickerSubjects();
 std::vector<Subject> shellHeaderSubjects();
 std::vector<Subject> shellPageAreaSubjects();
 std::vector<Subject> shellEditorSubjects();
+std::vector<Subject> acousticDrummerSubjects();
 
 } // namespace preview

@@ -47,6 +47,7 @@ const std::vector<Subject>& subjects() {
                  shellHeaderSubjects,
                  shellPageAreaSubjects,
                  shellEditorSubjects,
+                 acousticDrummerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

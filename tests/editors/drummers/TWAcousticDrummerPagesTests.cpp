@@ -1,0 +1,398 @@
+// The acoustic drummer's editor as the host meets it: the shell's request builds the pair, the
+// page area shows its pages, and every control shows the host's value and writes what it should.
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "controls/layout/TWDividers.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "editors/drummers/AcousticDrummerTestSupport.hpp"
+#include "editors/drummers/kit_pieces/TWGlyph.hpp"
+#include "manual_pattern/TWManualModeContainer.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "ui/testing/Inspector.hpp"
+#include "controls/knobs/AccessibilityKnob.hpp"
+
+namespace {
+
+using namespace acoustic_test;
+using enum TWEditorPage;
+namespace t = ui::testing;
+
+// A manual page in steps mode, so that its lanes show.
+void storeManualSteps(SampleDatasource& host) {
+    host.store("Common.manualModeEnabled", false);
+    host.store("Common.manualModeIsBars", false);
+    host.store("Common.manualModeStepsCount", std::int64_t{16});
+    host.store("Common.manualModeBarsCount", std::int64_t{1});
+    host.store("Common.manualModeNominator", std::int64_t{4});
+    host.store("Common.manualModeDenominator", std::int64_t{4});
+}
+
+struct Editor : AcousticRegion {
+    explicit Editor(ui::Size size = {1100, 320}) : size(size) { storeManualSteps(*host); }
+
+    void open(TWEditorPage page = main) {
+        pickerViewModel->items.set({main, details, manual, generic});
+        pickerViewModel->selectedPage.set(page);
+        factories.emplace(factoryFactory->makeAcousticDrummerFactories());
+        // The size classes the editor's container derives from the space it has.
+        auto area = factories->makeEditorAreaView()
+                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
+                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
+        window = std::make_unique<ui::ViewHost>(std::move(area), size);
+        window->update();
+        host->clearCalls();
+    }
+    void show(TWEditorPage page) {
+        pickerViewModel->selectedPage.set(page);
+        window->update();
+    }
+    const TWAcousticDrummerEditorFactoryV2& editor() const {
+        return *std::get<TWCurrentCharacterFactories::acousticDrummer>(factories->value).first;
+    }
+    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
+        return t::findByHelpIdentifier(window->root(), helpIdentifier);
+    }
+    ui::NodePtr glyph(const TWGlyph& glyph) const { return byIdentifier(glyph.iconName); }
+    // The picker's popover content, once its button was clicked.
+    ui::NodePtr openPicker(std::string_view row) {
+        const auto picker = t::findByIdentifier(byIdentifier(row), "variation");
+        if (!picker || !t::tap(*window, t::findByType<ui::Button>(picker))) return nullptr;
+        window->update();
+        return picker;
+    }
+
+    ui::Size size;
+    std::optional<TWCurrentCharacterFactories> factories;
+    std::unique_ptr<ui::ViewHost> window;
+};
+
+std::string onOff(const ui::NodePtr& node) {
+    const auto toggle = t::findByType<ui::Toggle>(node);
+    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
+}
+
+std::string menuTitle(const ui::NodePtr& node) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu) return "(no menu)";
+    const auto texts = t::texts(t::child(menu, ui::ChildRole::label));
+    return texts.empty() ? "" : texts.front();
+}
+
+bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu || !t::openMenu(window, menu)) return false;
+    const auto entries = t::menuEntries(window, menu);
+    return entry < entries.size() && t::toggle(window, entries[entry]);
+}
+
+struct ControlCase {
+    const char* name;
+    TWEditorPage page;
+    std::function<ui::NodePtr(const Editor&)> find;
+    std::function<std::string(const ui::NodePtr&)> shown;
+    std::string expectedShown;
+    std::function<bool(Editor&, const ui::NodePtr&)> use;
+    Calls calls;
+};
+
+auto glyphButton(const TWGlyph& (*glyph)()) {
+    return [glyph](const Editor& e) { return e.glyph(glyph()); };
+}
+auto helped(const char* helpIdentifier) {
+    return [helpIdentifier](const Editor& e) { return e.byHelp(helpIdentifier); };
+}
+bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
+auto pick(std::size_t entry) {
+    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
+}
+
+TEST(TWAcousticDrummerPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
+    const ControlCase cases[] = {
+        {"hi-hat button, lit", main, glyphButton(&TWGlyph::hihatclosed), onOff, "on", flip, {"setValue(systemsEnabled, false)"}},
+        {"cymbals button", main, glyphButton(&TWGlyph::crash), onOff, "off", flip, {"setValue(kitpieceFocus, 3)"}},
+        {"toms button", main, glyphButton(&TWGlyph::lowtom), onOff, "off", flip, {"setValue(kitpieceFocus, 2)"}},
+        {"kick accent", main, glyphButton(&TWGlyph::kick01), onOff, "on", flip, {"setValue(kickEnabled, false)"}},
+        {"snare accent", main, glyphButton(&TWGlyph::snare01), onOff, "off", flip, {"setValue(snareEnabled, true)"}},
+        {"ghost notes knob", details, helped("BDE_095_GhostNotesKnob"),
+         [](const ui::NodePtr& n) { return t::identifierParameter(t::findByIdentifier(n, "ghostNotes"), "value").value_or("-"); },
+         "40%", [](Editor& e, const ui::NodePtr& n) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(n)); },
+         {"startEditing", "setValue(ghostNotes, 50)", "endEditing"}},
+        {"snare menu", details, helped("BDE_096_SnarePopupMenu"), menuTitle, "Rim Shot", pick(3), {"setValue(snareArticulation, 3)"}},
+        {"percussion menu", details, helped("BDE_097_PercussionPopupMenu"), menuTitle, "Shaker 1", pick(9),
+         {"setValue(percStyle, 9)"}},
+        {"right-hand menu on the hi-hat", details, helped("BDE_098_HiHatPopupMenu"), menuTitle, "Half-Open", pick(5),
+         {"setValue(rightHandArticulation1, 5)"}},
+        {"snare lane of the manual page", manual, glyphButton(&TWGlyph::snare01), onOff, "off", flip,
+         {"setValue(snareEnabled, true)"}},
+        {"kick lane of the manual page", manual, glyphButton(&TWGlyph::kick01), onOff, "on", flip,
+         {"setValue(kickEnabled, false)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        e.open(c.page);
+        const auto node = c.find(e);
+        ASSERT_TRUE(node) << t::dumpTree(*e.window);
+        EXPECT_EQ(c.shown(node), c.expectedShown);
+        ASSERT_TRUE(c.use(e, node));
+        EXPECT_EQ(e.host->calls(), c.calls);
+    }
+}
+
+TEST(TWAcousticDrummerPages, BothPickersAndTheirRowsCarryTheirIdentifiers) {
+    Editor e;
+    e.open(main);
+    for (const char* row : {"systems", "accents"}) {
+        SCOPED_TRACE(row);
+        const auto rowNode = e.byIdentifier(row);
+        ASSERT_TRUE(rowNode);
+        const auto picker = t::findByIdentifier(rowNode, "variation");
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(t::helpIdentifier(picker), "BDE_017_VariationSelecter");
+    }
+    EXPECT_TRUE(t::findByIdentifier(e.byIdentifier("systems"), TWGlyph::lowtom().iconName));
+    EXPECT_TRUE(t::findByIdentifier(e.byIdentifier("accents"), TWGlyph::snare01().iconName));
+}
+
+TEST(TWAcousticDrummerPages, ThePickersPopoversWriteTheVariationOfTheFocusedPieceAndTheBrushChoice) {
+    Editor e;
+    e.open(main);
+    ASSERT_TRUE(e.openPicker("systems"));
+    ASSERT_TRUE(t::tap(*e.window, t::findByType<ui::Button>(e.byIdentifier("Variation_2"))));
+    EXPECT_EQ(e.host->calls(), Calls{"setValue(systemVariation1, 2)"});
+
+    Editor accents;
+    accents.open(main);
+    ASSERT_TRUE(accents.openPicker("accents"));
+    const auto brush = accents.byHelp("BDE_094_BrushSweepsSwitch");
+    ASSERT_TRUE(brush) << t::dumpTree(*accents.window);
+    EXPECT_TRUE(t::findByText(brush, "Brush Sweep"));
+    EXPECT_EQ(onOff(brush), "off");
+    ASSERT_TRUE(flip(accents, brush));
+    EXPECT_EQ(accents.host->calls(), Calls{"setValue(brushSweepEnabled, true)"});
+}
+
+TEST(TWAcousticDrummerPages, TheBrushTypeChoosesTheToggleTheSnaresFourthEntryAndWhetherTheToggleShows) {
+    struct Case {
+        std::optional<std::string> brushType;
+        const char* title; // none: no toggle in the popover
+        const char* helpIdentifier;
+        const char* fourthSnareEntry;
+    };
+    const Case cases[] = {
+        {"Brushes", "Brush Sweep", "BDE_094_BrushSweepsSwitch", "Sweep Accent"},
+        {"Rods", "Brush Taps", "BDE_093_BrushTapsSwitch", "Side Stick"},
+        {"brushes", nullptr, nullptr, "Side Stick"},
+        {std::nullopt, nullptr, nullptr, "Side Stick"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.brushType.value_or("none"));
+        Editor e;
+        setBrushType(*e.host, c.brushType);
+        e.open(main);
+        ASSERT_TRUE(e.openPicker("accents"));
+        if (c.title) {
+            const auto brush = e.byHelp(c.helpIdentifier);
+            ASSERT_TRUE(brush);
+            EXPECT_TRUE(t::findByText(brush, c.title));
+        } else {
+            EXPECT_FALSE(e.byHelp("BDE_093_BrushTapsSwitch"));
+            EXPECT_FALSE(e.byHelp("BDE_094_BrushSweepsSwitch"));
+            EXPECT_FALSE(e.byHelp("")) << "no untitled toggle either";
+        }
+        e.show(details);
+        const auto snare = e.byHelp("BDE_096_SnarePopupMenu");
+        ASSERT_TRUE(snare);
+        const auto menu = t::findByType<ui::Menu>(snare);
+        ASSERT_TRUE(t::openMenu(*e.window, menu));
+        const auto entries = t::menuEntries(*e.window, menu);
+        ASSERT_EQ(entries.size(), 5u);
+        EXPECT_EQ(t::text(entries[3]), c.fourthSnareEntry);
+    }
+}
+
+TEST(TWAcousticDrummerPages, TheSystemsRowMovesTheLightAndTheRightHandMenuOnceTheHostReports) {
+    Editor e;
+    e.open(main);
+    ASSERT_TRUE(flip(e, e.glyph(TWGlyph::lowtom())));
+    EXPECT_EQ(e.host->calls(), Calls{"setValue(kitpieceFocus, 2)"});
+    e.window->update();
+    EXPECT_EQ(onOff(e.glyph(TWGlyph::lowtom())), "on");
+    EXPECT_EQ(onOff(e.glyph(TWGlyph::hihatclosed())), "off");
+
+    e.show(details);
+    EXPECT_FALSE(e.byHelp("BDE_098_HiHatPopupMenu"));
+    const auto toms = e.byHelp("BDE_099_TomsPopupMenu");
+    ASSERT_TRUE(toms);
+    EXPECT_TRUE(t::findByText(toms, "Toms"));
+    EXPECT_EQ(menuTitle(toms), "Tom Low");
+
+    // The lit piece again: the systems switch off and every light goes out.
+    e.show(main);
+    e.host->clearCalls();
+    ASSERT_TRUE(flip(e, e.glyph(TWGlyph::lowtom())));
+    EXPECT_EQ(e.host->calls(), Calls{"setValue(systemsEnabled, false)"});
+    e.window->update();
+    for (const auto* piece : {&TWGlyph::hihatclosed(), &TWGlyph::crash(), &TWGlyph::lowtom()})
+        EXPECT_EQ(onOff(e.glyph(*piece)), "off") << piece->name;
+}
+
+TEST(TWAcousticDrummerPages, TheGenericPageAndTheTwoEmptySlots) {
+    Editor e;
+    e.open(generic);
+    EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window));
+    e.show(manual);
+    EXPECT_TRUE(t::findByType<TWManualModeContainerView>(*e.window));
+}
+
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
+bool inside(const ui::NodePtr& n, ui::Size window) {
+    const auto f = placed(n);
+    if (f.size.width <= 0 || f.size.height <= 0) return false;
+    return f.origin.x >= 0 && f.origin.y >= 0 && f.origin.x + f.size.width <= window.width + 0.5 &&
+           f.origin.y + f.size.height <= window.height + 0.5;
+}
+
+TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidestClass) {
+    struct Case {
+        const char* name;
+        ui::Size size;
+        bool sideBySide;
+    };
+    for (const auto& c : {Case{"xlarge", {1100, 320}, true}, Case{"large", {900, 320}, false},
+                          Case{"small", {420, 320}, false}}) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(main);
+        const auto systems = e.byIdentifier("systems");
+        const auto accents = e.byIdentifier("accents");
+        const auto fillAmount = e.byHelp("BDE_90_FillAmountKnob");
+        ASSERT_TRUE(systems && accents && fillAmount);
+        EXPECT_LE(maxY(systems), minY(accents)) << "systems above accents";
+        // Hi-hat, cymbals, toms from left to right, all left of the picker.
+        const auto hiHat = e.glyph(TWGlyph::hihatclosed()), crash = e.glyph(TWGlyph::crash()), toms = e.glyph(TWGlyph::lowtom());
+        EXPECT_LT(maxX(hiHat), minX(crash));
+        EXPECT_LT(maxX(crash), minX(toms));
+        EXPECT_LT(maxX(toms), minX(t::findByIdentifier(systems, "variation")));
+        // The divider between the rows meets the one in the column at the right.
+        const auto dividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+        const auto columnDividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+        ASSERT_FALSE(dividers.empty());
+        ASSERT_FALSE(columnDividers.empty());
+        EXPECT_NEAR(minY(dividers.front()), minY(columnDividers.back()), 0.5);
+        if (c.sideBySide) {
+            EXPECT_LE(maxX(accents), minX(fillAmount));
+            for (const auto& n : {systems, accents, fillAmount}) EXPECT_TRUE(inside(n, c.size));
+        } else {
+            EXPECT_LE(maxY(accents), minY(fillAmount)) << "the panel below the rows";
+            EXPECT_TRUE(inside(systems, c.size));
+            EXPECT_LE(maxX(accents), c.size.width + 0.5);
+        }
+    }
+}
+
+TEST(TWAcousticDrummerPages, TheDetailsPageSetsTheKnobAboveItsThreeMenus) {
+    struct Case {
+        const char* name;
+        ui::Size size;
+        bool sideBySide;
+    };
+    for (const auto& c : {Case{"xlarge", {1100, 320}, true}, Case{"large", {900, 320}, false},
+                          Case{"small", {420, 320}, false}}) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(details);
+        const auto knob = e.byHelp("BDE_095_GhostNotesKnob");
+        const auto snare = e.byHelp("BDE_096_SnarePopupMenu");
+        const auto percussion = e.byHelp("BDE_097_PercussionPopupMenu");
+        const auto rightHand = e.byHelp("BDE_098_HiHatPopupMenu");
+        const auto humanize = e.byHelp("BDE_96_HumanizeKnob");
+        ASSERT_TRUE(knob && snare && percussion && rightHand && humanize);
+        EXPECT_LE(maxY(knob), minY(snare));
+        EXPECT_LE(maxX(snare), minX(percussion));
+        EXPECT_LE(maxX(percussion), minX(rightHand));
+        EXPECT_NEAR(minY(t::findByType<ui::Menu>(snare)), minY(t::findByType<ui::Menu>(rightHand)), 0.5) << "one row";
+        const double knobCentre = (minX(knob) + maxX(knob)) / 2;
+        const double menusCentre = (minX(snare) + maxX(rightHand)) / 2;
+        EXPECT_NEAR(knobCentre, menusCentre, 1) << "the knob spans the three columns";
+        if (c.sideBySide) {
+            EXPECT_LE(maxX(rightHand), minX(humanize));
+        } else {
+            EXPECT_LE(maxY(rightHand), minY(humanize));
+        }
+        EXPECT_LE(maxX(rightHand), c.size.width + 0.5) << "no menu cut off at the right";
+    }
+}
+
+TEST(TWAcousticDrummerPages, EveryRegionSelectionBuildsAFreshEditorThatReadsTheNewCharacter) {
+    Editor e;
+    auto rootViewModel = TWRootEditorViewModel::make();
+    auto root = TWRootEditorViewInteractor::make(rootViewModel, e.host, e.factoryFactory);
+    e.host->sendRegionSelectionDidChange();
+    ASSERT_TRUE(rootViewModel->currentCharacterFactories.get());
+    const auto& first = *rootViewModel->currentCharacterFactories.get();
+    ASSERT_TRUE(first.is<TWCurrentCharacterFactories::acousticDrummer>());
+    std::weak_ptr<TWAcousticDrummerEditorFactoryV2> previous =
+        std::get<TWCurrentCharacterFactories::acousticDrummer>(first.value).first;
+    EXPECT_EQ(previous.lock()->brushArticulationLabel(), "Brush Sweep");
+
+    setBrushType(*e.host, "Rods");
+    e.host->sendRegionSelectionDidChange();
+    const auto& second = *rootViewModel->currentCharacterFactories.get();
+    const auto& fresh = std::get<TWCurrentCharacterFactories::acousticDrummer>(second.value).first;
+    EXPECT_TRUE(previous.expired()) << "the previous editor is let go";
+    EXPECT_EQ(fresh->brushArticulationLabel(), "Brush Taps");
+    EXPECT_TRUE(fresh->additionalPopoverElementVisibilityViewModel()->isOn.get());
+    EXPECT_TRUE(fresh->accentsButtonKickViewModel()->state.get()) << "refreshed before it is published";
+}
+
+TEST(TWAcousticDrummerPages, TheShellBuildsTheSharedPiecesAndTheLanesFromTheAccentButtons) {
+    Editor e;
+    const auto made = e.factoryFactory->makeAcousticDrummerFactories();
+    const auto& [editor, views] = made;
+    EXPECT_EQ(views.factory, editor);
+    EXPECT_EQ(views.commonViewFactory.factory->parameterIDs(), TWCharacterCommonParameterIDs::acousticDrummerV2());
+    EXPECT_EQ(views.demoViewFactory.factory->parameterControls().size(),
+              demoParameterList(TWCharacterDemoParameters::acousticDrummerV2).size());
+    const auto& objects = views.manualModeFactory->manualModeCoordinator()->objects();
+    ASSERT_TRUE(objects && !objects->pageObjects.empty());
+    const auto& lanes = objects->pageObjects.front().lanes;
+    ASSERT_EQ(lanes.size(), 2u);
+    ASSERT_TRUE(lanes[0].second && lanes[1].second);
+    EXPECT_EQ(lanes[0].second->isEnabledParameterID, "snareEnabled");
+    EXPECT_EQ(lanes[0].second->toggleViewModel, editor->accentsButtonSnareViewModel());
+    EXPECT_EQ(lanes[0].second->toggleInteractor, editor->accentsButtonSnareInteractor());
+    EXPECT_EQ(lanes[1].second->isEnabledParameterID, "kickEnabled");
+    EXPECT_EQ(lanes[1].second->toggleInteractor, editor->accentsButtonKickInteractor());
+}
+
+} // namespace

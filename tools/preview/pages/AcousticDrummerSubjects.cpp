@@ -1,0 +1,126 @@
+// The acoustic drummer's pages as the shell builds them over a drummer region: the main page and
+// the details page at the widest class (rows beside the side panel), at large and at small
+// (stacked); the accents picker's popover with the brush toggle; the manual page's two lanes.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "binding/TWMessageDispatcher.hpp"
+#include "binding/TWMessageObservers.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "controls/style/TWColors.hpp"
+#include "host/SampleHost.hpp"
+#include "performer/TWCharacterCommonParameterIDs.hpp"
+#include "preview/pages/Subject.hpp"
+#include "shell/TWCharacterFactoryFactory.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "ui/Interaction.hpp"
+
+namespace preview {
+
+namespace {
+
+using namespace ZRTonewrightUI;
+using Property = ZRTonewrightCore::TWParameterProperty;
+
+// Variations of `lanes` lanes each, taken in turn from the steps given.
+base::AnyValue patterns(const std::vector<std::string>& steps, std::size_t lanes = 1) {
+    base::AnyValue::List variations;
+    for (std::size_t first = 0; first + lanes <= steps.size(); first += lanes) {
+        base::AnyValue::List laneSteps;
+        for (std::size_t lane = 0; lane < lanes; ++lane) laneSteps.emplace_back(steps[first + lane]);
+        variations.emplace_back(std::move(laneSteps));
+    }
+    return base::AnyValue(std::move(variations));
+}
+
+// A drummer on the hi-hat with kick accents, playing brushes; the editor keeps what it shows alive.
+struct DrummerRegion {
+    explicit DrummerRegion(bool manualMode) {
+        host->setCharacterType(CharacterType::acousticDrummer);
+        host->declareParameter("kitpieceFocus", {Property::Integer{1, 3, 1}});
+        for (const char* menu : {"snareArticulation", "percStyle", "rightHandArticulation1", "rightHandArticulation2",
+                                 "rightHandArticulation3"})
+            host->declareParameter(menu, {Property::Integer{0, 9, 0}});
+        host->declareParameter("ghostNotes", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
+        for (const char* variation : {"accentVariation", "systemVariation1", "systemVariation2", "systemVariation3"})
+            host->declareParameter(variation, {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
+        for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
+                 {"kitpieceFocus", std::int64_t{1}}, {"systemsEnabled", true}, {"kickEnabled", true},
+                 {"snareEnabled", false}, {"brushSweepEnabled", true}, {"ghostNotes", 40.0},
+                 {"snareArticulation", std::int64_t{2}}, {"percStyle", std::int64_t{4}},
+                 {"rightHandArticulation1", std::int64_t{3}}, {"accentVariation", std::int64_t{2}},
+                 {"systemVariation1", std::int64_t{3}}, {"Common.manualModeEnabled", manualMode},
+                 {"Common.manualModeIsBars", false}, {"Common.manualModeStepsCount", std::int64_t{16}},
+                 {"Common.manualModeBarsCount", std::int64_t{1}}, {"Common.manualModeNominator", std::int64_t{4}},
+                 {"Common.manualModeDenominator", std::int64_t{4}},
+                 {TWCharacterCommonParameterIDs::acousticDrummerV2().speed, std::int64_t{1}}, {"manualSnare", std::string("....x.......x...")},
+                 {"manualKick", std::string("x.......x.x.....")}})
+            host->store(id, value);
+        host->setCharacterValues(base::AnyValue::Dictionary{
+            {"AcousticDrummerV2.brushType", std::string("Brushes")},
+            {"AcousticDrummerV2.systemVariationPatterns1", patterns({"x.x.x.x.x.x.x.x.", "xxxxxxxxxxxxxxxx", "x..xx..xx..xx..x"})},
+            {"AcousticDrummerV2.accentVariationPatterns",
+             patterns({"....x.......x...", "x.......x.x.....", "....x..x....x.x.", "x..x..x...x....."}, 2)}});
+    }
+
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<TWProductionMessageDispatcher> dispatcher = std::make_shared<TWProductionMessageDispatcher>();
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> picker = TWEditorAreaSegmentedControlViewModel::make();
+};
+
+ui::View drummerPage(TWEditorPage page) {
+    const DrummerRegion region(page == TWEditorPage::manual);
+    region.picker->items.set({TWEditorPage::main, TWEditorPage::details, TWEditorPage::manual});
+    region.picker->selectedPage.set(page);
+    const TWCurrentCharacterFactories factories(
+        TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeAcousticDrummerFactories());
+    const auto area = factories.makeEditorAreaView();
+    // The size classes the editor's container derives from the space it is given.
+    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
+               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
+                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
+           }))
+        .background(TWColors::editorContainerBackground());
+}
+
+ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
+    if (!node) return nullptr;
+    if (matches(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstNode(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+ui::NodePtr identified(const ui::NodePtr& root, const std::string& identifier) {
+    return firstNode(root, [&identifier](const ui::Node& node) { return node.accessibility().identifier == identifier; });
+}
+
+// Clicks the accents row's picker button.
+void openAccentsPicker(ui::ViewHost& host) {
+    const auto picker = identified(identified(host.root(), "accents"), "variation");
+    if (auto button = firstNode(picker, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; }))
+        ui::tap(host, button);
+}
+
+const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+
+} // namespace
+
+std::vector<Subject> acousticDrummerSubjects() {
+    return {
+        {.name = "acoustic-drummer-main", .makeView = [] { return drummerPage(TWEditorPage::main); }, .sizes = pageSizes,
+         .truncatedTexts = {}},
+        {.name = "acoustic-drummer-details", .makeView = [] { return drummerPage(TWEditorPage::details); },
+         .sizes = pageSizes, .truncatedTexts = {}},
+        {.name = "acoustic-drummer-accents-popover", .makeView = [] { return drummerPage(TWEditorPage::main); },
+         .sizes = {{"", {1100, 560}}}, .truncatedTexts = {}, .prepare = openAccentsPicker},
+        {.name = "acoustic-drummer-manual", .makeView = [] { return drummerPage(TWEditorPage::manual); },
+         .sizes = {{"", {1100, 320}}}, .truncatedTexts = {}},
+    };
+}
+
+} // namespace preview
