@@ -92,10 +92,10 @@ TEST_F(RootEditorParts, ANewPairOfTheSameKindRebindsTheSlidersToTheNewFactories)
     const auto valueShown = [&] { return testing::accessibility(testing::findByIdentifier(shown, "complexitySlider")).value; };
 
     const auto before = valueShown();
-    first.first->commonFactory()->complexitySliderViewModel()->value.set(0.9);
+    first.second.commonViewFactory.factory->complexitySliderViewModel()->value.set(0.9);
     shown.update();
     EXPECT_EQ(valueShown(), before) << "the old pair's model is no longer shown";
-    second.first->commonFactory()->complexitySliderViewModel()->value.set(0.9);
+    second.second.commonViewFactory.factory->complexitySliderViewModel()->value.set(0.9);
     shown.update();
     EXPECT_NE(valueShown(), before);
 }
