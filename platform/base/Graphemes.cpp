@@ -11,19 +11,6 @@
 namespace base {
 namespace {
 
-// Length of the well-formed UTF-8 run at the start of text.
-std::size_t wellFormedPrefix(std::string_view text) {
-    std::int32_t offset = 0;
-    const auto length = static_cast<std::int32_t>(text.size());
-    while (offset < length) {
-        const std::int32_t start = offset;
-        UChar32 c = 0;
-        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), offset, length, c);
-        if (c < 0) return static_cast<std::size_t>(start);
-    }
-    return text.size();
-}
-
 void appendRun(std::string_view run, icu::BreakIterator& iterator, std::vector<std::string_view>& out) {
     if (run.empty()) return;
     const auto unicode = icu::UnicodeString::fromUTF8(icu::StringPiece(run.data(), static_cast<std::int32_t>(run.size())));
@@ -49,6 +36,18 @@ void appendRun(std::string_view run, icu::BreakIterator& iterator, std::vector<s
 
 } // namespace
 
+std::size_t wellFormedUtf8Prefix(std::string_view text) {
+    std::int32_t offset = 0;
+    const auto length = static_cast<std::int32_t>(text.size());
+    while (offset < length) {
+        const std::int32_t start = offset;
+        UChar32 c = 0;
+        U8_NEXT(reinterpret_cast<const std::uint8_t*>(text.data()), offset, length, c);
+        if (c < 0) return static_cast<std::size_t>(start);
+    }
+    return text.size();
+}
+
 std::vector<std::string_view> graphemes(std::string_view text) {
     std::vector<std::string_view> out;
     // Making an iterator loads ICU's rules: one a thread, kept, since every text is set anew.
@@ -63,7 +62,7 @@ std::vector<std::string_view> graphemes(std::string_view text) {
         return out;
     }
     while (!text.empty()) {
-        const std::size_t valid = wellFormedPrefix(text);
+        const std::size_t valid = wellFormedUtf8Prefix(text);
         appendRun(text.substr(0, valid), *iterator, out);
         text.remove_prefix(valid);
         if (!text.empty()) {
