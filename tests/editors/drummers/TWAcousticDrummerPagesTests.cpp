@@ -13,6 +13,8 @@
 #include "editors/drummers/kit_pieces/TWGlyph.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "controls/knobs/AccessibilityKnob.hpp"
@@ -35,6 +37,17 @@ void storeManualSteps(SampleDatasource& host) {
 
 struct Editor : AcousticRegion {
     explicit Editor(ui::Size size = {1100, 320}) : size(size) { storeManualSteps(*host); }
+
+    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
+    // UI state.
+    void openFromHost(TWEditorPage page) {
+        host->setCurrentCharacter(Character{"id-kyle", "Kyle", CharacterType::acousticDrummer, "Songwriter"});
+        uiState->setCurrentEditorPage(page);
+        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+        window = std::make_unique<ui::ViewHost>(shell->view(), size);
+        window->update();
+        host->clearCalls();
+    }
 
     void open(TWEditorPage page = main) {
         pickerViewModel->items.set({main, details, manual, generic});
@@ -70,6 +83,8 @@ struct Editor : AcousticRegion {
 
     ui::Size size;
     std::optional<TWCurrentCharacterFactories> factories;
+    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
+    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
     std::unique_ptr<ui::ViewHost> window;
 };
 
@@ -134,15 +149,19 @@ TEST(TWAcousticDrummerPages, EveryControlShowsTheHostsValueAndWritesItsParameter
         {"kick lane of the manual page", manual, glyphButton(&TWGlyph::kick01), onOff, "on", flip,
          {"setValue(kickEnabled, false)"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Editor e;
-        e.open(c.page);
-        const auto node = c.find(e);
-        ASSERT_TRUE(node) << t::dumpTree(*e.window);
-        EXPECT_EQ(c.shown(node), c.expectedShown);
-        ASSERT_TRUE(c.use(e, node));
-        EXPECT_EQ(e.host->calls(), c.calls);
+    // Once from the pages the shell's request builds, once from the host's own factory and view.
+    for (const bool fromHost : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromHost ? ", from the host's view" : ""));
+            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
+            if (fromHost) e.openFromHost(c.page);
+            else e.open(c.page);
+            const auto node = c.find(e);
+            ASSERT_TRUE(node) << t::dumpTree(*e.window);
+            EXPECT_EQ(c.shown(node), c.expectedShown);
+            ASSERT_TRUE(c.use(e, node));
+            EXPECT_EQ(e.host->calls(), c.calls);
+        }
     }
 }
 
