@@ -89,7 +89,7 @@ std::string formatInteger(std::int64_t value, std::string_view localeIdentifier)
     // Making a formatter and its first number costs a hundred times a format: keep one per named
     // locale and thread. The current locale ("") can change, so it is made anew.
     if (localeIdentifier.empty()) {
-        const NumberFormatter formatter(NumberFormatterOptions(NumberFormatterStyle::decimal));
+        const NumberFormatter formatter{NumberFormatterOptions(NumberFormatterStyle::decimal)};
         return formatter.string(value).value_or(std::to_string(value));
     }
     thread_local std::map<std::string, std::unique_ptr<const NumberFormatter>, std::less<>> formatters;
