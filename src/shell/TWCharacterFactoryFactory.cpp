@@ -1,6 +1,7 @@
 #include "shell/TWCharacterFactoryFactory.hpp"
 
 #include "core/TWParameterIDs.hpp"
+#include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
@@ -9,6 +10,12 @@ namespace {
 
 using enum TWEditorPage;
 using Factories = TWCurrentCharacterFactories;
+
+// The pages a kind offers, generic page included, in the order the page picker lists them: a page
+// area shows the slot at the chosen page's position, so its slots must follow this list.
+std::vector<TWEditorPage> offeredPages(CharacterType kind) {
+    return TWProductionUIStateConfigurationProvider(true).stateConfiguration(kind);
+}
 
 std::vector<std::string> synthManualModeParameterIDs() {
     const auto& ids = TWParameterIDs::SynthBassCommon::manualModeIDs;
@@ -86,7 +93,7 @@ Factories::electronicDrummer TWCharacterFactoryFactory::makeElectronicDrummerFac
         .commonParameterIDs = TWCharacterCommonParameterIDs::electronicDrummerV2(),
         .demoParameters = TWCharacterDemoParameters::electronicDrummerV2,
         .manualModeParameterIDs = TWParameterIDs::ElectronicDrummerV2::manualLaneParameterIDs(),
-        .pages = {main, details, manual, generic},
+        .pages = offeredPages(CharacterType::electronicDrummer),
     })};
 }
 
@@ -95,7 +102,7 @@ Factories::percussion TWCharacterFactoryFactory::makePercussionFactories() {
         .commonParameterIDs = TWCharacterCommonParameterIDs::percussionDrummerV2(),
         .demoParameters = TWCharacterDemoParameters::percussionDrummerV2,
         .manualModeParameterIDs = std::nullopt,
-        .pages = {main, details, generic},
+        .pages = offeredPages(CharacterType::percussion),
     })};
 }
 
@@ -104,7 +111,7 @@ Factories::acousticPiano TWCharacterFactoryFactory::makeAcousticPianoFactories()
         .commonParameterIDs = TWCharacterCommonParameterIDs::acousticPiano(),
         .demoParameters = TWCharacterDemoParameters::acousticPianoV2,
         .manualModeParameterIDs = TWParameterIDs::AcousticPiano::manualLaneParameterIDs(),
-        .pages = {main, details, manual, generic},
+        .pages = offeredPages(CharacterType::acousticPiano),
     })};
 }
 
@@ -113,7 +120,7 @@ Factories::padPlayer TWCharacterFactoryFactory::makePadPlayerFactories() {
         .commonParameterIDs = TWCharacterCommonParameterIDs::padPlayer(),
         .demoParameters = TWCharacterDemoParameters::padPlayerV2,
         .manualModeParameterIDs = std::nullopt,
-        .pages = {main, generic},
+        .pages = offeredPages(CharacterType::padPlayer),
     })};
 }
 
@@ -122,7 +129,7 @@ Factories::electricBass TWCharacterFactoryFactory::makeElectricBassFactories() {
         .commonParameterIDs = TWCharacterCommonParameterIDs::electricBass(),
         .demoParameters = TWCharacterDemoParameters::electricBassV2,
         .manualModeParameterIDs = TWParameterIDs::ElectricBass::manualLaneParameterIDs(),
-        .pages = {main, details, manual, generic},
+        .pages = offeredPages(CharacterType::electricBass),
     })};
 }
 
@@ -150,19 +157,19 @@ Factories::SharedPieces TWCharacterFactoryFactory::makeSynthPieces(TWCharacterDe
 }
 
 Factories::synthStepBass TWCharacterFactoryFactory::makeSynthStepBassFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthStepBass, {main, details, slides, lfo, manual, generic})};
+    return {makeSynthPieces(TWCharacterDemoParameters::synthStepBass, offeredPages(CharacterType::synthStepBass))};
 }
 
 Factories::synthSubBass TWCharacterFactoryFactory::makeSynthSubBassFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthSubBass, {main, details, slides, lfo, manual, generic})};
+    return {makeSynthPieces(TWCharacterDemoParameters::synthSubBass, offeredPages(CharacterType::synthSubBass))};
 }
 
 Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthModulatedPad, {main, details, envelope, lfo, manual, generic})};
+    return {makeSynthPieces(TWCharacterDemoParameters::synthModulatedPad, offeredPages(CharacterType::synthModulatedPad))};
 }
 
 Factories::synthChordStabs TWCharacterFactoryFactory::makeSynthChordStabsFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthChordStabs, {main, details, lfo, manual, generic})};
+    return {makeSynthPieces(TWCharacterDemoParameters::synthChordStabs, offeredPages(CharacterType::synthChordStabs))};
 }
 
 } // namespace ZRTonewrightUI
