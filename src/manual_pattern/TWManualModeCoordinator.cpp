@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "binding/TWWhileAlive.hpp"
 #include "core/TWParameterIDs.hpp"
 #include "manual_pattern/TWManualModeDatasource.hpp"
 #include "manual_pattern/TWManualModeDisplayConfiguration.hpp"
@@ -34,10 +35,7 @@ std::shared_ptr<TWManualModeCoordinator> TWManualModeCoordinator::make(
 }
 
 void TWManualModeCoordinator::subscribe() {
-    std::weak_ptr<TWManualModeCoordinator> weak = weak_from_this();
-    auto rebuild = [weak] {
-        if (auto alive = weak.lock()) alive->build();
-    };
+    const auto rebuild = whileAlive(shared_from_this(), &TWManualModeCoordinator::build);
     datasource_->regionSelectionDidChange().sink(rebuild).store(subscriptions_);
     datasource_->manualModeContextDidChange().sink(rebuild).store(subscriptions_);
     datasource_->valueDidChange()

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "binding/TWWhileAlive.hpp"
+
 namespace ZRTonewrightUI {
 
 std::shared_ptr<TWCharacterPickerPopoverInteractor> TWCharacterPickerPopoverInteractor::make(
@@ -13,11 +15,8 @@ std::shared_ptr<TWCharacterPickerPopoverInteractor> TWCharacterPickerPopoverInte
 }
 
 void TWCharacterPickerPopoverInteractor::subscribe() {
-    std::weak_ptr<TWCharacterPickerPopoverInteractor> weakSelf = weak_from_this();
     datasource_->regionSelectionDidChange()
-        .sink([weakSelf] {
-            if (auto self = weakSelf.lock()) self->update();
-        })
+        .sink(whileAlive(shared_from_this(), &TWCharacterPickerPopoverInteractor::update))
         .store(subscriptions_);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/TWContainerViewInteractorV2.hpp"
 
+#include "binding/TWWhileAlive.hpp"
+
 namespace ZRTonewrightUI {
 
 TWContainerViewInteractorV2::TWContainerViewInteractorV2(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
@@ -14,10 +16,7 @@ std::shared_ptr<TWContainerViewInteractorV2> TWContainerViewInteractorV2::make(
 }
 
 void TWContainerViewInteractorV2::subscribe() {
-    std::weak_ptr<TWContainerViewInteractorV2> weakSelf = weak_from_this();
-    auto updateSelf = [weakSelf] {
-        if (auto self = weakSelf.lock()) self->update();
-    };
+    const auto updateSelf = whileAlive(shared_from_this(), &TWContainerViewInteractorV2::update);
     datasource_->regionSelectionDidChange().sink(updateSelf).store(subscriptions_);
     datasource_->editorFocusDidChange().sink(updateSelf).store(subscriptions_);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "binding/TWWhileAlive.hpp"
+
 namespace ZRTonewrightUI {
 
 TWEditorAreaInteractor::TWEditorAreaInteractor(Token, std::shared_ptr<TonewrightUIDatasource> datasource,
@@ -26,12 +28,8 @@ std::shared_ptr<TWEditorAreaInteractor> TWEditorAreaInteractor::make(
 }
 
 void TWEditorAreaInteractor::subscribe() {
+    datasource_->regionSelectionDidChange().sink(whileAlive(shared_from_this(), &TWEditorAreaInteractor::update)).store(subscriptions_);
     std::weak_ptr<TWEditorAreaInteractor> weakSelf = weak_from_this();
-    datasource_->regionSelectionDidChange()
-        .sink([weakSelf] {
-            if (auto self = weakSelf.lock()) self->update();
-        })
-        .store(subscriptions_);
     uiStateDataSource_->editorPagePublisher()
         .sink([weakSelf](TWEditorPage page) {
             if (auto self = weakSelf.lock()) self->viewModel_->selectedPage.set(page);

@@ -1,5 +1,6 @@
 #include "shell/TWEmptyRegionInteractor.hpp"
 
+#include "binding/TWWhileAlive.hpp"
 #include "texts/LocStringsEmptyRegion.hpp"
 
 namespace ZRTonewrightUI {
@@ -16,12 +17,7 @@ std::shared_ptr<TWEmptyRegionInteractor> TWEmptyRegionInteractor::make(
 }
 
 void TWEmptyRegionInteractor::subscribe() {
-    std::weak_ptr<TWEmptyRegionInteractor> weakSelf = weak_from_this();
-    datasource_->editorFocusDidChange()
-        .sink([weakSelf] {
-            if (auto self = weakSelf.lock()) self->refreshTexts();
-        })
-        .store(subscriptions_);
+    datasource_->editorFocusDidChange().sink(whileAlive(shared_from_this(), &TWEmptyRegionInteractor::refreshTexts)).store(subscriptions_);
 }
 
 void TWEmptyRegionInteractor::update() {

@@ -1,5 +1,7 @@
 #include "shell/TWRootEditorViewInteractor.hpp"
 
+#include "binding/TWWhileAlive.hpp"
+
 namespace ZRTonewrightUI {
 
 TWRootEditorViewInteractor::TWRootEditorViewInteractor(Token, std::shared_ptr<TWRootEditorViewModel> viewModel,
@@ -17,12 +19,7 @@ std::shared_ptr<TWRootEditorViewInteractor> TWRootEditorViewInteractor::make(
 }
 
 void TWRootEditorViewInteractor::subscribe() {
-    std::weak_ptr<TWRootEditorViewInteractor> weakSelf = weak_from_this();
-    datasource_->regionSelectionDidChange()
-        .sink([weakSelf] {
-            if (auto self = weakSelf.lock()) self->update();
-        })
-        .store(subscriptions_);
+    datasource_->regionSelectionDidChange().sink(whileAlive(shared_from_this(), &TWRootEditorViewInteractor::update)).store(subscriptions_);
 }
 
 std::optional<TWCurrentCharacterFactories> TWRootEditorViewInteractor::makeFactories(CharacterType kind) const {
