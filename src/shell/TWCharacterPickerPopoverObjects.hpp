@@ -18,6 +18,9 @@ struct TWCharacterPickerPopoverObjects {
     std::shared_ptr<TWCharacterPickerPopoverInteractor> interactor;
     std::shared_ptr<TWGenericBooleanViewModel> keepPatchViewModel;
     std::shared_ptr<TWGenericToggleInteractorActions> keepPatchController; // the keep-kit property's toggle
+
+    // A fresh set over the host, its switch and selection already read.
+    static TWCharacterPickerPopoverObjects make(const std::shared_ptr<TonewrightUIDatasource>& datasource);
 };
 
 } // namespace ZRTonewrightUI

@@ -1,6 +1,5 @@
 #include "shell/TWProductionEditorFactoryV2.hpp"
 
-#include "binding/TWDatasourcePropertyToggleInteractor.hpp"
 #include "core/CharacterType.hpp"
 #include "shell/TWProductionCharacterPickerDatabase.hpp"
 
@@ -83,19 +82,7 @@ void TWProductionEditorFactoryV2::setCharacterPickerInteractor(std::shared_ptr<T
 }
 
 TWCharacterPickerPopoverObjects TWProductionEditorFactoryV2::makeCharacterPickerPopoverObjects() const {
-    auto viewModel = TWCharacterPickerPopoverViewModel::make();
-    auto keepPatchViewModel = TWGenericBooleanViewModel::make(false);
-    auto database = TWProductionCharacterPickerDatabaseBuilder{datasource_}.build();
-    auto interactor = TWCharacterPickerPopoverInteractor::make(datasource_, viewModel);
-    auto keepPatch = TWDatasourcePropertyToggleInteractor<TWGenericBooleanViewModel>::make(
-        datasource_, keepPatchViewModel, &TWGenericBooleanViewModel::isOn, TWDatasourceKeyPaths::keepsKitOnCharacterChange);
-    keepPatch->refresh();
-    interactor->update();
-    return TWCharacterPickerPopoverObjects{.viewModel = std::move(viewModel),
-                                           .database = std::move(database),
-                                           .interactor = std::move(interactor),
-                                           .keepPatchViewModel = std::move(keepPatchViewModel),
-                                           .keepPatchController = std::move(keepPatch)};
+    return TWCharacterPickerPopoverObjects::make(datasource_);
 }
 
 const std::shared_ptr<TWContainerViewModelV2>& TWProductionEditorFactoryV2::containerViewModel() {

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "binding/TWDatasourcePropertyToggleInteractor.hpp"
 #include "host/SampleCatalogue.hpp"
 #include "shell/TWCharacterPickerPopoverObjects.hpp"
 #include "shell/TWStylePickerPopover.hpp"
@@ -15,17 +14,7 @@ namespace stylepicker_test {
 using namespace ZRTonewrightUI;
 
 inline TWCharacterPickerPopoverObjects makeObjects(const std::shared_ptr<sample_host::SampleDatasource>& host) {
-    TWCharacterPickerPopoverObjects objects;
-    objects.viewModel = TWCharacterPickerPopoverViewModel::make();
-    objects.keepPatchViewModel = TWGenericBooleanViewModel::make(false);
-    objects.database = TWProductionCharacterPickerDatabaseBuilder{host}.build();
-    objects.interactor = TWCharacterPickerPopoverInteractor::make(host, objects.viewModel);
-    auto toggle = TWDatasourcePropertyToggleInteractor<TWGenericBooleanViewModel>::make(
-        host, objects.keepPatchViewModel, &TWGenericBooleanViewModel::isOn, TWDatasourceKeyPaths::keepsKitOnCharacterChange);
-    toggle->refresh();
-    objects.keepPatchController = toggle;
-    objects.interactor->update();
-    return objects;
+    return TWCharacterPickerPopoverObjects::make(host);
 }
 
 inline TWStylePickerPopover makePopover(const TWCharacterPickerPopoverObjects& objects) {

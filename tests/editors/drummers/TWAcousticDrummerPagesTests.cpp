@@ -301,14 +301,16 @@ bool inside(const ui::NodePtr& n, ui::Size window) {
            f.origin.y + f.size.height <= window.height + 0.5;
 }
 
+// The widths where the pages change: side by side only at the widest class.
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool sideBySide;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
+
 TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidestClass) {
-    struct Case {
-        const char* name;
-        ui::Size size;
-        bool sideBySide;
-    };
-    for (const auto& c : {Case{"xlarge", {1100, 320}, true}, Case{"large", {900, 320}, false},
-                          Case{"small", {420, 320}, false}}) {
+    for (const auto& c : pageSizes) {
         SCOPED_TRACE(c.name);
         Editor e(c.size);
         e.open(main);
@@ -340,13 +342,7 @@ TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidest
 }
 
 TEST(TWAcousticDrummerPages, TheDetailsPageSetsTheKnobAboveItsThreeMenus) {
-    struct Case {
-        const char* name;
-        ui::Size size;
-        bool sideBySide;
-    };
-    for (const auto& c : {Case{"xlarge", {1100, 320}, true}, Case{"large", {900, 320}, false},
-                          Case{"small", {420, 320}, false}}) {
+    for (const auto& c : pageSizes) {
         SCOPED_TRACE(c.name);
         Editor e(c.size);
         e.open(details);

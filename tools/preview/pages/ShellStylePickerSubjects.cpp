@@ -25,17 +25,7 @@ TWCharacterPickerPopoverObjects objectsOver(const char* current, bool keepsKit) 
     catalogue::install(*host);
     host->setCurrentCharacter(catalogue::character(current));
     host->setKeepsKitOnCharacterChange(keepsKit);
-    TWCharacterPickerPopoverObjects objects;
-    objects.viewModel = TWCharacterPickerPopoverViewModel::make();
-    objects.keepPatchViewModel = TWGenericBooleanViewModel::make(false);
-    objects.database = TWProductionCharacterPickerDatabaseBuilder{host}.build();
-    objects.interactor = TWCharacterPickerPopoverInteractor::make(host, objects.viewModel);
-    auto toggle = TWDatasourcePropertyToggleInteractor<TWGenericBooleanViewModel>::make(
-        host, objects.keepPatchViewModel, &TWGenericBooleanViewModel::isOn, TWDatasourceKeyPaths::keepsKitOnCharacterChange);
-    toggle->refresh();
-    objects.keepPatchController = toggle;
-    objects.interactor->update();
-    return objects;
+    return TWCharacterPickerPopoverObjects::make(host);
 }
 
 ui::View stylePicker(const char* current, bool keepsKit) {
