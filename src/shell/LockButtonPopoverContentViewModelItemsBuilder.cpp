@@ -13,26 +13,29 @@ LockButtonPopoverContentViewModelItemsBuilder::LockButtonPopoverContentViewModel
     std::shared_ptr<TonewrightUIDatasource> datasource)
     : datasource_(std::move(datasource)) {}
 
-const LockButtonPopoverContentViewModelItemsBuilder::Item& LockButtonPopoverContentViewModelItemsBuilder::parameterItem(
-    std::optional<Item>& slot, const std::string& title, const char* identifier, std::string_view parameterID) {
+const LockButtonPopoverContentViewModelItemsBuilder::Item& LockButtonPopoverContentViewModelItemsBuilder::keptItem(
+    std::optional<Item>& slot, const std::string& title, const char* identifier, const MakeInteractor& makeInteractor) {
     if (!slot) {
         auto viewModel = TWToggleButtonViewModel::make(false);
-        auto interactor = TWSettingsToggleButtonParameterIdInteractor::make(datasource_, viewModel, std::string(parameterID));
+        auto interactor = makeInteractor(viewModel);
         interactor->refresh();
         slot = Item{title, identifier, std::move(interactor), std::move(viewModel)};
     }
     return *slot;
 }
 
+const LockButtonPopoverContentViewModelItemsBuilder::Item& LockButtonPopoverContentViewModelItemsBuilder::parameterItem(
+    std::optional<Item>& slot, const std::string& title, const char* identifier, std::string_view parameterID) {
+    return keptItem(slot, title, identifier, [&](std::shared_ptr<TWToggleButtonViewModel> viewModel) {
+        return TWSettingsToggleButtonParameterIdInteractor::make(datasource_, std::move(viewModel), std::string(parameterID));
+    });
+}
+
 const LockButtonPopoverContentViewModelItemsBuilder::Item& LockButtonPopoverContentViewModelItemsBuilder::propertyItem(
     std::optional<Item>& slot, const std::string& title, const char* identifier, TWDatasourceBoolKeyPath keyPath) {
-    if (!slot) {
-        auto viewModel = TWToggleButtonViewModel::make(false);
-        auto interactor = TWSettingsToggleButtonPropertyInteractor::make(datasource_, viewModel, keyPath);
-        interactor->refresh();
-        slot = Item{title, identifier, std::move(interactor), std::move(viewModel)};
-    }
-    return *slot;
+    return keptItem(slot, title, identifier, [&](std::shared_ptr<TWToggleButtonViewModel> viewModel) {
+        return TWSettingsToggleButtonPropertyInteractor::make(datasource_, std::move(viewModel), keyPath);
+    });
 }
 
 const LockButtonPopoverContentViewModelItemsBuilder::Item& LockButtonPopoverContentViewModelItemsBuilder::fillLock() {

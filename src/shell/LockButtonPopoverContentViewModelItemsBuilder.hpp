@@ -3,6 +3,7 @@
 // kind offers. A row's interactor subscribes to the host when the row is made, so a row made once
 // follows its host value for the builder's life.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,11 @@ private:
     std::vector<Item> lockItems(CharacterType kind);
     std::vector<Item> keepItems(CharacterType kind);
 
+    using MakeInteractor =
+        std::function<std::shared_ptr<TWSettingsToggleButtonInteractor>(std::shared_ptr<TWToggleButtonViewModel>)>;
+    // The row in slot, made with its interactor and first read when it has none yet.
+    const Item& keptItem(std::optional<Item>& slot, const std::string& title, const char* identifier,
+                         const MakeInteractor& makeInteractor);
     const Item& parameterItem(std::optional<Item>& slot, const std::string& title, const char* identifier,
                               std::string_view parameterID);
     const Item& propertyItem(std::optional<Item>& slot, const std::string& title, const char* identifier,
