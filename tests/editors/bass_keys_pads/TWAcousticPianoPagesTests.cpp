@@ -171,6 +171,12 @@ TEST(TWAcousticPianoPages, TheGraceNotesKnobReportsItsValueInWholeHundredthsEven
     EXPECT_EQ(valueParameter(e.byIdentifier("graceNotesKnob")), "58") << "follows the host without a rebuild";
 }
 
+int elementsLabelled(const std::vector<t::AccessibilityNode>& elements, const std::string& label) {
+    int found = 0;
+    for (const auto& element : elements) found += (element.properties.label == label ? 1 : 0) + elementsLabelled(element.children, label);
+    return found;
+}
+
 TEST(TWAcousticPianoPages, TheMenusAndTheSliderCarryTheirLabelsAndTheirGroups) {
     Editor e;
     e.open(main);
@@ -183,7 +189,9 @@ TEST(TWAcousticPianoPages, TheMenusAndTheSliderCarryTheirLabelsAndTheirGroups) {
     EXPECT_EQ(helpOf(slider), "BDE_057_HandPostionSlider");
     const auto tree = t::dumpAccessibilityTree(*e.window);
     for (const char* group : {"Main Editor", "Hands Position", "Options"}) EXPECT_NE(tree.find(group), std::string::npos) << group;
-    EXPECT_EQ(tree.find("label=\"Left Hand\"\n"), std::string::npos) << "the column titles are not announced";
+    for (const char* title : {"Left Hand", "Right Hand"}) {
+        EXPECT_EQ(elementsLabelled(t::accessibilityTree(e.window->root()), title), 1) << title << ": its handle, not its column's title";
+    }
     const auto picker = e.byIdentifier("variations");
     ASSERT_TRUE(picker);
     EXPECT_EQ(helpOf(picker), "BDE_017_VariationSelecter");
