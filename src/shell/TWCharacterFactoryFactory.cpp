@@ -1,6 +1,7 @@
 #include "shell/TWCharacterFactoryFactory.hpp"
 
 #include "core/TWParameterIDs.hpp"
+#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoFactoryConfiguration.hpp"
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 
@@ -107,12 +108,18 @@ Factories::percussion TWCharacterFactoryFactory::makePercussionFactories() {
 }
 
 Factories::acousticPiano TWCharacterFactoryFactory::makeAcousticPianoFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::acousticPiano(),
-        .demoParameters = TWCharacterDemoParameters::acousticPianoV2,
-        .manualModeParameterIDs = TWParameterIDs::AcousticPiano::manualLaneParameterIDs(),
-        .pages = offeredPages(CharacterType::acousticPiano),
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(datasource_, TWCharacterCommonParameterIDs::acousticPiano(),
+                                                              dispatcher_, accessibilityFormatter_);
+    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::acousticPianoV2);
+    auto manualModeFactory = std::make_shared<TWManualModeFactory>(
+        datasource_, TWParameterIDs::AcousticPiano::manualLaneParameterIDs(), std::vector<TWManualModeLaneObject>{});
+    auto editorFactory = TWAcousticPianoEditorFactoryV2::make(
+        datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_,
+        std::make_shared<const TWAcousticPianoFactoryConfiguration>(datasource_));
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWAcousticPianoEditorViewFactoryV2{editorFactory, TWCharacterCommonEditorViewFactory{commonFactory},
+                                                TWCharacterDemoEditorViewFactory{demoFactory}, manualModeFactory}}};
 }
 
 Factories::padPlayer TWCharacterFactoryFactory::makePadPlayerFactories() {

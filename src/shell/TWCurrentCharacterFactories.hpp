@@ -10,6 +10,8 @@
 #include <memory>
 #include <variant>
 
+#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorViewFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
@@ -31,7 +33,7 @@ struct TWCurrentCharacterFactories {
     struct electronicDrummer : SharedPieces {};
     struct percussion : SharedPieces {};
     struct electricBass : SharedPieces {};
-    struct acousticPiano : SharedPieces {};
+    struct acousticPiano : Pair<TWAcousticPianoEditorFactoryV2, TWAcousticPianoEditorViewFactoryV2> {};
     struct padPlayer : SharedPieces {};
     struct synthStepBass : SharedPieces {};
     struct synthSubBass : SharedPieces {};

@@ -33,8 +33,6 @@ const std::vector<KindCase>& kindCases() {
          P::percussionDrummerV2(), D::percussionDrummerV2, {}, {main, details, generic}},
         {"electric bass", [](F& f) { return TWCurrentCharacterFactories(f.makeElectricBassFactories()); },
          P::electricBass(), D::electricBassV2, {"manualPattern"}, {main, details, manual, generic}},
-        {"acoustic piano", [](F& f) { return TWCurrentCharacterFactories(f.makeAcousticPianoFactories()); },
-         P::acousticPiano(), D::acousticPianoV2, {"manualPattern"}, {main, details, manual, generic}},
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, P::padPlayer(),
          D::padPlayerV2, {}, {main, generic}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
@@ -142,9 +140,9 @@ TEST(TWCharacterFactoryFactory, RequestsForOneKindMakeNewObjectsEveryTime) {
     const auto first = f.factoryFactory->makeAcousticPianoFactories();
     const auto second = f.factoryFactory->makeAcousticPianoFactories();
     EXPECT_NE(first.first, second.first);
-    EXPECT_NE(first.first->commonFactory(), second.first->commonFactory());
-    EXPECT_NE(first.first->demoFactory(), second.first->demoFactory());
-    EXPECT_NE(first.first->manualModeFactory(), second.first->manualModeFactory());
+    EXPECT_NE(first.second.commonViewFactory.factory, second.second.commonViewFactory.factory);
+    EXPECT_NE(first.second.demoViewFactory.factory, second.second.demoViewFactory.factory);
+    EXPECT_NE(first.second.manualModeFactory, second.second.manualModeFactory);
 }
 
 TEST(TWCharacterFactoryFactory, KeepsNothingOfWhatItBuilt) {

@@ -1,0 +1,108 @@
+// The acoustic piano's pages as the shell builds them over a piano region: the main page and the
+// details page at the widest class (beside the side panel), at large and at small (stacked); the
+// variation picker's popover with the steady-eighths toggle; the details page of a character with
+// phrasing. The left hand rests, so its icon and its handle's glyph are dimmed.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "binding/TWMessageDispatcher.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "controls/style/TWColors.hpp"
+#include "host/SampleHost.hpp"
+#include "performer/TWCharacterCommonParameterIDs.hpp"
+#include "preview/pages/Subject.hpp"
+#include "shell/TWCharacterFactoryFactory.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "ui/Interaction.hpp"
+
+namespace preview {
+
+namespace {
+
+using namespace ZRTonewrightUI;
+using Property = ZRTonewrightCore::TWParameterProperty;
+
+base::AnyValue patterns(const std::vector<std::string>& steps) {
+    base::AnyValue::List variations;
+    for (const auto& lane : steps) variations.emplace_back(base::AnyValue::List{lane});
+    return base::AnyValue(std::move(variations));
+}
+
+struct PianoRegion {
+    explicit PianoRegion(const std::string& additionalMenu) {
+        host->setCharacterType(CharacterType::acousticPiano);
+        for (const char* position : {"lowerPosition", "upperPosition"})
+            host->declareParameter(position, {Property::Integer{0, 100, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
+        for (const char* menu : {"mComp", "upperVoicingStyle", "lowerPlayingStyle", "lowerVoicingStyle", "phrasing", "arpDirection"})
+            host->declareParameter(menu, {Property::Integer{0, 9, 0}});
+        host->declareParameter("graceNotesAmount", {Property::Real{0, 1, 0, 0}}, {0.0, 1.0, std::nullopt, std::nullopt});
+        host->declareParameter("variation", {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
+        for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
+                 {"lowerEnabled", false}, {"upperEnabled", true}, {"lowerPosition", std::int64_t{25}},
+                 {"upperPosition", std::int64_t{70}}, {"mComp", std::int64_t{2}}, {"upperVoicingStyle", std::int64_t{5}},
+                 {"lowerPlayingStyle", std::int64_t{4}}, {"lowerVoicingStyle", std::int64_t{3}}, {"phrasing", std::int64_t{1}},
+                 {"arpDirection", std::int64_t{5}}, {"graceNotesAmount", 0.35}, {"steady8th", true},
+                 {"variation", std::int64_t{2}}, {"accentsFromChords", false},
+                 {TWCharacterCommonParameterIDs::acousticPiano().speed, std::int64_t{1}}})
+            host->store(id, value);
+        host->setCharacterValues(base::AnyValue::Dictionary{
+            {"AcousticPianoV2.variationPatterns", patterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})},
+            {"AcousticPianoV2.additionalMenu", additionalMenu},
+            {"AcousticPianoV2.additionalPopoverElement", std::string("SteadyEights")}});
+    }
+
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<TWProductionMessageDispatcher> dispatcher = std::make_shared<TWProductionMessageDispatcher>();
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> picker = TWEditorAreaSegmentedControlViewModel::make();
+};
+
+ui::View pianoPage(TWEditorPage page, const std::string& additionalMenu = "ArpMode") {
+    const PianoRegion region(additionalMenu);
+    region.picker->items.set({TWEditorPage::main, TWEditorPage::details, TWEditorPage::manual, TWEditorPage::generic});
+    region.picker->selectedPage.set(page);
+    const TWCurrentCharacterFactories factories(
+        TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeAcousticPianoFactories());
+    const auto area = factories.makeEditorAreaView();
+    // The size classes the editor's container derives from the space it is given.
+    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
+               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
+                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
+           }))
+        .background(TWColors::editorContainerBackground());
+}
+
+ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
+    if (!node) return nullptr;
+    if (matches(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstNode(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+// Clicks the variation picker's button.
+void openVariationPicker(ui::ViewHost& host) {
+    const auto picker = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "variations"; });
+    if (auto button = firstNode(picker, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
+}
+
+const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+
+} // namespace
+
+std::vector<Subject> acousticPianoSubjects() {
+    return {
+        {.name = "acoustic-piano-main", .makeView = [] { return pianoPage(TWEditorPage::main); }, .sizes = pageSizes,
+         .truncatedTexts = {}},
+        {.name = "acoustic-piano-details", .makeView = [] { return pianoPage(TWEditorPage::details); }, .sizes = pageSizes,
+         .truncatedTexts = {}},
+        {.name = "acoustic-piano-details-phrasing", .makeView = [] { return pianoPage(TWEditorPage::details, "Phrasing"); },
+         .sizes = {{"", {1100, 320}}}, .truncatedTexts = {}},
+        {.name = "acoustic-piano-variation-popover", .makeView = [] { return pianoPage(TWEditorPage::main); },
+         .sizes = {{"", {1100, 620}}}, .truncatedTexts = {}, .prepare = openVariationPicker},
+    };
+}
+
+} // namespace preview
