@@ -24,6 +24,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
     return std::visit(
         Overloaded{
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::electricBass& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -38,6 +39,7 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::acousticDrummer& pair) {
                 return pair.second.commonViewFactory.complexityIntensitySliders();
             },
+            [](const Factories::electricBass& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

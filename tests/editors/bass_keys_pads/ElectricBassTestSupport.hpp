@@ -76,7 +76,7 @@ inline void storeElectricBassRegion(SampleDatasource& host) {
     host.declareParameter("mComp", {Property::Integer{0, 7, 0}}, {0.0, 7.0, std::nullopt, std::nullopt});
     for (const char* menu : {"oRange", "phrasing"})
         host.declareParameter(menu, {Property::Integer{0, 2, 0}}, {0.0, 2.0, std::nullopt, std::nullopt});
-    host.declareParameter("lowestNote", {Property::Real{24, 48, 28, 28}}, {24.0, 48.0, std::nullopt, std::nullopt});
+    host.declareParameter("lowestNote", {Property::Real{20, 60, 28, 28}}, {20.0, 60.0, std::nullopt, std::nullopt});
     for (const char* knob : {"deadNotes", "slidesAmount"})
         host.declareParameter(knob, {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
     for (const char* scrubber : {"muteGradeOffset", "doubleStops", "buzzTrills", "bluesyness", "layBackSyncopes"})

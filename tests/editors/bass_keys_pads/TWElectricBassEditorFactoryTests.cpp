@@ -74,8 +74,8 @@ TEST(TWElectricBassEditorFactory, TheMelodyMenuIsReadAtOnceAndTheOthersAtTheShel
     EXPECT_EQ(labels(*factory->phrasingMenuPickerViewModel()), (Labels{"Short", "Medium", "Long"}));
     EXPECT_EQ(factory->phrasingMenuPickerViewModel()->selectedIndex.get(), 2);
     EXPECT_EQ(factory->lowestNoteSliderViewModel()->value.get(), 28.0);
-    EXPECT_EQ(factory->lowestNoteSliderViewModel()->minValue, 24.0);
-    EXPECT_EQ(factory->lowestNoteSliderViewModel()->maxValue, 48.0);
+    EXPECT_EQ(factory->lowestNoteSliderViewModel()->minValue, 20.0);
+    EXPECT_EQ(factory->lowestNoteSliderViewModel()->maxValue, 60.0);
     EXPECT_EQ(factory->muteGradeSliderViewModel()->value.get(), 3);
     EXPECT_TRUE(factory->dynamicMuteToggleViewModel()->isOn.get());
     EXPECT_EQ(factory->deadNotesSliderViewModel()->value.get(), 30.0);
