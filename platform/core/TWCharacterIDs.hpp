@@ -54,6 +54,8 @@ TW_CHARACTER_ID(ElectricBassV2, variationPatterns);
 TW_CHARACTER_ID(ElectricBassV2, melodyOptions);
 TW_CHARACTER_ID(ElectricBassV2, mutingDisabled);
 TW_CHARACTER_ID(ElectricBassV2, pickupHitsType);
+TW_CHARACTER_ID(ElectricBassV2, additionalControl1);
+TW_CHARACTER_ID(ElectricBassV2, additionalControl2);
 } // namespace ElectricBassV2
 
 namespace AcousticPianoV2 {

@@ -132,12 +132,18 @@ Factories::padPlayer TWCharacterFactoryFactory::makePadPlayerFactories() {
 }
 
 Factories::electricBass TWCharacterFactoryFactory::makeElectricBassFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::electricBass(),
-        .demoParameters = TWCharacterDemoParameters::electricBassV2,
-        .manualModeParameterIDs = TWParameterIDs::ElectricBass::manualLaneParameterIDs(),
-        .pages = offeredPages(CharacterType::electricBass),
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(datasource_, TWCharacterCommonParameterIDs::electricBass(),
+                                                              dispatcher_, accessibilityFormatter_);
+    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::electricBassV2);
+    // The bass's manual lanes have no mute buttons of their own.
+    auto manualModeFactory = std::make_shared<TWManualModeFactory>(
+        datasource_, TWParameterIDs::ElectricBass::manualLaneParameterIDs(), std::vector<TWManualModeLaneObject>{});
+    auto editorFactory =
+        TWElectricBassEditorFactoryV2::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_);
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWElectricBassEditorViewFactoryV2{editorFactory, TWCharacterCommonEditorViewFactory{commonFactory},
+                                               TWCharacterDemoEditorViewFactory{demoFactory}, manualModeFactory}}};
 }
 
 TWCharacterFactoryFactory::SynthCommonFactories TWCharacterFactoryFactory::makeSynthCommonFactories(

@@ -25,6 +25,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
         Overloaded{
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::acousticPiano& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::electricBass& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -40,6 +41,7 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
                 return pair.second.commonViewFactory.complexityIntensitySliders();
             },
             [](const Factories::acousticPiano& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
+            [](const Factories::electricBass& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

@@ -14,6 +14,8 @@
 #include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorViewFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
+#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -32,7 +34,7 @@ struct TWCurrentCharacterFactories {
     struct acousticDrummer : Pair<TWAcousticDrummerEditorFactoryV2, TWAcousticDrummerEditorViewFactoryV2> {};
     struct electronicDrummer : SharedPieces {};
     struct percussion : SharedPieces {};
-    struct electricBass : SharedPieces {};
+    struct electricBass : Pair<TWElectricBassEditorFactoryV2, TWElectricBassEditorViewFactoryV2> {};
     struct acousticPiano : Pair<TWAcousticPianoEditorFactoryV2, TWAcousticPianoEditorViewFactoryV2> {};
     struct padPlayer : SharedPieces {};
     struct synthStepBass : SharedPieces {};

@@ -31,8 +31,6 @@ const std::vector<KindCase>& kindCases() {
          {main, details, manual, generic}},
         {"percussion", [](F& f) { return TWCurrentCharacterFactories(f.makePercussionFactories()); },
          P::percussionDrummerV2(), D::percussionDrummerV2, {}, {main, details, generic}},
-        {"electric bass", [](F& f) { return TWCurrentCharacterFactories(f.makeElectricBassFactories()); },
-         P::electricBass(), D::electricBassV2, {"manualPattern"}, {main, details, manual, generic}},
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, P::padPlayer(),
          D::padPlayerV2, {}, {main, generic}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },

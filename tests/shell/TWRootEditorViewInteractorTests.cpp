@@ -63,7 +63,8 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
     interactor->update();
     EXPECT_EQ(notices.count(), 2);
 
-    host->setCharacterType(kind(6));
+    // A kind that keeps the shell's shared pieces.
+    host->setCharacterType(kind(10));
     host->sendRegionSelectionDidChange();
     const auto first = currentEditor();
     host->sendRegionSelectionDidChange();
@@ -72,7 +73,7 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_NE(first->commonFactory(), second->commonFactory());
+    EXPECT_NE(first->demoFactory(), second->demoFactory());
 }
 
 TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePreviousOneOnceMore) {

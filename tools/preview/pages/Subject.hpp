@@ -55,5 +55,6 @@ std::vector<Subject> shellPageAreaSubjects();
 std::vector<Subject> shellEditorSubjects();
 std::vector<Subject> acousticDrummerSubjects();
 std::vector<Subject> acousticPianoSubjects();
+std::vector<Subject> electricBassSubjects();
 
 } // namespace preview

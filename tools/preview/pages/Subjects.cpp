@@ -49,6 +49,7 @@ const std::vector<Subject>& subjects() {
                  shellEditorSubjects,
                  acousticDrummerSubjects,
                  acousticPianoSubjects,
+                 electricBassSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

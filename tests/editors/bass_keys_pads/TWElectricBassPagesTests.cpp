@@ -1,0 +1,454 @@
+// The electric bass's editor as the host meets it: the shell's request builds the pair, the page
+// area shows its pages, and every control shows the host's value and writes what it should.
+#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorViewFactoryV2.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "controls/knobs/AccessibilityKnob.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "controls/scrubbers/TWTitledScrubber.hpp"
+#include "editors/bass_keys_pads/ElectricBassTestSupport.hpp"
+#include "manual_pattern/TWManualModeContainer.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "ui/testing/Inspector.hpp"
+
+namespace {
+
+using namespace bass_test;
+using enum TWEditorPage;
+namespace t = ui::testing;
+using Factories = TWCurrentCharacterFactories;
+
+// A manual page in steps mode, so that its lanes show.
+void storeManualSteps(SampleDatasource& host) {
+    host.store("Common.manualModeEnabled", false);
+    host.store("Common.manualModeIsBars", false);
+    host.store("Common.manualModeStepsCount", std::int64_t{16});
+    host.store("Common.manualModeBarsCount", std::int64_t{1});
+    host.store("Common.manualModeNominator", std::int64_t{4});
+    host.store("Common.manualModeDenominator", std::int64_t{4});
+}
+
+struct Editor : BassRegion {
+    explicit Editor(ui::Size size = {1100, 320}) : size(size) { storeManualSteps(*host); }
+
+    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
+    // UI state.
+    void openFromHost(TWEditorPage page) {
+        host->setCurrentCharacter(Character{"id-darnell", "Darnell", CharacterType::electricBass, "Funk"});
+        uiState->setCurrentEditorPage(page);
+        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+        window = std::make_unique<ui::ViewHost>(shell->view(), size);
+        window->update();
+        host->clearCalls();
+    }
+
+    void open(TWEditorPage page = main) {
+        pickerViewModel->items.set({main, details, manual, generic});
+        pickerViewModel->selectedPage.set(page);
+        factories.emplace(factoryFactory->makeElectricBassFactories());
+        // The size classes the editor's container derives from the space it has.
+        auto area = factories->makeEditorAreaView()
+                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
+                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
+        window = std::make_unique<ui::ViewHost>(std::move(area), size);
+        window->update();
+        host->clearCalls();
+    }
+    void show(TWEditorPage page) {
+        pickerViewModel->selectedPage.set(page);
+        window->update();
+    }
+    const TWElectricBassEditorFactoryV2& editor() const { return *std::get<Factories::electricBass>(factories->value).first; }
+    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
+        return t::findByHelpIdentifier(window->root(), helpIdentifier);
+    }
+
+    ui::Size size;
+    std::optional<Factories> factories;
+    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
+    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
+    std::unique_ptr<ui::ViewHost> window;
+};
+
+std::string onOff(const ui::NodePtr& node) {
+    const auto toggle = t::findByType<ui::Toggle>(node);
+    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
+}
+
+std::string menuTitle(const ui::NodePtr& node) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu) return "(no menu)";
+    const auto texts = t::texts(t::child(menu, ui::ChildRole::label));
+    return texts.empty() ? "" : texts.front();
+}
+
+// What the control shows, read from its outermost view (the one with its help identifier).
+using Shown = std::function<std::string(const Editor&, const ui::NodePtr&)>;
+std::string onOffShown(const Editor&, const ui::NodePtr& node) { return onOff(node); }
+std::string titleShown(const Editor&, const ui::NodePtr& node) { return menuTitle(node); }
+std::string valueParameter(const Editor&, const ui::NodePtr& node) {
+    return t::identifierParameter(node, "value").value_or("(none)");
+}
+std::string spokenValue(const Editor& e, const ui::NodePtr& node) {
+    const auto element = t::accessibilityElement(*e.window, node);
+    return element ? element->properties.value.value_or("(none)") : "(no element)";
+}
+
+bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu || !t::openMenu(window, menu)) return false;
+    const auto entries = t::menuEntries(window, menu);
+    return entry < entries.size() && t::toggle(window, entries[entry]);
+}
+
+struct ControlCase {
+    const char* identifier;
+    const char* helpIdentifier;
+    TWEditorPage page;
+    Shown shown;
+    std::string expectedShown;
+    std::function<bool(Editor&, const ui::NodePtr&)> use;
+    Calls calls;
+};
+
+bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
+bool up(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
+bool turn(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(node)); }
+auto pick(std::size_t entry) {
+    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
+}
+auto edit(std::string parameter, std::string value) {
+    return Calls{"startEditing", "setValue(" + parameter + ", " + value + ")", "endEditing"};
+}
+
+TEST(TWElectricBassPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
+    const ControlCase cases[] = {
+        {"melody", "BDE_023_MelodyPopupMenu", main, titleShown, "Some Notes", pick(3), {"setValue(mComp, 3)"}},
+        {"range", "BDE_038_OctavesPopupMenu", main, titleShown, "Some", pick(2), {"setValue(oRange, 2)"}},
+        {"phrasing", "BDE_028_PhrasingPopupMenu", main, titleShown, "Long", pick(0), {"setValue(phrasing, 0)"}},
+        {"lowestNoteSlider", "BDE_022_LowestNoteSlider", main, valueParameter, "E0", up, edit("lowestNote", "32")},
+        {"deadNotesKnob", "BDE_032_DeadNotesKnob", details, valueParameter, "30", turn, edit("deadNotes", "40")},
+        {"slides", "BDE_104_SlidesKnob", details, valueParameter, "60", turn, edit("slidesAmount", "70")},
+        {"pickupHits", "BDE_048_PickupHitsPopupMenu", details, onOffShown, "off", flip, {"setValue(pickupHits, true)"}},
+        {"dynamicMute", "BDE_034_MuteGradeDynamic", details, onOffShown, "on", flip, {"setValue(dynamicMute, false)"}},
+        {"autoRootNote", "BDE_042_AutoRootNotePopupMenu", details, onOffShown, "on", flip, {"setValue(autoRoot, false)"}},
+        {"muteGrade", "BDE_033_MuteGradePopupMenu", details, spokenValue, "3", up, edit("muteGradeOffset", "4")},
+        {"doubleStops", "BDE_046_DoubleStopsKnob", details, spokenValue, "4", up, edit("doubleStops", "5")},
+        {"layBackSync", "BDE_047_LayBackSyncKnob", details, spokenValue, "7", up, edit("layBackSyncopes", "8")},
+    };
+    // Once from the pages the shell's request builds, once from the host's own factory and view.
+    for (const bool fromHost : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.identifier) + (fromHost ? ", from the host's view" : ""));
+            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
+            if (fromHost) e.openFromHost(c.page);
+            else e.open(c.page);
+            const auto node = e.byHelp(c.helpIdentifier);
+            ASSERT_TRUE(node) << t::dumpTree(*e.window);
+            EXPECT_TRUE(t::findByIdentifier(node, c.identifier)) << "the control of that help carries the identifier";
+            EXPECT_EQ(c.shown(e, node), c.expectedShown);
+            ASSERT_TRUE(c.use(e, node));
+            EXPECT_EQ(e.host->calls(), c.calls);
+        }
+    }
+}
+
+TEST(TWElectricBassPages, TheVariationPickerShowsTheHostsVariationAndWritesTheChosenOne) {
+    Editor e;
+    e.open(main);
+    const auto picker = e.byIdentifier("variations");
+    ASSERT_TRUE(picker) << t::dumpTree(*e.window);
+    EXPECT_EQ(t::helpIdentifier(picker), "BDE_017_VariationSelecter");
+    EXPECT_EQ(e.editor().variationPicker().labelViewModel->label.get(), "3");
+    ASSERT_TRUE(t::tap(*e.window, t::findByType<ui::Button>(picker)));
+    e.window->update();
+    ASSERT_TRUE(t::tap(*e.window, t::findByType<ui::Button>(e.byIdentifier("Variation_2")))) << t::dumpTree(*e.window);
+    // Choosing a variation leaves the manual pattern.
+    EXPECT_EQ(e.host->calls(), (Calls{"setValue(variation, 2)", "setValue(Common.manualModeEnabled, false)"}));
+}
+
+TEST(TWElectricBassPages, TheLowestNoteShowsTheNoteOfTheTruncatedValue) {
+    for (const double stored : {36.0, 36.9}) {
+        SCOPED_TRACE(stored);
+        Editor e;
+        e.host->store("lowestNote", stored);
+        e.open(main);
+        const auto group = e.byHelp("BDE_022_LowestNoteSlider");
+        ASSERT_TRUE(group);
+        EXPECT_TRUE(t::findByText(group, "C1"));
+        EXPECT_EQ(t::identifierParameter(group, "value"), "C1");
+    }
+}
+
+TEST(TWElectricBassPages, TheKnobsNameTheWholeValueTheyShowAlsoAfterTheHostChangesIt) {
+    Editor e;
+    e.open(details);
+    e.host->change("deadNotes", 55.7);
+    e.host->change("slidesAmount", 0.4);
+    e.window->update();
+    EXPECT_EQ(t::identifierParameter(e.byHelp("BDE_032_DeadNotesKnob"), "value"), "55");
+    EXPECT_EQ(t::identifierParameter(e.byHelp("BDE_104_SlidesKnob"), "value"), "0");
+}
+
+TEST(TWElectricBassPages, TheCharacterTitlesThePickupHitsToggleAndFillsTheMelodyMenu) {
+    struct Case {
+        const char* name;
+        BassCharacter character;
+        const char* title;
+        std::vector<std::string> melodies;
+    };
+    const Case cases[] = {
+        {"slaps", BassCharacter{}, "Slaps", {"Root Only", "Some Notes", "Groove 1", "Groove 2"}},
+        {"pickup hits, no melodies", bassCharacter([](BassCharacter& character) {
+             character.melodyOptions = std::nullopt;
+             character.pickupHitsType = base::AnyValue("slaps");
+         }),
+         "Pickup Hits", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        setBassCharacter(*e.host, c.character);
+        e.open(details);
+        EXPECT_TRUE(t::findByText(e.byIdentifier("pickupHits"), c.title));
+        e.show(main);
+        const auto melody = e.byIdentifier("melody");
+        ASSERT_TRUE(melody);
+        if (c.melodies.empty()) {
+            EXPECT_EQ(t::dumpAccessibilityTree(*e.window).find("\"Melody"), std::string::npos) << "an empty menu is not announced";
+            EXPECT_FALSE(t::isEnabled(t::findByType<ui::Menu>(melody)));
+            continue;
+        }
+        const auto menu = t::findByType<ui::Menu>(melody);
+        ASSERT_TRUE(t::openMenu(*e.window, menu));
+        std::vector<std::string> shown;
+        for (const auto& entry : t::menuEntries(*e.window, menu)) shown.push_back(t::text(entry).value_or(""));
+        EXPECT_EQ(shown, c.melodies);
+    }
+}
+
+TEST(TWElectricBassPages, TheGenericAndManualPagesFillTheirSlots) {
+    Editor e;
+    e.open(generic);
+    EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window));
+    e.show(manual);
+    EXPECT_TRUE(t::findByType<TWManualModeContainerView>(*e.window));
+}
+
+TEST(TWElectricBassPages, TheHostOffersFourPagesAndTheFourthIsTheGenericOne) {
+    Editor e;
+    e.openFromHost(main);
+    // The generic page's button shows a pictograph.
+    auto buttons = t::texts(e.byIdentifier("TWMode"));
+    buttons.resize(std::min<std::size_t>(buttons.size(), 5));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Main", "Details", "Manual", "🎛️", ""})) << "four buttons, then the spoken copy";
+    e.openFromHost(generic);
+    EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window)) << t::dumpTree(*e.window);
+}
+
+TEST(TWElectricBassPages, TheShellBuildsTheSharedPiecesOverTheBassesIdentifiers) {
+    Editor e;
+    const auto made = e.factoryFactory->makeElectricBassFactories();
+    const auto& [editor, views] = made;
+    EXPECT_EQ(views.factory, editor);
+    EXPECT_EQ(views.commonViewFactory.factory->parameterIDs(), TWCharacterCommonParameterIDs::electricBass());
+    EXPECT_EQ(views.demoViewFactory.factory->parameterControls().size(),
+              demoParameterList(TWCharacterDemoParameters::electricBassV2).size());
+    const auto& objects = views.manualModeFactory->manualModeCoordinator()->objects();
+    ASSERT_TRUE(objects && !objects->pageObjects.empty());
+    const auto& lanes = objects->pageObjects.front().lanes;
+    ASSERT_EQ(lanes.size(), 1u);
+    EXPECT_EQ(lanes[0].first.laneInteractor->supportedValueDidChangeParameterIDs(), TWParameterIDSet{"manualPattern"});
+    EXPECT_FALSE(lanes[0].second) << "the bass's lane has no mute button";
+}
+
+TEST(TWElectricBassPages, EveryRegionSelectionBuildsAFreshEditorThatReadsTheNewCharacter) {
+    Editor e;
+    auto rootViewModel = TWRootEditorViewModel::make();
+    auto root = TWRootEditorViewInteractor::make(rootViewModel, e.host, e.factoryFactory);
+    e.host->sendRegionSelectionDidChange();
+    ASSERT_TRUE(rootViewModel->currentCharacterFactories.get());
+    const auto& first = *rootViewModel->currentCharacterFactories.get();
+    ASSERT_TRUE(first.is<Factories::electricBass>());
+    std::weak_ptr<TWElectricBassEditorFactoryV2> previous = std::get<Factories::electricBass>(first.value).first;
+    EXPECT_EQ(previous.lock()->pickupHitsToggleLabel(), "Slaps");
+
+    setBassCharacter(*e.host, bassCharacter([](BassCharacter& c) {
+                         c.pickupHitsType = std::nullopt;
+                         c.additionalControl1 = base::AnyValue("BuzzTrills");
+                     }));
+    e.host->sendRegionSelectionDidChange();
+    const auto& second = *rootViewModel->currentCharacterFactories.get();
+    const auto& fresh = std::get<Factories::electricBass>(second.value).first;
+    EXPECT_TRUE(previous.expired()) << "the previous editor is let go";
+    EXPECT_EQ(fresh->pickupHitsToggleLabel(), "Pickup Hits");
+    EXPECT_EQ(fresh->additionalControl1Configuration()->parameterID, "buzzTrills");
+    EXPECT_EQ(fresh->additionalControl1ViewModel()->value.get(), 2) << "refreshed before it is published";
+}
+
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
+double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
+double width(const ui::NodePtr& n) { return placed(n).size.width; }
+
+// The widths where the pages change: side by side only at the widest class.
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool sideBySide;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
+
+TEST(TWElectricBassPages, TheMainPageStacksPickerMenusAndSliderBesideOrAboveThePanel) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(main);
+        const auto variations = e.byIdentifier("variations");
+        const auto melody = e.byIdentifier("melody"), octaves = e.byIdentifier("range"), phrasing = e.byIdentifier("phrasing");
+        const auto lowestNote = e.byHelp("BDE_022_LowestNoteSlider");
+        const auto fillAmount = e.byHelp("BDE_90_FillAmountKnob");
+        ASSERT_TRUE(variations && melody && octaves && phrasing && lowestNote && fillAmount);
+        EXPECT_LE(maxY(variations), minY(melody));
+        EXPECT_LT(maxX(melody), minX(octaves));
+        EXPECT_LT(maxX(octaves), minX(phrasing));
+        EXPECT_NEAR(minY(t::findByType<ui::Menu>(melody)), minY(t::findByType<ui::Menu>(phrasing)), 0.5) << "one row";
+        EXPECT_NEAR(midX(octaves), midX(variations), 1) << "the menus spread evenly under the picker";
+        EXPECT_LE(maxY(phrasing), minY(lowestNote));
+        EXPECT_LE(width(lowestNote), 257.5);
+        if (c.sideBySide) {
+            EXPECT_LE(maxX(phrasing), minX(fillAmount));
+            EXPECT_LE(maxY(lowestNote), c.size.height + 0.5);
+        } else {
+            EXPECT_LE(maxY(lowestNote), minY(fillAmount)) << "the panel below the controls";
+        }
+        EXPECT_GE(minX(melody), 0);
+        EXPECT_LE(maxX(phrasing), c.size.width + 0.5) << "no menu cut off at the right";
+    }
+}
+
+TEST(TWElectricBassPages, WithMutingTheDetailsPageHasThreeColumnsUnderTheKnobs) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(details);
+        const auto deadNotes = e.byHelp("BDE_032_DeadNotesKnob"), slides = e.byHelp("BDE_104_SlidesKnob");
+        const auto pickupHits = e.byIdentifier("pickupHits"), dynamicMute = e.byIdentifier("dynamicMute"),
+                   alignRoot = e.byIdentifier("autoRootNote");
+        const auto doubleStops = e.byIdentifier("doubleStops"), muteGrade = e.byIdentifier("muteGrade"),
+                   laidBack = e.byIdentifier("layBackSync");
+        const auto humanize = e.byHelp("BDE_96_HumanizeKnob");
+        ASSERT_TRUE(deadNotes && slides && pickupHits && dynamicMute && alignRoot && doubleStops && muteGrade && laidBack && humanize);
+        EXPECT_LT(maxX(deadNotes), minX(slides));
+        EXPECT_NEAR(minY(deadNotes), minY(slides), 0.5);
+        EXPECT_LE(maxY(slides), minY(dynamicMute));
+        EXPECT_LT(maxX(pickupHits), minX(dynamicMute));
+        EXPECT_LT(maxX(dynamicMute), minX(alignRoot));
+        EXPECT_NEAR(minY(pickupHits), minY(alignRoot), 0.5) << "one middle row";
+        for (const auto& [above, below] : {std::pair{pickupHits, doubleStops}, {dynamicMute, muteGrade}, {alignRoot, laidBack}}) {
+            EXPECT_LE(maxY(above), minY(below));
+            EXPECT_NEAR(midX(above), midX(below), 1) << "one column";
+        }
+        if (c.sideBySide) EXPECT_LE(maxX(laidBack), minX(humanize));
+        else EXPECT_LE(maxY(laidBack), minY(humanize));
+        EXPECT_LE(maxX(alignRoot), c.size.width + 0.5);
+    }
+}
+
+TEST(TWElectricBassPages, WithoutMutingTheDetailsPageHasTwoColumnsAndNoMuteControls) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        setBassCharacter(*e.host, bassCharacter([](BassCharacter& character) { character.mutingDisabled = base::AnyValue(true); }));
+        e.open(details);
+        EXPECT_FALSE(e.byIdentifier("dynamicMute") || e.byHelp("BDE_034_MuteGradeDynamic")) << "absent, not hidden";
+        EXPECT_FALSE(e.byIdentifier("muteGrade") || e.byHelp("BDE_033_MuteGradePopupMenu")) << "absent, not hidden";
+        const auto pickupHits = e.byIdentifier("pickupHits"), alignRoot = e.byIdentifier("autoRootNote");
+        const auto doubleStops = e.byIdentifier("doubleStops"), laidBack = e.byIdentifier("layBackSync");
+        ASSERT_TRUE(pickupHits && alignRoot && doubleStops && laidBack);
+        EXPECT_LT(maxX(pickupHits), minX(alignRoot));
+        EXPECT_NEAR(minY(pickupHits), minY(alignRoot), 0.5);
+        for (const auto& [above, below] : {std::pair{pickupHits, doubleStops}, {alignRoot, laidBack}}) {
+            EXPECT_LE(maxY(above), minY(below));
+            EXPECT_NEAR(midX(above), midX(below), 1);
+            EXPECT_LE(width(below), 90.5) << "the standard column width";
+        }
+    }
+}
+
+// The scrubbers of the bottom row, left to right; the two of an outer cell lie on each other.
+std::vector<ui::NodePtr> bottomScrubbers(const Editor& e) {
+    auto scrubbers = t::findAllByType<TWTitledScrubber<std::int64_t>>(e.window->root());
+    std::sort(scrubbers.begin(), scrubbers.end(), [](const auto& a, const auto& b) { return minX(a) < minX(b); });
+    return scrubbers;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(TWElectricBassPages, AnEmptyAdditionalCellKeepsAScrubbersPlaceButShowsAndSaysNothing) {
+    struct Case {
+        const char* name;
+        std::optional<base::AnyValue> second;
+        std::size_t buzzTrills; // announced
+    };
+    for (const auto& c : {Case{"only the second control", base::AnyValue("BuzzTrills"), 1}, Case{"none", std::nullopt, 0}}) {
+        SCOPED_TRACE(c.name);
+        Editor e;
+        setBassCharacter(*e.host, bassCharacter([&c](BassCharacter& character) {
+                             character.additionalControl1 = std::nullopt;
+                             character.additionalControl2 = c.second;
+                         }));
+        e.open(details);
+        const auto muteGrade = e.byIdentifier("muteGrade");
+        ASSERT_TRUE(muteGrade);
+        const auto scrubbers = bottomScrubbers(e);
+        ASSERT_EQ(scrubbers.size(), 5u) << "a placeholder and a control in each outer cell, the mute offset between";
+        // The left cell: its placeholder and its hidden control.
+        EXPECT_GE(std::max(width(scrubbers[0]), width(scrubbers[1])), width(muteGrade) - 12)
+            << "about as wide as a mute offset, though empty";
+        for (const auto& left : {scrubbers[0], scrubbers[1]}) {
+            EXPECT_NEAR(midX(left), midX(scrubbers[0]), 0.5) << "layered on each other";
+            EXPECT_LT(maxX(left), minX(muteGrade)) << "the left cell keeps its place";
+        }
+        EXPECT_FALSE(t::isEnabled(scrubbers[0])) << "nothing to drag in the empty cell";
+        EXPECT_FALSE(t::isEnabled(scrubbers[1])) << "nothing to drag in the empty cell";
+        const auto spoken = t::dumpAccessibilityTree(*e.window);
+        EXPECT_EQ(occurrences(spoken, "\"Mute Offset\""), 1u) << "the placeholders are not announced\n" << spoken;
+        EXPECT_EQ(occurrences(spoken, "\"Buzz Trills\""), c.buzzTrills) << spoken;
+    }
+}
+
+} // namespace
