@@ -184,4 +184,11 @@ TEST(TWEditorSynthDisplayView, GivesHeightToTheDisplaySectionBeforeTheTopRow) {
     }
 }
 
+TEST(TWEditorSynthDisplayView, KeepsTheDisplaySectionWholeWhereThePageOffersNoHeight) {
+    ui::ViewHost host(ui::View(ui::ScrollView(ui::View(displayPage()))), {700, 500});
+    const ui::Rect middle = frameOf(host, "middle"), display = frameOf(host, "display");
+    EXPECT_DOUBLE_EQ(maxY(display) - middle.origin.y, 153) << "the section at its least";
+    EXPECT_DOUBLE_EQ(display.size.height, 153 - 43) << "the display takes the rest of it, padding included";
+}
+
 } // namespace
