@@ -1,5 +1,5 @@
-// The pieces the synth players share: the LFO page over a host's LFO at the widest, a large and a
-// medium class (side panel beside, then below), its settings popover with the character's extra
+// The pieces the synth players share: the LFO page over a host's LFO at the widest class (side panel
+// beside), at large and at medium (below, in a window tall enough for both), its settings popover with the character's extra
 // rows, the envelope and slide-curve displays, and the details layout with sample rows.
 #include <memory>
 #include <string>
@@ -137,7 +137,7 @@ std::vector<Subject> synthSharedSubjects() {
     return {
         {.name = "synth-lfo-page",
          .makeView = lfoPage,
-         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"medium", {700, 520}}},
+         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
          .truncatedTexts = {}},
         {.name = "synth-lfo-settings", .makeView = lfoPage, .sizes = {{"", {1100, 560}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
         {.name = "synth-displays", .makeView = displays, .sizes = {{"", {452, 288}}}, .truncatedTexts = {}},
