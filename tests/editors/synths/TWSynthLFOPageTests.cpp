@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "LFOTestSupport.hpp"
+#include "binding/TWMusicalDurationMap.hpp"
 #include "controls/ControlsTesting.hpp"
 #include "controls/popover/TWPopoverFormView.hpp"
 #include "editors/synths/lfo/LFOMoreMenuView.hpp"
@@ -107,6 +108,20 @@ TEST(TWSynthLFOPage, ShowsTheRateKnobOfTheSyncMode) {
         EXPECT_TRUE(page.byIdentifier("sync")) << "the menu stays";
         EXPECT_TRUE(page.byIdentifier("amount"));
     }
+}
+
+TEST(TWSynthLFOPage, TheBeatsKnobNamesItsDurationAndTakesNoTypedText) {
+    LFOHost e;  // Beats, at 4
+    Page page(e);
+    const auto name = TWMusicalDurationMap::name(4);
+    ASSERT_TRUE(name);
+    const auto rate = page.byIdentifier("rate");
+    const auto texts = t::texts(rate);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), *name), texts.end());
+    const auto scrubber = t::findByType<ZRVistaformControls::Scrubber<double>>(rate);
+    ASSERT_TRUE(scrubber);
+    scrubber->as<ZRVistaformControls::Scrubber<double>>()->string.set("0.5");
+    EXPECT_EQ(e.host->calls(), Calls{}) << "typed text is ignored";
 }
 
 TEST(TWSynthLFOPage, DimsAndDisablesTheSymmetryForTheRandomWaveform) {
