@@ -1,6 +1,6 @@
 // The pieces the synth players share: the LFO page over a host's LFO at the widest class (side panel
 // beside), at large and at medium (below, in a window tall enough for both), its settings popover with the character's extra
-// rows, the envelope and slide-curve displays, and the details layout with sample rows.
+// rows, the four waveform shapes, the envelope and slide-curve displays, and the details layout with sample rows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "editors/synths/envelope/TWEnvelopeView.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
+#include "editors/synths/lfo/TWLFOView.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "host/SampleHost.hpp"
 #include "preview/pages/Subject.hpp"
@@ -119,6 +120,27 @@ ui::View displays() {
                                   .padding(16));
 }
 
+// The four shapes at one setting each, over their grid, as the page's display draws them.
+ui::View waveforms() {
+    std::vector<ui::View> cells;
+    for (std::int64_t index = 0; index < 4; ++index) {
+        auto shape = TWGenericSegmentedControlViewModel::make(lfoWaveformItems());
+        shape->selectedIndex.set(index);
+        const auto slider = [](std::int64_t value, std::int64_t bound) {
+            return TWGenericSliderViewModel<std::int64_t>::make(value, -bound, bound);
+        };
+        auto sCurve = TWButtonViewModel::make();
+        sCurve->isOn.set(index == 3);
+        cells.push_back(ui::View(ui::ZStack(ui::Alignment::center(),
+                                            {TWLFOBackgroundView{TWColors::Displays::grid(), 1},
+                                             TWLFOView<std::int64_t>{shape, slider(30, 180), slider(index == 2 ? 40 : -20, 100),
+                                                                     slider(index == 0 ? 0 : 60, 100), sCurve}}))
+                            .frame(300, 110)
+                            .padding(8));
+    }
+    return sheet(std::move(cells), 2, 16);
+}
+
 ui::View label(const std::string& text) { return TWEditorControlLabelView(text); }
 
 ui::View detailsLayout() {
@@ -140,6 +162,7 @@ std::vector<Subject> synthSharedSubjects() {
          .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
          .truncatedTexts = {}},
         {.name = "synth-lfo-settings", .makeView = lfoPage, .sizes = {{"", {1100, 560}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
+        {.name = "synth-lfo-waveforms", .makeView = waveforms, .sizes = {{"", {664, 288}}}, .truncatedTexts = {}},
         {.name = "synth-displays", .makeView = displays, .sizes = {{"", {452, 288}}}, .truncatedTexts = {}},
         {.name = "synth-details-layout", .makeView = detailsLayout, .sizes = {{"", {700, 320}}}, .truncatedTexts = {}},
     };
