@@ -1,6 +1,6 @@
 // The pieces the synth players share: the LFO page over a host's LFO at the widest class (side panel
 // beside), at large and at medium (below, in a window tall enough for both), its settings popover with the character's extra
-// rows, the four waveform shapes, the envelope and slide-curve displays, and the details layout with sample rows.
+// rows, the step bass's accent settings, the four waveform shapes, the envelope and slide-curve displays, and the details layout with sample rows.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "core/TWCharacterIDs.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
 #include "editors/synths/envelope/TWEnvelopeView.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
@@ -20,6 +21,7 @@
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "host/SampleHost.hpp"
 #include "preview/pages/Subject.hpp"
+#include "texts/LocStringsSynthMoreMenus.hpp"
 #include "ui/Interaction.hpp"
 
 namespace preview {
@@ -58,7 +60,10 @@ struct SynthHost {
             integer(id, id.ends_with("Curve") ? -100 : 0, 100, value);
         host->setCharacterValues(base::AnyValue::Dictionary{
             {std::string(ZRTonewrightCore::TWCharacterIDs::SynthCommon::showLFOAdditionalMoreMenuParameters), base::AnyValue(true)}});
+        integer("accentCCNr", 0, 127, 1);
+        integer("accentCCOffset", -64, 64, 12);
         lfo = TWSynthEditorFactoryLFO::make(host, dispatcher, formatter);
+        accents = TWSynthBassEditorFactoryMoreMenu::make(host, dispatcher, formatter, "accentCCNr", "accentCCOffset");
         for (const char* id : {"attack", "attackCurve", "hold", "decay", "decayCurve", "slideCurve"}) {
             auto model = TWGenericSliderViewModel<std::int64_t>::make();
             auto interactor = TWGenericSliderInteractor<std::int64_t>::make(host, model, id);
@@ -74,6 +79,7 @@ struct SynthHost {
     std::shared_ptr<const base::NumberFormatter> formatter =
         base::NumberFormatter::make(base::NumberFormatterOptions(base::NumberFormatterStyle::percent).withMaximumFractionDigits(0));
     std::shared_ptr<TWSynthEditorFactoryLFO> lfo;
+    std::shared_ptr<TWSynthBassEditorFactoryMoreMenu> accents;
     std::vector<std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>> sliders;
     std::vector<std::shared_ptr<TWGenericSliderInteractor<std::int64_t>>> interactors;
 };
@@ -141,6 +147,16 @@ ui::View waveforms() {
     return sheet(std::move(cells), 2, 16);
 }
 
+// The step bass's accent settings, as its details page titles them.
+ui::View accentSettings() {
+    return ui::View(TWSynthBassDetailsMoreMenuView(synthHost()->accents->moreMenuViewModels(), LocStrings::SynthMoreMenus::Accents::title(),
+                                                   LocStrings::SynthMoreMenus::Common::offset()))
+        .frame(370, std::nullopt)
+        .padding(16)
+        .frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity})
+        .background(TWColors::editorContainerBackground());
+}
+
 ui::View label(const std::string& text) { return TWEditorControlLabelView(text); }
 
 ui::View detailsLayout() {
@@ -163,6 +179,7 @@ std::vector<Subject> synthSharedSubjects() {
          .truncatedTexts = {}},
         {.name = "synth-lfo-settings", .makeView = lfoPage, .sizes = {{"", {1100, 560}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
         {.name = "synth-lfo-waveforms", .makeView = waveforms, .sizes = {{"", {664, 288}}}, .truncatedTexts = {}},
+        {.name = "synth-bass-accent-settings", .makeView = accentSettings, .sizes = {{"", {402, 128}}}, .truncatedTexts = {}},
         {.name = "synth-displays", .makeView = displays, .sizes = {{"", {452, 288}}}, .truncatedTexts = {}},
         {.name = "synth-details-layout", .makeView = detailsLayout, .sizes = {{"", {700, 320}}}, .truncatedTexts = {}},
     };
