@@ -56,5 +56,6 @@ std::vector<Subject> shellEditorSubjects();
 std::vector<Subject> acousticDrummerSubjects();
 std::vector<Subject> acousticPianoSubjects();
 std::vector<Subject> electricBassSubjects();
+std::vector<Subject> synthSharedSubjects();
 
 } // namespace preview

@@ -50,6 +50,7 @@ const std::vector<Subject>& subjects() {
                  acousticDrummerSubjects,
                  acousticPianoSubjects,
                  electricBassSubjects,
+                 synthSharedSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
