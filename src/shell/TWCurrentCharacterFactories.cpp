@@ -24,6 +24,8 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
     return std::visit(
         Overloaded{
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::electronicDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::percussion& pair) { return ui::View(pair.second.makeView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -38,6 +40,8 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::acousticDrummer& pair) {
                 return pair.second.commonViewFactory.complexityIntensitySliders();
             },
+            [](const Factories::electronicDrummer& pair) { return pair.second.makeComplexityIntensityView(); },
+            [](const Factories::percussion& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

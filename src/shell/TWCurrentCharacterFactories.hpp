@@ -12,6 +12,8 @@
 
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
+#include "editors/drummers/electronic/TWElectronicDrummerEditorViewFactoryV2.hpp"
+#include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -28,8 +30,8 @@ struct TWCurrentCharacterFactories {
     using SharedPieces = Pair<TWSharedPiecesEditorFactory, TWSharedPiecesEditorViewFactory>;
 
     struct acousticDrummer : Pair<TWAcousticDrummerEditorFactoryV2, TWAcousticDrummerEditorViewFactoryV2> {};
-    struct electronicDrummer : SharedPieces {};
-    struct percussion : SharedPieces {};
+    struct electronicDrummer : Pair<TWElectronicDrummerEditorFactoryV2, TWElectronicDrummerEditorViewFactoryV2> {};
+    struct percussion : Pair<TWPercussionEditorFactoryV2, TWPercussionEditorViewFactoryV2> {};
     struct electricBass : SharedPieces {};
     struct acousticPiano : SharedPieces {};
     struct padPlayer : SharedPieces {};
