@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "controls/layout/TWDividers.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "editors/drummers/KitPiecesTestSupport.hpp"
 #include "editors/drummers/kit_pieces/TWGlyph.hpp"
@@ -339,6 +340,93 @@ TEST(TWKitPiecePlayersPages, EachPlayerShowsItsPagesInItsSlots) {
                                                                                           : "";
             EXPECT_EQ(shown, expected);
         }
+    }
+}
+
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
+
+// The sizes where the pages change: the panel beside the page only at the widest class; the
+// details' label only at large and wider in a regular height; the phrase slider below the ranges
+// only where the page is small.
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool panelBeside;
+    bool label;
+    bool phraseBelow;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true, true, false},
+                              {"xlarge, compact", {1100, 210}, true, false, false},
+                              {"large", {900, 320}, false, true, false},
+                              {"medium", {700, 320}, false, false, false},
+                              {"small", {420, 480}, false, false, true}};
+
+TEST(TWKitPiecePlayersPages, TheMainPageKeepsItsRowsInOrderAndItsPanelBesideOnlyAtTheWidestClass) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(CharacterType::electronicDrummer, c.size);
+        e.open(main);
+        const auto perc = e.byIdentifier("perc"), systems = e.byIdentifier("systems"), accents = e.byIdentifier("accents");
+        const auto fillAmount = e.byHelp("BDE_90_FillAmountKnob");
+        ASSERT_TRUE(perc && systems && accents && fillAmount);
+        EXPECT_LE(maxY(perc), minY(systems) + 0.5);
+        EXPECT_LE(maxY(systems), minY(accents) + 0.5);
+        EXPECT_LE(maxX(t::findByIdentifier(accents, "variation")), c.size.width + 0.5) << "no picker cut off";
+        if (c.panelBeside) {
+            EXPECT_LE(maxX(accents), minX(fillAmount));
+            // Each divider between the rows meets its divider in the column at the right.
+            const auto rowDividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+            const auto columnDividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+            ASSERT_EQ(rowDividers.size(), 2u);
+            ASSERT_GE(columnDividers.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(minY(rowDividers[i]), minY(columnDividers[columnDividers.size() - 2 + i]), 1) << i;
+        } else {
+            EXPECT_LE(maxY(accents), minY(fillAmount)) << "the panel below the rows";
+        }
+    }
+}
+
+TEST(TWKitPiecePlayersPages, TheDetailsPageSetsThePhraseSliderBesideTheRangesUnlessItIsSmall) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(CharacterType::percussion, c.size);
+        e.open(details);
+        const auto groups = e.rangeGroups();
+        ASSERT_EQ(groups.size(), 9u);
+        const auto phrase = e.byHelp("BDE_100_PhraseVariationSlider");
+        ASSERT_TRUE(phrase);
+        EXPECT_EQ(t::findByText(*e.window, "Complexity Range") != nullptr, c.label);
+        for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+            EXPECT_LE(maxX(groups[i]), minX(groups[i + 1]));
+            EXPECT_NEAR(minY(groups[i]), minY(groups[i + 1]), 0.5) << "one row";
+        }
+        EXPECT_GE(placed(t::findByType<TWComplexityDualSlider>(groups[0])).size.height, 40) << "a slider one can drag";
+        if (c.phraseBelow) EXPECT_LE(maxY(groups[0]), minY(phrase));
+        else EXPECT_LE(maxX(groups.back()), minX(phrase));
+        EXPECT_LE(maxX(phrase), c.size.width + 0.5);
     }
 }
 

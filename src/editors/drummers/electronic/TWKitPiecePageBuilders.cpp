@@ -72,7 +72,8 @@ ui::View TWKitPiecePageBuilders::makeDetailsLayout(const std::function<ui::View(
     auto shared = [rangeSliders, phraseVariationSlider] {
         return ui::View(TWSharedDrummerDetailsEditorLayout(rangeSliders, phraseVariationSlider));
     };
-    return TWEditorAdaptiveContainerView{
+    // As tall as the page, so that the editor's background behind it reaches the page's edges.
+    return ui::View(TWEditorAdaptiveContainerView{
         .verticalThreshold = TWVerticalSizeClass::regular,
         .horizontalThreshold = TWHorizontalSizeClass::small,
         .horizontalSplitContent =
@@ -81,7 +82,7 @@ ui::View TWKitPiecePageBuilders::makeDetailsLayout(const std::function<ui::View(
                                            {TWAdaptiveVerticalPaddingContainer{.content = shared()}}));
             },
         .verticalSplitContent = [shared] { return ui::View(ui::VStack(ui::alignment::hCenter, 0, {shared()})); },
-    };
+    }).frame(ui::FlexibleFrame{.maxWidth = ui::infinity, .maxHeight = ui::infinity});
 }
 
 ui::View TWKitPiecePageBuilders::mainPage(TWSharedDrummerLayout layout) const {

@@ -139,7 +139,9 @@ ui::View TWComplexityDualSlider::body(ui::Context& ctx) const {
         .modifier(vf::dualSliderAccessibilityLowerValue(vm.accessibilityLowerValue))
         .modifier(vf::dualSliderAccessibilityUpperValue(vm.accessibilityUpperValue))
         .disabled(!isOn)
-        .frame(width, std::nullopt);
+        .frame(width, std::nullopt)
+        // Where nothing proposes a height (the stacked page scrolls), a slider one can still drag.
+        .frame(ui::FlexibleFrame{.idealHeight = idealHeight});
 }
 
 } // namespace ZRTonewrightUI

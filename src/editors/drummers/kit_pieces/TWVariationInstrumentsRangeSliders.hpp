@@ -41,9 +41,11 @@ struct TWVariationInstrumentsRangeSliderGroup {
     ui::View body(ui::Context& ctx) const;
 };
 
-// 32 points wide, as tall as it is given; enabled and in the "on" colours while the kit piece is on.
+// 32 points wide, as tall as it is given (100 where no height is proposed); enabled and in the
+// "on" colours while the kit piece is on.
 struct TWComplexityDualSlider {
     static constexpr double width = 32;
+    static constexpr double idealHeight = 100;
     static constexpr double indicatorSize = 4;
 
     std::shared_ptr<TWGenericDualSliderViewModel<double>> viewModel;
