@@ -134,7 +134,52 @@ const R* cellModifier(const Node& cell, const Node& row) {
     return nullptr;
 }
 
-GridPlan planGrid(const Grid& grid, const LayoutContent& content) {
+// Height beyond what the rows need goes to the rows that can grow (a cell offered the grid's whole
+// height takes more than it needs), as a stack shares it: they come out equally tall where they
+// can, none shorter than it needs nor taller than its tallest cell takes.
+void growRows(GridPlan& plan, double height) {
+    const double extra = height - plan.size().height;
+    if (!(extra > 0)) return;
+    std::vector<double> most = plan.heights;
+    for (const auto& cell : plan.cells) {
+        if (!cell.sizesHeight) continue;
+        const double width = plan.spanWidth(cell.column, cell.span);
+        const ProposedSize proposal{cell.sizesWidth ? std::optional<double>(width) : std::nullopt, height};
+        most[cell.row] = std::max(most[cell.row], std::min(height, cell.view.sizeThatFits(proposal).height));
+    }
+    const std::vector<double> least = plan.heights;
+    std::vector<std::size_t> growing;
+    double available = extra;
+    std::vector<double> breaks;
+    for (std::size_t row = 0; row < most.size(); ++row) {
+        if (!(most[row] > least[row])) continue;
+        growing.push_back(row);
+        available += least[row];
+        breaks.push_back(least[row]);
+        breaks.push_back(most[row]);
+    }
+    if (growing.empty()) return;
+    std::sort(breaks.begin(), breaks.end());
+    // The sum of the growing rows when they reach `level`; it rises piece by piece between the breaks.
+    const auto filled = [&](double level) {
+        double sum = 0;
+        for (std::size_t row : growing) sum += std::clamp(level, least[row], most[row]);
+        return sum;
+    };
+    double level = breaks.back();
+    for (std::size_t index = 0; index + 1 < breaks.size(); ++index) {
+        const double from = breaks[index], to = breaks[index + 1];
+        if (to <= from || filled(to) < available) continue;
+        std::size_t rising = 0;
+        for (std::size_t row : growing) rising += least[row] <= from && most[row] >= to ? 1 : 0;
+        level = rising == 0 ? from : from + (available - filled(from)) / static_cast<double>(rising);
+        break;
+    }
+    for (std::size_t row : growing) plan.heights[row] = std::clamp(level, least[row], most[row]);
+}
+
+// Rows as tall as their tallest cell; given a height, rows that can grow share what is left of it.
+GridPlan planGrid(const Grid& grid, const LayoutContent& content, std::optional<double> height) {
     GridPlan plan;
     plan.horizontalSpacing = grid.horizontalSpacing.value_or(defaultGridSpacing);
     plan.verticalSpacing = grid.verticalSpacing.value_or(defaultGridSpacing);
@@ -191,15 +236,18 @@ GridPlan planGrid(const Grid& grid, const LayoutContent& content) {
         const ProposedSize proposal{cell.sizesWidth ? std::optional<double>(width) : std::nullopt, std::nullopt};
         plan.heights[cell.row] = std::max(plan.heights[cell.row], cell.view.sizeThatFits(proposal).height);
     }
+    if (height && std::isfinite(*height)) growRows(plan, *height);
     return plan;
 }
 
 } // namespace
 
-Size Grid::sizeThatFits(ProposedSize, const LayoutContent& content) const { return planGrid(*this, content).size(); }
+Size Grid::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return planGrid(*this, content, proposal.height).size();
+}
 
 void Grid::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
-    const auto plan = planGrid(*this, content);
+    const auto plan = planGrid(*this, content, bounds.size.height);
     for (const auto& cell : plan.cells) {
         const Rect area{{bounds.origin.x + plan.columnX(cell.column), bounds.origin.y + plan.rowY(cell.row)},
                         {plan.spanWidth(cell.column, cell.span), plan.heights[cell.row]}};

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZRTonewrightUI {
 
@@ -25,6 +26,37 @@ struct TWVariationInstrument {
         }
         return seed;
     }
+
+    // The nine kit pieces of the electronic drummer and of the percussion player, in three groups
+    // of three (A, B, C); each made once, on first use. Defined with the kit pieces' editors.
+    static const TWVariationInstrument& electronicDrummerA1();
+    static const TWVariationInstrument& electronicDrummerA2();
+    static const TWVariationInstrument& electronicDrummerA3();
+    static const TWVariationInstrument& electronicDrummerB1();
+    static const TWVariationInstrument& electronicDrummerB2();
+    static const TWVariationInstrument& electronicDrummerB3();
+    static const TWVariationInstrument& electronicDrummerC1();
+    static const TWVariationInstrument& electronicDrummerC2();
+    static const TWVariationInstrument& electronicDrummerC3();
+    static const std::vector<TWVariationInstrument>& electronicDrummerGroupA();
+    static const std::vector<TWVariationInstrument>& electronicDrummerGroupB();
+    static const std::vector<TWVariationInstrument>& electronicDrummerGroupC();
+    // A1 to A3, B1 to B3, C1 to C3.
+    static const std::vector<TWVariationInstrument>& electronicDrummerAll();
+
+    static const TWVariationInstrument& percussionA1();
+    static const TWVariationInstrument& percussionA2();
+    static const TWVariationInstrument& percussionA3();
+    static const TWVariationInstrument& percussionB1();
+    static const TWVariationInstrument& percussionB2();
+    static const TWVariationInstrument& percussionB3();
+    static const TWVariationInstrument& percussionC1();
+    static const TWVariationInstrument& percussionC2();
+    static const TWVariationInstrument& percussionC3();
+    static const std::vector<TWVariationInstrument>& percussionGroupA();
+    static const std::vector<TWVariationInstrument>& percussionGroupB();
+    static const std::vector<TWVariationInstrument>& percussionGroupC();
+    static const std::vector<TWVariationInstrument>& percussionAll();
 };
 
 } // namespace ZRTonewrightUI

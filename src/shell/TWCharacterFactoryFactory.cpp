@@ -2,6 +2,7 @@
 
 #include "core/TWParameterIDs.hpp"
 #include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoFactoryConfiguration.hpp"
+#include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 
@@ -90,21 +91,47 @@ Factories::acousticDrummer TWCharacterFactoryFactory::makeAcousticDrummerFactori
 }
 
 Factories::electronicDrummer TWCharacterFactoryFactory::makeElectronicDrummerFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::electronicDrummerV2(),
-        .demoParameters = TWCharacterDemoParameters::electronicDrummerV2,
-        .manualModeParameterIDs = TWParameterIDs::ElectronicDrummerV2::manualLaneParameterIDs(),
-        .pages = offeredPages(CharacterType::electronicDrummer),
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(
+        datasource_, TWCharacterCommonParameterIDs::electronicDrummerV2(), dispatcher_, accessibilityFormatter_);
+    auto demoFactory =
+        TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::electronicDrummerV2);
+    auto objectsFactory = TWVariationInstrumentObjectsFactory::make(
+        datasource_, dispatcher_, TWVariationInstrument::electronicDrummerAll(), accessibilityFormatter_);
+    // The manual page's lane buttons are the main page's buttons of group A, its third piece
+    // first: one set of objects, so toggling either shows on both.
+    const auto& laneParameterIDs = TWParameterIDs::ElectronicDrummerV2::manualLaneParameterIDs();
+    std::vector<TWManualModeLaneObject> lanes;
+    for (const auto* piece : {&TWVariationInstrument::electronicDrummerA3(), &TWVariationInstrument::electronicDrummerA2(),
+                              &TWVariationInstrument::electronicDrummerA1()}) {
+        const auto element = objectsFactory->element(*piece);
+        lanes.push_back({element.isEnabledParameterID, element.muteButtonViewModel, element.muteButtonController});
+    }
+    auto manualModeFactory = std::make_shared<TWManualModeFactory>(datasource_, laneParameterIDs, std::move(lanes));
+    auto editorFactory =
+        TWElectronicDrummerEditorFactoryV2::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_);
+    objectsFactory->muteButtonAppearanceInteractor()->update();
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWElectronicDrummerEditorViewFactoryV2{editorFactory, commonFactory, TWCharacterCommonEditorViewFactory{commonFactory},
+                                                    objectsFactory, TWCharacterDemoEditorViewFactory{demoFactory},
+                                                    manualModeFactory}}};
 }
 
 Factories::percussion TWCharacterFactoryFactory::makePercussionFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::percussionDrummerV2(),
-        .demoParameters = TWCharacterDemoParameters::percussionDrummerV2,
-        .manualModeParameterIDs = std::nullopt,
-        .pages = offeredPages(CharacterType::percussion),
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(
+        datasource_, TWCharacterCommonParameterIDs::percussionDrummerV2(), dispatcher_, accessibilityFormatter_);
+    auto demoFactory =
+        TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::percussionDrummerV2);
+    auto objectsFactory = TWVariationInstrumentObjectsFactory::make(datasource_, dispatcher_,
+                                                                    TWVariationInstrument::percussionAll(),
+                                                                    accessibilityFormatter_);
+    auto editorFactory =
+        TWPercussionEditorFactoryV2::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_);
+    objectsFactory->muteButtonAppearanceInteractor()->update();
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWPercussionEditorViewFactoryV2{editorFactory, commonFactory, TWCharacterCommonEditorViewFactory{commonFactory},
+                                             objectsFactory, TWCharacterDemoEditorViewFactory{demoFactory}}}};
 }
 
 Factories::acousticPiano TWCharacterFactoryFactory::makeAcousticPianoFactories() {

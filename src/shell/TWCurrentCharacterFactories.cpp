@@ -26,6 +26,8 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::acousticPiano& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::electricBass& pair) { return ui::View(pair.second.makeEditorAreaView()); },
+            [](const Factories::electronicDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::percussion& pair) { return ui::View(pair.second.makeView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -42,6 +44,8 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             },
             [](const Factories::acousticPiano& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const Factories::electricBass& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
+            [](const Factories::electronicDrummer& pair) { return pair.second.makeComplexityIntensityView(); },
+            [](const Factories::percussion& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

@@ -16,6 +16,8 @@
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
 #include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorViewFactoryV2.hpp"
+#include "editors/drummers/electronic/TWElectronicDrummerEditorViewFactoryV2.hpp"
+#include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -32,8 +34,8 @@ struct TWCurrentCharacterFactories {
     using SharedPieces = Pair<TWSharedPiecesEditorFactory, TWSharedPiecesEditorViewFactory>;
 
     struct acousticDrummer : Pair<TWAcousticDrummerEditorFactoryV2, TWAcousticDrummerEditorViewFactoryV2> {};
-    struct electronicDrummer : SharedPieces {};
-    struct percussion : SharedPieces {};
+    struct electronicDrummer : Pair<TWElectronicDrummerEditorFactoryV2, TWElectronicDrummerEditorViewFactoryV2> {};
+    struct percussion : Pair<TWPercussionEditorFactoryV2, TWPercussionEditorViewFactoryV2> {};
     struct electricBass : Pair<TWElectricBassEditorFactoryV2, TWElectricBassEditorViewFactoryV2> {};
     struct acousticPiano : Pair<TWAcousticPianoEditorFactoryV2, TWAcousticPianoEditorViewFactoryV2> {};
     struct padPlayer : SharedPieces {};

@@ -26,11 +26,6 @@ const std::vector<KindCase>& kindCases() {
     using D = TWCharacterDemoParameters;
     using F = TWCharacterFactoryFactory;
     static const std::vector<KindCase> cases{
-        {"electronic drummer", [](F& f) { return TWCurrentCharacterFactories(f.makeElectronicDrummerFactories()); },
-         P::electronicDrummerV2(), D::electronicDrummerV2, {"manualClap", "manualSnare", "manualKick"},
-         {main, details, manual, generic}},
-        {"percussion", [](F& f) { return TWCurrentCharacterFactories(f.makePercussionFactories()); },
-         P::percussionDrummerV2(), D::percussionDrummerV2, {}, {main, details, generic}},
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, P::padPlayer(),
          D::padPlayerV2, {}, {main, generic}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
@@ -124,7 +119,7 @@ TEST(TWCharacterFactoryFactory, TheRefreshReachesTheNewControlsAndEveryLiveEarli
     const auto& intensity = TWCharacterCommonParameterIDs::electronicDrummerV2().intensity;
     f.host->store(intensity, 0.25);
     auto first = f.factoryFactory->makeElectronicDrummerFactories();
-    const auto firstIntensity = first.first->commonFactory()->intensitySliderViewModel();
+    const auto firstIntensity = first.second.commonFactory->intensitySliderViewModel();
     EXPECT_EQ(firstIntensity->value.get(), 0.25);
 
     // Stored without an announcement: only the next request's refresh carries it.
@@ -145,14 +140,14 @@ TEST(TWCharacterFactoryFactory, RequestsForOneKindMakeNewObjectsEveryTime) {
 
 TEST(TWCharacterFactoryFactory, KeepsNothingOfWhatItBuilt) {
     SwitchFixture f;
-    std::weak_ptr<TWSharedPiecesEditorFactory> editor;
+    std::weak_ptr<TWElectronicDrummerEditorFactoryV2> editor;
     std::weak_ptr<TWCharacterCommonEditorFactory> common;
     std::weak_ptr<TWManualModeFactory> manual;
     {
         auto made = f.factoryFactory->makeElectronicDrummerFactories();
         editor = made.first;
-        common = made.first->commonFactory();
-        manual = made.first->manualModeFactory();
+        common = made.second.commonFactory;
+        manual = made.second.manualModeFactory;
     }
     EXPECT_TRUE(editor.expired());
     EXPECT_TRUE(common.expired());

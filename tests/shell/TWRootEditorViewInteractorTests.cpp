@@ -77,10 +77,10 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
 }
 
 TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePreviousOneOnceMore) {
-    host->setCharacterType(kind(9));
+    host->setCharacterType(kind(8));
     interactor->update();
     const std::weak_ptr<TWSharedPiecesEditorFactory> previous = currentEditor();
-    const auto& intensity = TWCharacterCommonParameterIDs::percussionDrummerV2().intensity;
+    const auto& intensity = TWCharacterCommonParameterIDs::padPlayer().intensity;
     const auto previousIntensity = previous.lock()->commonFactory()->intensitySliderViewModel();
 
     // What the view model holds while the request's refresh runs.
@@ -90,7 +90,7 @@ TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePrevious
     dispatcher->log.clear();
 
     host->store(intensity, 0.5); // no announcement: only the refresh carries it
-    host->setCharacterType(kind(5));
+    host->setCharacterType(kind(6));
     host->sendRegionSelectionDidChange();
 
     ASSERT_EQ(heldAtRefresh.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePrevious
     heldAtRefresh.clear();
     EXPECT_EQ(previousIntensity->value.get(), 0.5);
     EXPECT_EQ(dispatcher->log.back(), "allValues");
-    EXPECT_TRUE(holds<F::electronicDrummer>(current()));
+    EXPECT_TRUE(holds<F::electricBass>(current()));
     EXPECT_EQ(currentEditor()->commonFactory()->intensitySliderViewModel()->value.get(), 0.5);
     // Published, the previous pair is let go.
     EXPECT_TRUE(previous.expired());

@@ -300,7 +300,42 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"rowAndColumnAlignments",
                   ui::Grid({ui::GridRow(ui::alignment::top, {box(10, 10, "a").gridColumnAlignment(ui::alignment::leading), box(10, 30, "b")}),
                             ui::GridRow({box(30, 10, "c"), box(10, 10, "d")})}),
-                  {48, 48}, {{"a", {{0, 0}, {10, 10}}}, {"c", {{0, 38}, {30, 10}}}, {"d", {{38, 38}, {10, 10}}}}}),
+                  {48, 48}, {{"a", {{0, 0}, {10, 10}}}, {"c", {{0, 38}, {30, 10}}}, {"d", {{38, 38}, {10, 10}}}}},
+        // Rows 10, 1 and 10 tall given 41: the two rows that can grow take 10 more each.
+        FrameCase{"rowsThatCanGrowShareTheHeightLeft",
+                  ui::Grid(ui::Alignment::center(), 0, 0,
+                           {ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = ui::infinity})
+                                             .accessibilityIdentifier("a"),
+                                         box(10, 10, "b")}),
+                            ui::Color::red().frame(std::nullopt, 1).accessibilityIdentifier("line"),
+                            ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = ui::infinity}),
+                                         box(10, 10, "d")})}),
+                  {20, 41},
+                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{10, 5}, {10, 10}}}, {"line", {{0, 20}, {20, 1}}}, {"d", {{10, 26}, {10, 10}}}}},
+        // The first row stops at 15; the rest of the share goes to the last.
+        FrameCase{"aRowGrowsNoFurtherThanItsTallestCell",
+                  ui::Grid(ui::Alignment::center(), 0, 0,
+                           {ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = 15}),
+                                         box(10, 10, "b")}),
+                            ui::Color::red().frame(std::nullopt, 1).accessibilityIdentifier("line"),
+                            ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = ui::infinity}),
+                                         box(10, 10, "d")})}),
+                  {20, 41}, {{"b", {{10, 2.5}, {10, 10}}}, {"line", {{0, 15}, {20, 1}}}, {"d", {{10, 23.5}, {10, 10}}}}},
+        // Rows needing 20 and 10 given 41: both end 20 tall, as a stack would make them.
+        FrameCase{"rowsThatCanGrowComeOutEquallyTall",
+                  ui::Grid(ui::Alignment::center(), 0, 0,
+                           {ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = ui::infinity}),
+                                         box(10, 20, "b")}),
+                            ui::Color::red().frame(std::nullopt, 1).accessibilityIdentifier("line"),
+                            ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
+                                                                                  .maxHeight = ui::infinity}),
+                                         box(10, 10, "d")})}),
+                  {20, 41}, {{"b", {{10, 0}, {10, 20}}}, {"line", {{0, 20}, {20, 1}}}, {"d", {{10, 26}, {10, 10}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {

@@ -57,5 +57,6 @@ std::vector<Subject> acousticDrummerSubjects();
 std::vector<Subject> acousticPianoSubjects();
 std::vector<Subject> electricBassSubjects();
 std::vector<Subject> synthSharedSubjects();
+std::vector<Subject> kitPieceSubjects();
 
 } // namespace preview

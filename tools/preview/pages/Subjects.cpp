@@ -51,6 +51,7 @@ const std::vector<Subject>& subjects() {
                  acousticPianoSubjects,
                  electricBassSubjects,
                  synthSharedSubjects,
+                 kitPieceSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -1,0 +1,452 @@
+// The electronic drummer's and the percussion player's editors as the host meets them: the
+// shell's request builds the pair, the page area shows its pages, and every control shows the
+// host's value and writes what it should; the character's setup decides which kit pieces show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "controls/layout/TWDividers.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "editors/drummers/KitPiecesTestSupport.hpp"
+#include "editors/drummers/kit_pieces/TWGlyph.hpp"
+#include "editors/drummers/kit_pieces/TWVariationInstrumentsRangeSliders.hpp"
+#include "manual_pattern/TWManualModeContainer.hpp"
+#include "performer/TWDemoParameterViews.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "ui/testing/Inspector.hpp"
+
+namespace {
+
+using namespace kit_test;
+using enum TWEditorPage;
+namespace t = ui::testing;
+using F = TWCurrentCharacterFactories;
+
+void storeManualSteps(SampleDatasource& host) {
+    host.store("Common.manualModeEnabled", false);
+    host.store("Common.manualModeIsBars", false);
+    host.store("Common.manualModeStepsCount", std::int64_t{16});
+    host.store("Common.manualModeBarsCount", std::int64_t{1});
+    host.store("Common.manualModeNominator", std::int64_t{4});
+    host.store("Common.manualModeDenominator", std::int64_t{4});
+}
+
+std::vector<TWEditorPage> pagesOf(CharacterType kind) {
+    return kind == CharacterType::electronicDrummer ? std::vector{main, details, manual, generic}
+                                                    : std::vector{main, details, generic};
+}
+
+struct Editor : KitRegion {
+    explicit Editor(CharacterType kind, ui::Size size = {1100, 320}) : KitRegion(kind), kind(kind), size(size) {
+        storeManualSteps(*host);
+    }
+
+    void openFromHost(TWEditorPage page) {
+        host->setCurrentCharacter(Character{"id-kit", "Kit", kind, "Producer"});
+        uiState->setCurrentEditorPage(page);
+        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+        window = std::make_unique<ui::ViewHost>(shell->view(), size);
+        window->update();
+        host->clearCalls();
+    }
+
+    void open(TWEditorPage page = main) {
+        pickerViewModel->items.set(pagesOf(kind));
+        pickerViewModel->selectedPage.set(page);
+        factories.emplace(kind == CharacterType::electronicDrummer ? F(factoryFactory->makeElectronicDrummerFactories())
+                                                                    : F(factoryFactory->makePercussionFactories()));
+        auto area = factories->makeEditorAreaView()
+                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
+                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
+        window = std::make_unique<ui::ViewHost>(std::move(area), size);
+        window->update();
+        host->clearCalls();
+    }
+    void show(TWEditorPage page) {
+        pickerViewModel->selectedPage.set(page);
+        window->update();
+    }
+    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    ui::NodePtr byHelp(std::string_view helpIdentifier) const { return t::findByHelpIdentifier(window->root(), helpIdentifier); }
+    ui::NodePtr glyph(const TWGlyph& glyph) const { return byIdentifier(glyph.iconName); }
+    std::vector<ui::NodePtr> rangeGroups() const { return t::findAllByType<TWVariationInstrumentsRangeSliderGroup>(window->root()); }
+    // The range column spoken as the kit piece: its first node that speaks.
+    static ui::NodePtr spoken(const ui::NodePtr& group) {
+        return t::find(group, [](const ui::Node& node) { return node.accessibility().label.has_value(); });
+    }
+    ui::NodePtr rangeGroup(std::string_view spokenName) const {
+        for (const auto& group : rangeGroups())
+            if (const auto element = spoken(group); element && t::accessibility(element).label == std::string(spokenName))
+                return element;
+        return nullptr;
+    }
+
+    CharacterType kind;
+    ui::Size size;
+    std::optional<F> factories;
+    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
+    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
+    std::unique_ptr<ui::ViewHost> window;
+};
+
+std::string onOff(const ui::NodePtr& node) {
+    const auto toggle = t::findByType<ui::Toggle>(node);
+    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
+}
+
+// The nodes below `root` spoken with this label.
+std::vector<ui::NodePtr> labelled(const ui::NodePtr& root, std::string_view label) {
+    std::vector<ui::NodePtr> found;
+    for (const auto& node : t::findAll(root, [](const ui::Node&) { return true; }))
+        if (t::accessibility(node).label == std::string(label)) found.push_back(node);
+    return found;
+}
+ui::NodePtr upperHandle(const ui::NodePtr& group) {
+    const auto handles = labelled(group, "Maximum");
+    return handles.empty() ? nullptr : handles.front();
+}
+
+struct ControlCase {
+    const char* name;
+    TWEditorPage page;
+    std::function<ui::NodePtr(const Editor&)> find;
+    std::function<std::string(const ui::NodePtr&)> shown;
+    std::string expectedShown;
+    std::function<bool(Editor&, const ui::NodePtr&)> use;
+    Calls calls;
+};
+
+auto glyphButton(const TWGlyph& (*glyph)()) {
+    return [glyph](const Editor& e) { return e.glyph(glyph()); };
+}
+bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
+auto pickerIn(const char* row) {
+    return [row](const Editor& e) { return t::findByIdentifier(e.byIdentifier(row), "variation"); };
+}
+// What the picker's button speaks of its variation.
+std::string pickerNumber(const ui::NodePtr& picker) {
+    const auto button = t::find(picker, [](const ui::Node& node) { return node.accessibility().value.has_value(); });
+    return button ? t::accessibility(button).value.value_or("") : "(none)";
+}
+// Opens the popover and picks the third variation.
+bool pickThird(Editor& e, const ui::NodePtr& picker) {
+    if (!t::tap(*e.window, t::findByType<ui::Button>(picker))) return false;
+    e.window->update();
+    return t::tap(*e.window, t::findByType<ui::Button>(e.byIdentifier("Variation_3")));
+}
+std::string upperValue(const ui::NodePtr& group) {
+    return t::accessibility(upperHandle(group)).value.value_or("(none)");
+}
+bool raiseUpper(Editor& e, const ui::NodePtr& group) { return t::increment(*e.window, upperHandle(group)); }
+auto rangeOf(const char* spokenName) {
+    return [spokenName](const Editor& e) { return e.rangeGroup(spokenName); };
+}
+// The whole percent the control reports under "value".
+std::string percentParameter(const ui::NodePtr& node) {
+    const auto reporting = t::find(node, [](const ui::Node& n) {
+        for (const auto& parameter : n.accessibility().identifierParameters)
+            if (parameter.name == "value") return true;
+        return false;
+    });
+    return reporting ? t::identifierParameter(reporting, "value").value_or("-") : "-";
+}
+bool raise(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
+
+// What both players share: the kit-piece buttons, the range columns and the phrase slider.
+std::vector<ControlCase> kitPieceCases() {
+    return {
+        {"kick button, on", main, glyphButton(&TWGlyph::kick01), onOff, "on", flip, {"setValue(a1Enabled, false)"}},
+        {"open hi-hat button, off", main, glyphButton(&TWGlyph::hihatopen), onOff, "off", flip, {"setValue(b2Enabled, true)"}},
+        {"tambourine button", main, glyphButton(&TWGlyph::tambourine), onOff, "on", flip, {"setValue(c3Enabled, false)"}},
+        {"kick range's upper handle", details, rangeOf("Kick"), upperValue, "75%", raiseUpper,
+         {"startEditing", "setValue(a1CompEditorMax, 0.751)", "endEditing"}},
+        {"cowbell range's upper handle", details, rangeOf("Cowbell"), upperValue, "75%", raiseUpper,
+         {"startEditing", "setValue(c2CompEditorMax, 0.751)", "endEditing"}},
+        {"snare toggle above its range", details, glyphButton(&TWGlyph::snare01), onOff, "on", flip,
+         {"setValue(a2Enabled, false)"}},
+        {"phrase variation slider", details, [](const Editor& e) { return e.byHelp("BDE_100_PhraseVariationSlider"); },
+         percentParameter, "30", raise, {"startEditing", "setValue(phraseVariation, 40)", "endEditing"}},
+    };
+}
+
+void runControlCases(CharacterType kind, const std::vector<ControlCase>& cases) {
+    // Once from the pages the shell's request builds, once from the host's own factory and view.
+    for (const bool fromHost : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (fromHost ? ", from the host's view" : ""));
+            Editor e(kind, fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
+            if (fromHost) e.openFromHost(c.page);
+            else e.open(c.page);
+            const auto node = c.find(e);
+            ASSERT_TRUE(node) << t::dumpTree(*e.window);
+            EXPECT_EQ(c.shown(node), c.expectedShown);
+            ASSERT_TRUE(c.use(e, node));
+            EXPECT_EQ(e.host->calls(), c.calls);
+        }
+    }
+}
+
+TEST(TWKitPiecePlayersPages, EveryElectronicDrummerControlShowsTheHostsValueAndWritesItsParameter) {
+    auto cases = kitPieceCases();
+    cases.push_back({"perc picker", main, pickerIn("perc"), pickerNumber, "Pattern 2", pickThird, {"setValue(percVariation, 3)"}});
+    cases.push_back({"systems picker", main, pickerIn("systems"), pickerNumber, "Pattern 2", pickThird,
+                     {"setValue(systemVariation, 3)"}});
+    // A variation chosen in the follow picker's popover also leaves the manual pattern.
+    cases.push_back({"accents picker", main, pickerIn("accents"), pickerNumber, "Pattern 2", pickThird,
+                     {"setValue(accentVariation, 3)", "setValue(Common.manualModeEnabled, false)"}});
+    cases.push_back({"claps lane of the manual page", manual, glyphButton(&TWGlyph::claps), onOff, "on", flip,
+                     {"setValue(a3Enabled, false)"}});
+    runControlCases(CharacterType::electronicDrummer, cases);
+}
+
+TEST(TWKitPiecePlayersPages, EveryPercussionControlShowsTheHostsValueAndWritesItsParameter) {
+    auto cases = kitPieceCases();
+    cases.push_back({"top picker", main, pickerIn("perc"), pickerNumber, "Pattern 2", pickThird,
+                     {"setValue(groupVariationSlider_3, 3)"}});
+    cases.push_back({"centre picker", main, pickerIn("systems"), pickerNumber, "Pattern 2", pickThird,
+                     {"setValue(groupVariationSlider_2, 3)"}});
+    cases.push_back({"bottom picker", main, pickerIn("accents"), pickerNumber, "Pattern 2", pickThird,
+                     {"setValue(groupVariationSlider_1, 3)"}});
+    runControlCases(CharacterType::percussion, cases);
+}
+
+TEST(TWKitPiecePlayersPages, EachRowHoldsItsGroupsButtonsLeftToRightBesideItsPicker) {
+    for (const auto kind : {CharacterType::electronicDrummer, CharacterType::percussion}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Editor e(kind);
+        e.open(main);
+        const std::pair<const char*, std::vector<const TWGlyph*>> rows[] = {
+            {"perc", {&TWGlyph::congas(), &TWGlyph::cowbell(), &TWGlyph::tambourine()}},
+            {"systems", {&TWGlyph::hihatclosed(), &TWGlyph::hihatopen(), &TWGlyph::shaker()}},
+            {"accents", {&TWGlyph::kick01(), &TWGlyph::snare01(), &TWGlyph::claps()}},
+        };
+        double previousBottom = -1;
+        for (const auto& [row, glyphs] : rows) {
+            SCOPED_TRACE(row);
+            const auto rowNode = e.byIdentifier(row);
+            ASSERT_TRUE(rowNode);
+            const auto picker = t::findByIdentifier(rowNode, "variation");
+            ASSERT_TRUE(picker);
+            EXPECT_EQ(t::helpIdentifier(picker), "BDE_017_VariationSelecter");
+            double right = -1;
+            for (const auto* glyph : glyphs) {
+                const auto button = t::findByIdentifier(rowNode, glyph->iconName);
+                ASSERT_TRUE(button) << glyph->name;
+                EXPECT_GT(button->frame().origin.x, right);
+                right = button->frame().origin.x + button->frame().size.width;
+                EXPECT_LT(right, picker->frame().origin.x);
+                EXPECT_GT(button->frame().origin.y, previousBottom) << "below the row above";
+            }
+            previousBottom = rowNode->frame().origin.y + rowNode->frame().size.height - 1;
+        }
+    }
+}
+
+TEST(TWKitPiecePlayersPages, TheSetupDecidesWhichButtonsAndRangeColumnsShow) {
+    struct Case {
+        const char* name;
+        std::optional<base::AnyValue> setup;
+        std::vector<std::size_t> buttonsPerRow; // perc, systems, accents
+        std::vector<std::string> rangeColumns;
+    };
+    const base::AnyValue::Dictionary fourPieces{{"0", std::string("kick01")}, {"1", std::string("notAGlyph")},
+                                                {"3", std::string("hihatclosed")}, {"6", std::string("congas")}};
+    const Case cases[] = {
+        {"A1, A2 (unknown glyph), B1 and C1", base::AnyValue(fourPieces), {1, 1, 1}, {"Kick", "", "Hi-Hat closed", "Congas"}},
+        {"the full kit", base::AnyValue(fullSetup()), {3, 3, 3},
+         {"Kick", "Snare", "Claps", "Hi-Hat closed", "Hi-Hat open", "Shaker", "Congas", "Cowbell", "Tambourine"}},
+        {"an empty setup", base::AnyValue(base::AnyValue::Dictionary{}), {0, 0, 0}, {}},
+        {"no setup", std::nullopt, {0, 0, 0}, {}},
+    };
+    for (const auto kind : {CharacterType::electronicDrummer, CharacterType::percussion}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (kind == CharacterType::percussion ? ", percussion" : ""));
+            Editor e(kind);
+            setSetup(*e.host, c.setup);
+            e.open(main);
+            std::vector<std::size_t> buttons;
+            for (const char* row : {"perc", "systems", "accents"}) {
+                const auto rowNode = e.byIdentifier(row);
+                ASSERT_TRUE(rowNode);
+                buttons.push_back(t::findAllByType<ui::Toggle>(rowNode).size());
+                EXPECT_TRUE(t::findByIdentifier(rowNode, "variation")) << "the picker stays";
+            }
+            EXPECT_EQ(buttons, c.buttonsPerRow);
+            e.show(details);
+            std::vector<std::string> columns;
+            for (const auto& group : e.rangeGroups()) {
+                if (!t::findByType<ui::Toggle>(group)) continue; // absent: the group draws nothing
+                columns.push_back(t::accessibility(Editor::spoken(group)).label.value_or("(none)"));
+            }
+            EXPECT_EQ(columns, c.rangeColumns);
+            EXPECT_TRUE(e.byHelp("BDE_100_PhraseVariationSlider")) << "the phrase slider stays";
+        }
+    }
+}
+
+TEST(TWKitPiecePlayersPages, SwitchingAKitPieceOffDimsItsRangeAndItsManualLaneOnceTheHostReports) {
+    Editor e(CharacterType::electronicDrummer);
+    e.open(main);
+    ASSERT_TRUE(flip(e, e.glyph(TWGlyph::kick01())));
+    EXPECT_EQ(e.host->calls(), Calls{"setValue(a1Enabled, false)"});
+    e.window->update();
+    EXPECT_EQ(onOff(e.glyph(TWGlyph::kick01())), "off");
+
+    e.show(details);
+    const auto kick = e.rangeGroup("Kick");
+    ASSERT_TRUE(kick);
+    EXPECT_EQ(t::accessibility(kick).value, "dimmed");
+    EXPECT_FALSE(t::isEnabled(upperHandle(kick)));
+    e.host->clearCalls();
+    EXPECT_FALSE(raiseUpper(e, kick) && !e.host->calls().empty()) << "an inert handle writes nothing";
+    EXPECT_EQ(e.host->calls(), Calls{});
+    const auto snare = e.rangeGroup("Snare");
+    EXPECT_EQ(t::accessibility(snare).value.value_or(""), "");
+    EXPECT_TRUE(t::isEnabled(upperHandle(snare)));
+
+    e.show(manual);
+    EXPECT_EQ(onOff(e.glyph(TWGlyph::kick01())), "off");
+
+    // Back on through the small toggle above the range.
+    e.show(details);
+    ASSERT_TRUE(flip(e, t::findByIdentifier(e.rangeGroup("Kick"), TWGlyph::kick01().iconName)));
+    e.window->update();
+    EXPECT_EQ(t::accessibility(e.rangeGroup("Kick")).value.value_or(""), "");
+    EXPECT_TRUE(t::isEnabled(upperHandle(e.rangeGroup("Kick"))));
+}
+
+TEST(TWKitPiecePlayersPages, EachPlayerShowsItsPagesInItsSlots) {
+    const struct {
+        CharacterType kind;
+        std::vector<std::pair<TWEditorPage, std::string>> shown;
+    } cases[] = {
+        {CharacterType::electronicDrummer, {{main, "main"}, {details, "details"}, {manual, "manual"}, {generic, "generic"}}},
+        {CharacterType::percussion, {{main, "main"}, {details, "details"}, {generic, "generic"}}},
+    };
+    for (const auto& c : cases) {
+        Editor e(c.kind);
+        e.open(main);
+        for (const auto& [page, expected] : c.shown) {
+            SCOPED_TRACE(expected);
+            e.show(page);
+            std::string shown = t::findByType<TWManualModeContainerView>(*e.window)        ? "manual"
+                                : t::findByType<TWDemoParameterListView>(*e.window)        ? "generic"
+                                : e.byHelp("BDE_100_PhraseVariationSlider")                ? "details"
+                                : e.byIdentifier("perc")                                  ? "main"
+                                                                                          : "";
+            EXPECT_EQ(shown, expected);
+        }
+    }
+}
+
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
+
+// The sizes where the pages change: the panel beside the page only at the widest class; the
+// details' label only at large and wider in a regular height; the phrase slider below the ranges
+// only where the page is small.
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool panelBeside;
+    bool label;
+    bool phraseBelow;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true, true, false},
+                              {"xlarge, compact", {1100, 210}, true, false, false},
+                              {"large", {900, 320}, false, true, false},
+                              {"medium", {700, 320}, false, false, false},
+                              {"small", {420, 480}, false, false, true}};
+
+TEST(TWKitPiecePlayersPages, TheMainPageKeepsItsRowsInOrderAndItsPanelBesideOnlyAtTheWidestClass) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(CharacterType::electronicDrummer, c.size);
+        e.open(main);
+        const auto perc = e.byIdentifier("perc"), systems = e.byIdentifier("systems"), accents = e.byIdentifier("accents");
+        const auto fillAmount = e.byHelp("BDE_90_FillAmountKnob");
+        ASSERT_TRUE(perc && systems && accents && fillAmount);
+        EXPECT_LE(maxY(perc), minY(systems) + 0.5);
+        EXPECT_LE(maxY(systems), minY(accents) + 0.5);
+        EXPECT_LE(maxX(t::findByIdentifier(accents, "variation")), c.size.width + 0.5) << "no picker cut off";
+        if (c.panelBeside) {
+            EXPECT_LE(maxX(accents), minX(fillAmount));
+            // Each divider between the rows meets its divider in the column at the right.
+            const auto rowDividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+            const auto columnDividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+            ASSERT_EQ(rowDividers.size(), 2u);
+            ASSERT_GE(columnDividers.size(), 2u);
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_NEAR(minY(rowDividers[i]), minY(columnDividers[columnDividers.size() - 2 + i]), 1) << i;
+        } else {
+            EXPECT_LE(maxY(accents), minY(fillAmount)) << "the panel below the rows";
+        }
+    }
+}
+
+TEST(TWKitPiecePlayersPages, TheDetailsPageSetsThePhraseSliderBesideTheRangesUnlessItIsSmall) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(CharacterType::percussion, c.size);
+        e.open(details);
+        const auto groups = e.rangeGroups();
+        ASSERT_EQ(groups.size(), 9u);
+        const auto phrase = e.byHelp("BDE_100_PhraseVariationSlider");
+        ASSERT_TRUE(phrase);
+        EXPECT_EQ(t::findByText(*e.window, "Complexity Range") != nullptr, c.label);
+        for (std::size_t i = 0; i + 1 < groups.size(); ++i) {
+            EXPECT_LE(maxX(groups[i]), minX(groups[i + 1]));
+            EXPECT_NEAR(minY(groups[i]), minY(groups[i + 1]), 0.5) << "one row";
+        }
+        EXPECT_GE(placed(t::findByType<TWComplexityDualSlider>(groups[0])).size.height, 40) << "a slider one can drag";
+        if (c.phraseBelow) EXPECT_LE(maxY(groups[0]), minY(phrase));
+        else EXPECT_LE(maxX(groups.back()), minX(phrase));
+        EXPECT_LE(maxX(phrase), c.size.width + 0.5);
+    }
+}
+
+TEST(TWKitPiecePlayersPages, EveryRegionSelectionBuildsAFreshEditorThatReadsTheNewSetup) {
+    Editor e(CharacterType::percussion);
+    auto rootViewModel = TWRootEditorViewModel::make();
+    auto root = TWRootEditorViewInteractor::make(rootViewModel, e.host, e.factoryFactory);
+    e.host->sendRegionSelectionDidChange();
+    ASSERT_TRUE(rootViewModel->currentCharacterFactories.get());
+    const auto& first = std::get<F::percussion>(rootViewModel->currentCharacterFactories.get()->value).second;
+    std::weak_ptr<TWVariationInstrumentObjectsFactory> previous = first.variationObjectsFactory;
+    EXPECT_EQ(previous.lock()->muteButtonViewModels()[0]->glyphDescription, TWGlyph::kick01().glyphDescription());
+
+    setSetup(*e.host, base::AnyValue(base::AnyValue::Dictionary{{"0", std::string("cajon")}}));
+    e.host->sendRegionSelectionDidChange();
+    const auto& fresh = std::get<F::percussion>(rootViewModel->currentCharacterFactories.get()->value).second;
+    EXPECT_TRUE(previous.expired()) << "the previous editor is let go";
+    EXPECT_EQ(fresh.variationObjectsFactory->muteButtonViewModels()[0]->glyphDescription, TWGlyph::cajon().glyphDescription());
+    EXPECT_FALSE(fresh.variationObjectsFactory->visibilityStateViewModels()[1]->isOn.get());
+    EXPECT_TRUE(fresh.variationObjectsFactory->muteButtonViewModels()[0]->state.get()) << "refreshed before it is published";
+}
+
+} // namespace
