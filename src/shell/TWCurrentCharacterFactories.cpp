@@ -24,6 +24,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
     return std::visit(
         Overloaded{
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::padPlayer& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -32,9 +33,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
 ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
     return std::visit(
         Overloaded{
-            [](const Factories::padPlayer& pair) {
-                return pair.second.commonViewFactory ? pair.second.commonViewFactory->intensitySliderOnly() : ui::View();
-            },
+            [](const Factories::padPlayer& pair) { return pair.second.makeComplexityIntensitySlider(); },
             [](const Factories::acousticDrummer& pair) {
                 return pair.second.commonViewFactory.complexityIntensitySliders();
             },

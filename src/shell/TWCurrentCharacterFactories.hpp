@@ -12,6 +12,8 @@
 
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
 #include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -32,7 +34,7 @@ struct TWCurrentCharacterFactories {
     struct percussion : SharedPieces {};
     struct electricBass : SharedPieces {};
     struct acousticPiano : SharedPieces {};
-    struct padPlayer : SharedPieces {};
+    struct padPlayer : Pair<TWPadPlayerEditorFactoryV2, TWPadPlayerEditorViewFactoryV2> {};
     struct synthStepBass : SharedPieces {};
     struct synthSubBass : SharedPieces {};
     struct synthModulatedPad : SharedPieces {};
