@@ -54,5 +54,6 @@ std::vector<Subject> shellHeaderSubjects();
 std::vector<Subject> shellPageAreaSubjects();
 std::vector<Subject> shellEditorSubjects();
 std::vector<Subject> acousticDrummerSubjects();
+std::vector<Subject> padPlayerSubjects();
 
 } // namespace preview

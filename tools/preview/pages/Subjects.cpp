@@ -48,6 +48,7 @@ const std::vector<Subject>& subjects() {
                  shellPageAreaSubjects,
                  shellEditorSubjects,
                  acousticDrummerSubjects,
+                 padPlayerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -36,6 +36,8 @@ public:
 // right-hand notes are tied; notes start a little late and are held a quarter longer.
 inline void storePadPlayerRegion(SampleDatasource& host) {
     host.setCharacterType(CharacterType::padPlayer);
+    host.declareParameter("lowerEnabled", {Property::Boolean{}});
+    host.declareParameter("upperEnabled", {Property::Boolean{}});
     host.declareParameter("lowerPosition", {Property::Integer{24, 96, 36}}, {24.0, 96.0, std::nullopt, 36.0});
     host.declareParameter("upperPosition", {Property::Integer{24, 96, 72}}, {24.0, 96.0, std::nullopt, 72.0});
     host.declareParameter("upperVoicingStyle", {Property::Integer{1, 10, 1}}, {1.0, 10.0, std::nullopt, std::nullopt});
