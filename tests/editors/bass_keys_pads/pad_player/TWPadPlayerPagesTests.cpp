@@ -32,10 +32,11 @@ struct Editor : PadRegion {
     }
 
     // The whole editor as the host shows it: its factory's view, the page chosen through the host's UI state.
-    void openFromHost(TWEditorPage page) {
+    void openFromHost(TWEditorPage page, bool genericPageAllowed = true) {
         host->setCurrentCharacter(Character{"id-pad", "Pad", CharacterType::padPlayer, "Songwriter"});
         uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+        shell = TonewrightUIFactoryDeskora::make(
+            host, uiState, TonewrightUIStateConfigurationProviderFactory(genericPageAllowed).makeProvider());
         window = std::make_unique<ui::ViewHost>(shell->view(), size);
         window->update();
         host->clearCalls();
@@ -241,14 +242,18 @@ TEST(TWPadPlayerPages, TheGenericPageStandsSecondAndTheOtherSlotsAreNeverShown) 
     }
 }
 
-TEST(TWPadPlayerPages, TheHostsPagePickerOffersThePadPageAndTheGenericPage) {
-    Editor e;
-    e.openFromHost(generic);
-    EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window));
-    EXPECT_TRUE(e.byIdentifier(accessibilityIdentifier(main)));
-    EXPECT_TRUE(e.byIdentifier(accessibilityIdentifier(generic)));
-    for (const auto page : {details, manual, envelope, slides, lfo})
-        EXPECT_FALSE(e.byIdentifier(accessibilityIdentifier(page))) << accessibilityIdentifier(page);
+TEST(TWPadPlayerPages, TheHostsPagePickerOffersThePadPageAndTheGenericPageWhereAllowed) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "generic page allowed" : "no generic page");
+        Editor e;
+        e.openFromHost(generic, allowed);
+        EXPECT_EQ(t::findByType<TWDemoParameterListView>(*e.window) != nullptr, allowed);
+        EXPECT_EQ(e.byIdentifier("leftHandIcon") != nullptr, !allowed) << "a page not offered shows the main page";
+        EXPECT_TRUE(e.byIdentifier(accessibilityIdentifier(main)));
+        EXPECT_EQ(e.byIdentifier(accessibilityIdentifier(generic)) != nullptr, allowed);
+        for (const auto page : {details, manual, envelope, slides, lfo})
+            EXPECT_FALSE(e.byIdentifier(accessibilityIdentifier(page))) << accessibilityIdentifier(page);
+    }
 }
 
 // The slider labels the accessibility tree speaks.
