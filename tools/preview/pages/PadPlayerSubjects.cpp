@@ -1,6 +1,7 @@
 // The pad player's pages as the shell builds them over a pad region: the pad page at the widest
 // class (knobs and swing beside it), at large and at small (the panel below, in one row), with the
-// right-hand voicing menu open, and the generic page.
+// right-hand voicing menu open, and the generic page; and the whole editor as the host shows it,
+// its header with the intensity slider alone.
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,10 +10,13 @@
 #include "binding/TWMessageDispatcher.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
+#include "host/SampleCatalogue.hpp"
 #include "host/SampleHost.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/Interaction.hpp"
 
 namespace preview {
@@ -65,6 +69,18 @@ ui::View padPage(TWEditorPage page) {
         .background(TWColors::editorContainerBackground());
 }
 
+// The host's own editor over the pad region, kept for the preview's run: the host owns the factory.
+ui::View padEditor() {
+    static const PadRegion region;
+    static const std::shared_ptr<TonewrightUIFactoryDeskora> factory = [] {
+        sample_host::SampleCatalogue::install(*region.host);
+        region.host->setCurrentCharacter(sample_host::SampleCatalogue::character("Velvet-Pad"));
+        return TonewrightUIFactoryDeskora::make(region.host, std::make_shared<sample_host::SampleUIStateDataSource>(),
+                                                TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+    }();
+    return factory->view();
+}
+
 ui::NodePtr identified(const ui::NodePtr& node, const std::string& identifier) {
     if (!node) return nullptr;
     if (node->accessibility().identifier == identifier) return node;
@@ -97,6 +113,8 @@ std::vector<Subject> padPlayerSubjects() {
          .truncatedTexts = {}},
         {.name = "pad-player-voicing-menu", .makeView = [] { return padPage(TWEditorPage::main); },
          .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openRightHandVoicing},
+        {.name = "pad-player-editor", .makeView = padEditor, .sizes = {{"wide", {1100, 420}}, {"narrow", {700, 760}}},
+         .truncatedTexts = {}},
         {.name = "pad-player-generic", .makeView = [] { return padPage(TWEditorPage::generic); },
          .sizes = {{"", {1100, 320}}}, .truncatedTexts = {}},
     };
