@@ -1,5 +1,7 @@
 #include "performer/TWCharacterDemoParameters.hpp"
 
+#include "performer/TWSynthChordStabsParameterIDs.hpp"
+
 namespace ZRTonewrightUI {
 
 namespace {
@@ -31,7 +33,7 @@ const TWDemoParameterList& demoParameterList(TWCharacterDemoParameters player) {
     case TWCharacterDemoParameters::electricBassV2: return IDs::ElectricBass::demoParameters();
     case TWCharacterDemoParameters::synthStepBass:
     case TWCharacterDemoParameters::synthSubBass: return synthSharedPairs(false);
-    case TWCharacterDemoParameters::synthChordStabs:
+    case TWCharacterDemoParameters::synthChordStabs: return IDs::SynthChordStabs::demoParameters();
     case TWCharacterDemoParameters::synthModulatedPad: return synthSharedPairs(true);
     }
     // A raw value outside the enumeration shows an empty page.

@@ -150,12 +150,17 @@ Factories::acousticPiano TWCharacterFactoryFactory::makeAcousticPianoFactories()
 }
 
 Factories::padPlayer TWCharacterFactoryFactory::makePadPlayerFactories() {
-    return {makeSharedPieces({
-        .commonParameterIDs = TWCharacterCommonParameterIDs::padPlayer(),
-        .demoParameters = TWCharacterDemoParameters::padPlayerV2,
-        .manualModeParameterIDs = std::nullopt,
-        .pages = offeredPages(CharacterType::padPlayer),
-    })};
+    auto commonFactory = TWCharacterCommonEditorFactory::make(datasource_, TWCharacterCommonParameterIDs::padPlayer(),
+                                                              dispatcher_, accessibilityFormatter_);
+    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, TWCharacterDemoParameters::padPlayerV2);
+    auto editorFactory = TWPadPlayerEditorFactoryV2::make();
+    auto mainFactory = TWPadPlayerEditorFactoryMain::make(datasource_, dispatcher_, accessibilityFormatter_,
+                                                          TWPadPlayerEditorFactoryMainConfiguration::padPlayer());
+    const TWCharacterCommonEditorViewFactory commonViewFactory{commonFactory};
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWPadPlayerEditorViewFactoryV2{editorAreaPickerViewModel_, TWPadPlayerEditorViewFactoryMain{mainFactory, commonViewFactory},
+                                            commonViewFactory, TWCharacterDemoEditorViewFactory{demoFactory}}}};
 }
 
 Factories::electricBass TWCharacterFactoryFactory::makeElectricBassFactories() {

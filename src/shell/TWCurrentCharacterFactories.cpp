@@ -28,6 +28,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::electricBass& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const Factories::electronicDrummer& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::percussion& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::padPlayer& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -36,9 +37,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
 ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
     return std::visit(
         Overloaded{
-            [](const Factories::padPlayer& pair) {
-                return pair.second.commonViewFactory ? pair.second.commonViewFactory->intensitySliderOnly() : ui::View();
-            },
+            [](const Factories::padPlayer& pair) { return pair.second.makeComplexityIntensitySlider(); },
             [](const Factories::acousticDrummer& pair) {
                 return pair.second.commonViewFactory.complexityIntensitySliders();
             },

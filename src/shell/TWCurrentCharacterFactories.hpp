@@ -18,6 +18,8 @@
 #include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorViewFactoryV2.hpp"
 #include "editors/drummers/electronic/TWElectronicDrummerEditorViewFactoryV2.hpp"
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -38,7 +40,7 @@ struct TWCurrentCharacterFactories {
     struct percussion : Pair<TWPercussionEditorFactoryV2, TWPercussionEditorViewFactoryV2> {};
     struct electricBass : Pair<TWElectricBassEditorFactoryV2, TWElectricBassEditorViewFactoryV2> {};
     struct acousticPiano : Pair<TWAcousticPianoEditorFactoryV2, TWAcousticPianoEditorViewFactoryV2> {};
-    struct padPlayer : SharedPieces {};
+    struct padPlayer : Pair<TWPadPlayerEditorFactoryV2, TWPadPlayerEditorViewFactoryV2> {};
     struct synthStepBass : SharedPieces {};
     struct synthSubBass : SharedPieces {};
     struct synthModulatedPad : SharedPieces {};

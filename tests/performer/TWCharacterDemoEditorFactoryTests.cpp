@@ -185,7 +185,6 @@ struct ListCase {
 TEST(TWCharacterDemoParameters, SynthPagesListTheSharedPairsOnly) {
     const ListCase cases[] = {{TWCharacterDemoParameters::synthStepBass, 10, false},
                               {TWCharacterDemoParameters::synthSubBass, 10, false},
-                              {TWCharacterDemoParameters::synthChordStabs, 25, true},
                               {TWCharacterDemoParameters::synthModulatedPad, 25, true},
                               {TWCharacterDemoParameters::electronicDrummerV2, 55, false}};
     for (const auto& c : cases) {

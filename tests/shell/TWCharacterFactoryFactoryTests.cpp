@@ -26,8 +26,6 @@ const std::vector<KindCase>& kindCases() {
     using D = TWCharacterDemoParameters;
     using F = TWCharacterFactoryFactory;
     static const std::vector<KindCase> cases{
-        {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, P::padPlayer(),
-         D::padPlayerV2, {}, {main, generic}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
          std::nullopt, D::synthStepBass, {"manualPattern"}, {main, details, slides, lfo, manual, generic}},
         {"synth sub bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthSubBassFactories()); },
@@ -164,7 +162,8 @@ TEST(TWCharacterFactoryFactory, TheAccessibilityFormatterIsOneWholePercentFormat
     const auto pad = f.factoryFactory->makePadPlayerFactories();
     EXPECT_EQ(drummer.first->accessibilityFormatter(), formatter);
     EXPECT_EQ(drummer.second.commonViewFactory.factory->accessibilityFormatter(), formatter);
-    EXPECT_EQ(pad.first->commonFactory()->accessibilityFormatter(), formatter);
+    EXPECT_EQ(pad.second.mainFactory.factory->accessibilityFormatter(), formatter);
+    EXPECT_EQ(pad.second.commonViewFactory.factory->accessibilityFormatter(), formatter);
 }
 
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePrevious
 }
 
 TEST_F(RootEditorFixture, AnEventAfterTheInteractorIsReleasedDoesNothing) {
-    host->setCharacterType(kind(8));
+    host->setCharacterType(kind(10));
     interactor->update();
     const auto before = currentEditor();
     dispatcher->log.clear();
@@ -113,7 +113,7 @@ TEST_F(RootEditorFixture, AnEventAfterTheInteractorIsReleasedDoesNothing) {
     host->setCharacterType(kind(4));
     host->sendRegionSelectionDidChange();
     EXPECT_EQ(currentEditor(), before);
-    EXPECT_TRUE(holds<F::padPlayer>(current()));
+    EXPECT_TRUE(holds<F::synthStepBass>(current()));
     EXPECT_EQ(dispatcher->log, Calls{});
 }
 

@@ -58,5 +58,6 @@ std::vector<Subject> acousticPianoSubjects();
 std::vector<Subject> electricBassSubjects();
 std::vector<Subject> synthSharedSubjects();
 std::vector<Subject> kitPieceSubjects();
+std::vector<Subject> padPlayerSubjects();
 
 } // namespace preview

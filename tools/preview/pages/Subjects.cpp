@@ -52,6 +52,7 @@ const std::vector<Subject>& subjects() {
                  electricBassSubjects,
                  synthSharedSubjects,
                  kitPieceSubjects,
+                 padPlayerSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

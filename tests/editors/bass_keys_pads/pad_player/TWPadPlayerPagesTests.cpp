@@ -1,0 +1,437 @@
+// The pad player's editor as the host meets it: the shell's request builds the pair, the page
+// area shows the pad page and the generic page, and every control shows the host's value and
+// writes what it should.
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "controls/knobs/AccessibilityKnob.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "editors/bass_keys_pads/pad_player/PadPlayerTestSupport.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "ui/AccessibilityTree.hpp"
+#include "ui/testing/Inspector.hpp"
+
+namespace {
+
+using namespace pad_test;
+using enum TWEditorPage;
+namespace t = ui::testing;
+using PadFactories = TWCurrentCharacterFactories::padPlayer;
+
+struct Editor : PadRegion {
+    explicit Editor(ui::Size size = {1100, 320}) : size(size) {
+        host->declareParameter("swing", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
+        host->store("swing", 30.0);
+    }
+
+    // The whole editor as the host shows it: its factory's view, the page chosen through the host's UI state.
+    void openFromHost(TWEditorPage page, bool genericPageAllowed = true) {
+        host->setCurrentCharacter(Character{"id-pad", "Pad", CharacterType::padPlayer, "Songwriter"});
+        uiState->setCurrentEditorPage(page);
+        shell = TonewrightUIFactoryDeskora::make(
+            host, uiState, TonewrightUIStateConfigurationProviderFactory(genericPageAllowed).makeProvider());
+        window = std::make_unique<ui::ViewHost>(shell->view(), size);
+        window->update();
+        host->clearCalls();
+    }
+
+    void open(TWEditorPage page = main) {
+        pickerViewModel->items.set({main, generic});
+        pickerViewModel->selectedPage.set(page);
+        factories.emplace(factoryFactory->makePadPlayerFactories());
+        // The size classes the editor's container derives from the space it has.
+        auto area = factories->makeEditorAreaView()
+                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
+                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
+        window = std::make_unique<ui::ViewHost>(std::move(area), size);
+        window->update();
+        host->clearCalls();
+    }
+    void show(TWEditorPage page) {
+        pickerViewModel->selectedPage.set(page);
+        window->update();
+    }
+    const PadFactories& pair() const { return std::get<PadFactories>(factories->value); }
+    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
+        return t::findByHelpIdentifier(window->root(), helpIdentifier);
+    }
+
+    ui::Size size;
+    std::optional<TWCurrentCharacterFactories> factories;
+    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
+    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
+    std::unique_ptr<ui::ViewHost> window;
+};
+
+std::string onOff(const ui::NodePtr& node) {
+    const auto toggle = t::findByType<ui::Toggle>(node);
+    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
+}
+
+std::string valueParameter(const ui::NodePtr& node) { return t::identifierParameter(node, "value").value_or("(none)"); }
+
+// The "value" parameter of the knob inside a knob group.
+auto knobValue(const char* identifier) {
+    return [identifier](const ui::NodePtr& group) {
+        return t::identifierParameter(t::findByIdentifier(group, identifier), "value").value_or("(none)");
+    };
+}
+
+bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu || !t::openMenu(window, menu)) return false;
+    const auto entries = t::menuEntries(window, menu);
+    return entry < entries.size() && t::toggle(window, entries[entry]);
+}
+
+struct ControlCase {
+    const char* name;
+    TWEditorPage page;
+    const char* identifier; // how the control is found
+    const char* helpIdentifier;
+    std::function<std::string(const ui::NodePtr&)> shown;
+    std::string expectedShown;
+    std::function<bool(Editor&, const ui::NodePtr&)> use;
+    Calls calls;
+};
+
+bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
+auto pick(std::size_t entry) {
+    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
+}
+bool turnUp(Editor& e, const ui::NodePtr& node) {
+    return t::increment(*e.window, t::findByType<AccessibilityKnob>(node));
+}
+// The group's knob as assistive technologies reach it: the slider element of that name.
+auto turnUpSpoken(const char* label) {
+    return [label](Editor& e, const ui::NodePtr&) {
+        std::optional<ui::AccessibilityElement> found;
+        std::function<void(const std::vector<ui::AccessibilityElement>&)> walk = [&](const auto& elements) {
+            for (const auto& element : elements) {
+                if (!found && element.role == ui::AccessibilityRole::slider && element.properties.label == label)
+                    found = element;
+                walk(element.children);
+            }
+        };
+        walk(t::accessibilityTree(e.window->root()));
+        return found && ui::increment(*e.window, *found);
+    };
+}
+bool stepUp(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
+
+const std::vector<ControlCase>& controlCases() {
+    static const std::vector<ControlCase> cases{
+        {"left-hand icon", main, "leftHandIcon", "BDE_055_LeftHandIcon", onOff, "off", flip, {"setValue(lowerEnabled, true)"}},
+        {"right-hand icon", main, "rightHandIcon", "BDE_056_RightHandIcon", onOff, "on", flip,
+         {"setValue(upperEnabled, false)"}},
+        {"left-hand voicing", main, "leftHandVoicing", "BDE_059_LeftHandVoicingPopupMenu", valueParameter, "Add Fifth",
+         pick(3), {"setValue(lowerVoicingStyle, 3)"}},
+        {"right-hand voicing", main, "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu", valueParameter,
+         "2 Voice (FI)", pick(0), {"setValue(upperVoicingStyle, 1)"}},
+        {"tie notes", main, "tieNotes", "BDE_085_TieNotesPopupMenu", valueParameter, "Right Hand", pick(3),
+         {"setValue(tieNotes, 3)"}},
+        {"note start knob", main, nullptr, "BDE_087_NoteOffsetKnob", knobValue("noteStartOffset"), "10%", turnUp,
+         {"startEditing", "setValue(noteStartOffset, 20)", "endEditing"}},
+        {"note length knob", main, nullptr, "BDE_088_NoteLengthKnob", knobValue("noteLength"), "25%", turnUp,
+         {"startEditing", "setValue(noteLengthOffset, 35)", "endEditing"}},
+        {"left hand's position", main, "leftHandPosition", nullptr, valueParameter, "17%", stepUp,
+         {"startEditing", "setValue(lowerPosition, 37)", "endEditing"}},
+        {"right hand's position", main, "rightHandPosition", nullptr, valueParameter, "67%", stepUp,
+         {"startEditing", "setValue(upperPosition, 73)", "endEditing"}},
+        // Swing is shown from 50% (straight) to 75%.
+        {"swing knob of the side panel", main, nullptr, "BDE_92_SwingKnob", knobValue("swingKnob"), "58%",
+         turnUpSpoken("Swing"), {"startEditing", "setValue(swing, 40)", "endEditing"}},
+    };
+    return cases;
+}
+
+TEST(TWPadPlayerPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
+    // Once from the pages the shell's request builds, once from the host's own factory and view.
+    for (const bool fromHost : {false, true}) {
+        for (const auto& c : controlCases()) {
+            SCOPED_TRACE(std::string(c.name) + (fromHost ? ", from the host's view" : ""));
+            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
+            if (fromHost) e.openFromHost(c.page);
+            else e.open(c.page);
+            const auto node = c.identifier ? e.byIdentifier(c.identifier) : e.byHelp(c.helpIdentifier);
+            ASSERT_TRUE(node) << t::dumpTree(*e.window);
+            if (c.identifier && c.helpIdentifier) {
+                EXPECT_EQ(t::helpIdentifier(node), c.helpIdentifier);
+            }
+            EXPECT_EQ(c.shown(node), c.expectedShown);
+            ASSERT_TRUE(c.use(e, node));
+            EXPECT_EQ(e.host->calls(), c.calls);
+        }
+    }
+}
+
+TEST(TWPadPlayerPages, AMenusValueParameterFollowsTheHost) {
+    Editor e;
+    e.open(main);
+    ASSERT_TRUE(pickEntry(*e.window, e.byIdentifier("rightHandVoicing"), 2));
+    EXPECT_EQ(e.host->calls(), Calls{"setValue(upperVoicingStyle, 3)"});
+    e.host->change("upperVoicingStyle", std::int64_t{8});
+    e.window->update();
+    EXPECT_EQ(valueParameter(e.byIdentifier("rightHandVoicing")), "Full Chord (FI)");
+    e.host->change("tieNotes", std::int64_t{2});
+    e.window->update();
+    EXPECT_EQ(valueParameter(e.byIdentifier("tieNotes")), "Left Hand") << "no short label: the label itself";
+}
+
+TEST(TWPadPlayerPages, TheHandGlyphsAreOneSymbolTheRightOneMirrored) {
+    Editor e;
+    e.open(main);
+    const auto left = e.pair().second.mainFactory.factory->leftHandMuteButtonViewModel();
+    const auto right = e.pair().second.mainFactory.factory->rightHandMuteButtonViewModel();
+    EXPECT_EQ(left->symbol.systemName, "hand.raised.fill");
+    EXPECT_EQ(right->symbol.systemName, "hand.raised.fill");
+    EXPECT_FALSE(left->symbol.flipHorizontally);
+    EXPECT_TRUE(right->symbol.flipHorizontally);
+    EXPECT_EQ(t::accessibility(t::findByType<ui::Toggle>(e.byIdentifier("leftHandIcon"))).label, "Left hand");
+    EXPECT_EQ(t::accessibility(t::findByType<ui::Toggle>(e.byIdentifier("rightHandIcon"))).label, "Right hand");
+}
+
+// What the accessibility tree speaks as plain text.
+std::vector<std::string> spokenTexts(const ui::ViewHost& host) {
+    std::vector<std::string> labels;
+    std::function<void(const std::vector<ui::AccessibilityElement>&)> walk = [&](const auto& elements) {
+        for (const auto& element : elements) {
+            if (element.role == ui::AccessibilityRole::text) labels.push_back(element.properties.label.value_or(""));
+            walk(element.children);
+        }
+    };
+    walk(t::accessibilityTree(host.root()));
+    return labels;
+}
+
+TEST(TWPadPlayerPages, TheMenuSectionsAreTitledButNotSpoken) {
+    Editor e;
+    e.open(main);
+    const auto spoken = spokenTexts(*e.window);
+    for (const char* title : {"Left Hand", "Right Hand"}) {
+        SCOPED_TRACE(title);
+        EXPECT_TRUE(t::findByText(*e.window, title));
+        EXPECT_EQ(std::count(spoken.begin(), spoken.end(), title), 0);
+    }
+    EXPECT_TRUE(t::findByText(e.byIdentifier("tieNotes"), "Tie Notes"));
+    EXPECT_TRUE(t::findByText(e.byIdentifier("leftHandVoicing"), "Voicing"));
+    EXPECT_TRUE(t::findByText(e.byIdentifier("rightHandVoicing"), "Voicing"));
+}
+
+TEST(TWPadPlayerPages, TheGenericPageStandsSecondAndTheOtherSlotsAreNeverShown) {
+    Editor e;
+    e.open(generic);
+    EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window));
+    EXPECT_FALSE(e.byIdentifier("leftHandIcon"));
+    e.show(main);
+    EXPECT_FALSE(t::findByType<TWDemoParameterListView>(*e.window));
+    EXPECT_TRUE(e.byIdentifier("leftHandIcon"));
+    // A page the kind does not offer: the area shows its main page, not an empty slot.
+    for (const auto page : {details, manual, envelope, slides, lfo}) {
+        SCOPED_TRACE(std::string(accessibilityIdentifier(page)));
+        e.show(page);
+        EXPECT_TRUE(e.byIdentifier("leftHandIcon"));
+    }
+}
+
+TEST(TWPadPlayerPages, TheHostsPagePickerOffersThePadPageAndTheGenericPageWhereAllowed) {
+    for (const bool allowed : {true, false}) {
+        SCOPED_TRACE(allowed ? "generic page allowed" : "no generic page");
+        Editor e;
+        e.openFromHost(generic, allowed);
+        EXPECT_EQ(t::findByType<TWDemoParameterListView>(*e.window) != nullptr, allowed);
+        EXPECT_EQ(e.byIdentifier("leftHandIcon") != nullptr, !allowed) << "a page not offered shows the main page";
+        EXPECT_TRUE(e.byIdentifier(accessibilityIdentifier(main)));
+        EXPECT_EQ(e.byIdentifier(accessibilityIdentifier(generic)) != nullptr, allowed);
+        for (const auto page : {details, manual, envelope, slides, lfo})
+            EXPECT_FALSE(e.byIdentifier(accessibilityIdentifier(page))) << accessibilityIdentifier(page);
+    }
+}
+
+// The slider labels the accessibility tree speaks.
+std::vector<std::string> spokenSliders(const ui::ViewHost& host) {
+    std::vector<std::string> labels;
+    std::function<void(const std::vector<ui::AccessibilityElement>&)> walk = [&](const auto& elements) {
+        for (const auto& element : elements) {
+            if (element.role == ui::AccessibilityRole::slider) labels.push_back(element.properties.label.value_or(""));
+            walk(element.children);
+        }
+    };
+    walk(t::accessibilityTree(host.root()));
+    return labels;
+}
+
+TEST(TWPadPlayerPages, TheHeaderShowsTheIntensitySliderAlone) {
+    Editor e;
+    e.open(main);
+    ui::ViewHost header(e.pair().second.makeComplexityIntensitySlider(), {300, 200});
+    EXPECT_EQ(spokenSliders(header), std::vector<std::string>{"Intensity"});
+    ui::ViewHost fromValue(e.factories->makeComplexityIntensityView(), {300, 200});
+    EXPECT_EQ(spokenSliders(fromValue), std::vector<std::string>{"Intensity"});
+}
+
+// Where a view lies in the window: its own frame, or for a view of views (which has none) the
+// union of what it places.
+ui::Rect placed(const ui::NodePtr& n) {
+    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
+    std::optional<ui::Rect> all;
+    for (const auto& child : n->children()) {
+        const auto r = placed(child);
+        if (r.size.width <= 0 && r.size.height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
+        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
+        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
+        all = ui::Rect{{x, y}, {right - x, bottom - y}};
+    }
+    return all.value_or(ui::Rect{});
+}
+double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
+double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
+double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
+double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
+double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
+bool inside(const ui::NodePtr& n, ui::Size window) {
+    const auto f = placed(n);
+    if (f.size.width <= 0 || f.size.height <= 0) return false;
+    return f.origin.x >= -0.5 && f.origin.y >= -0.5 && f.origin.x + f.size.width <= window.width + 0.5 &&
+           f.origin.y + f.size.height <= window.height + 0.5;
+}
+
+// The widths where the page changes: the panel beside the pad only at the widest class.
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool sideBySide;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
+
+TEST(TWPadPlayerPages, TheHandsStandAboveTheirRangeAndTheRangeAboveTheMenus) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(main);
+        const auto leftIcon = e.byIdentifier("leftHandIcon"), rightIcon = e.byIdentifier("rightHandIcon");
+        const auto slider = e.byIdentifier("handPositionSlider");
+        const auto leftHandle = e.byIdentifier("leftHandPosition"), rightHandle = e.byIdentifier("rightHandPosition");
+        const auto leftMenu = e.byIdentifier("leftHandVoicing"), rightMenu = e.byIdentifier("rightHandVoicing");
+        const auto tieNotes = e.byIdentifier("tieNotes");
+        ASSERT_TRUE(leftIcon && rightIcon && slider && leftHandle && rightHandle && leftMenu && rightMenu && tieNotes)
+            << t::dumpTree(*e.window);
+        EXPECT_NEAR(minX(rightIcon) - maxX(leftIcon), 12, 0.5) << "the icons 12 apart";
+        EXPECT_NEAR(minY(leftIcon), minY(rightIcon), 0.5);
+        EXPECT_LE(maxY(leftIcon), minY(slider));
+        EXPECT_LT(minX(leftHandle), minX(rightHandle));
+        EXPECT_LE(maxY(slider), minY(leftMenu));
+        EXPECT_LE(maxX(leftMenu), minX(rightMenu)) << "left hand's menu on the left";
+        EXPECT_NEAR(minY(t::findByType<ui::Menu>(leftMenu)), minY(t::findByType<ui::Menu>(rightMenu)), 0.5) << "one row";
+        EXPECT_LE(maxY(leftMenu), minY(tieNotes)) << "tie notes under both columns";
+        EXPECT_LE(maxY(rightMenu), minY(tieNotes));
+        for (const auto& n : {leftIcon, rightIcon, slider, leftMenu, rightMenu, tieNotes}) EXPECT_TRUE(inside(n, c.size));
+        // The tie-notes label beside its menu.
+        const auto tieLabel = t::findByText(tieNotes, "Tie Notes");
+        ASSERT_TRUE(tieLabel);
+        EXPECT_LE(maxX(tieLabel), minX(t::findByType<ui::Menu>(tieNotes)));
+    }
+}
+
+TEST(TWPadPlayerPages, TheSidePanelStandsBesideThePadOnlyAtTheWidestClass) {
+    for (const auto& c : pageSizes) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.size);
+        e.open(main);
+        const auto start = e.byHelp("BDE_087_NoteOffsetKnob"), length = e.byHelp("BDE_088_NoteLengthKnob");
+        const auto swing = e.byHelp("BDE_92_SwingKnob"), menus = e.byIdentifier("rightHandVoicing");
+        const auto tieNotes = e.byIdentifier("tieNotes");
+        ASSERT_TRUE(start && length && swing && menus && tieNotes);
+        if (c.sideBySide) {
+            // Note start above note length in the left column, the swing controls at the right.
+            EXPECT_LE(maxY(start), minY(length));
+            EXPECT_NEAR(midX(start), midX(length), 0.5);
+            EXPECT_LE(maxX(start), minX(swing));
+            EXPECT_LE(maxX(menus), minX(start)) << "the panel at the pad's right";
+            for (const auto& n : {start, length, swing}) EXPECT_TRUE(inside(n, c.size));
+        } else {
+            // One row, from left to right, below the pad.
+            EXPECT_LE(maxX(start), minX(length));
+            EXPECT_LE(maxX(length), minX(swing));
+            EXPECT_NEAR(minY(start), minY(length), 0.5);
+            EXPECT_LE(maxY(tieNotes), minY(start)) << "the panel below the pad";
+            EXPECT_LE(maxX(swing), c.size.width + 0.5);
+        }
+    }
+}
+
+TEST(TWPadPlayerPages, TheShellBuildsTheMainFactoryOverTheSharedPieces) {
+    Editor e;
+    const auto made = e.factoryFactory->makePadPlayerFactories();
+    const auto& views = made.second;
+    ASSERT_TRUE(made.first);
+    EXPECT_EQ(views.editorAreaPickerViewModel, e.pickerViewModel);
+    EXPECT_EQ(views.mainFactory.factory->configuration(), TWPadPlayerEditorFactoryMainConfiguration::padPlayer());
+    EXPECT_EQ(views.mainFactory.commonViewFactory.factory, views.commonViewFactory.factory);
+    EXPECT_EQ(views.commonViewFactory.factory->parameterIDs(), TWCharacterCommonParameterIDs::padPlayer());
+    EXPECT_EQ(views.demoViewFactory.factory->parameterControls().size(),
+              demoParameterList(TWCharacterDemoParameters::padPlayerV2).size());
+    EXPECT_EQ(views.mainFactory.factory->accessibilityFormatter(), e.factoryFactory->accessibilityFormatter());
+}
+
+TEST(TWPadPlayerPages, TheRequestRegistersTheMainFactoryLastAndRefreshesEverything) {
+    Editor e;
+    const auto made = e.factoryFactory->makePadPlayerFactories();
+    const auto& factory = *made.second.mainFactory.factory;
+    const auto& order = e.dispatcher->order;
+    const std::size_t demoRows = demoParameterList(TWCharacterDemoParameters::padPlayerV2).size();
+    ASSERT_EQ(order.size(), 12 + demoRows + 8) << "the common controls, the generic page's rows, the pad's eight";
+    const std::vector<const TWMessageReceiver*> last(order.end() - 8, order.end());
+    EXPECT_EQ(last, (std::vector<const TWMessageReceiver*>{
+                        factory.leftHandMuteButtonInteractor().get(), factory.rightHandMuteButtonInteractor().get(),
+                        factory.noteRangeDualSliderInteractor().get(), factory.rightHandVoicingMenuPickerInteractor().get(),
+                        factory.leftHandVoicingMenuPickerInteractor().get(), factory.tieNotesMenuPickerInteractor().get(),
+                        factory.noteLengthSliderInteractor().get(), factory.noteStartOffsetSliderInteractor().get()}));
+    EXPECT_TRUE(factory.rightHandMuteButtonViewModel()->state.get()) << "refreshed before it is returned";
+    EXPECT_EQ(factory.tieNotesMenuPickerViewModel()->selectedItemLabel.get(), "Right Hand");
+    EXPECT_EQ(factory.noteRangeDualSliderViewModel()->maxValue, 96);
+}
+
+TEST(TWPadPlayerPages, ARegionSelectionAloneRefreshesNothingOfThePad) {
+    Editor e;
+    const auto made = e.factoryFactory->makePadPlayerFactories();
+    const auto& factory = *made.second.mainFactory.factory;
+    e.host->store("tieNotes", std::int64_t{3});
+    e.host->store("lowerEnabled", true);
+    e.host->sendRegionSelectionDidChange();
+    EXPECT_EQ(factory.tieNotesMenuPickerViewModel()->selectedItemLabel.get(), "Right Hand");
+    EXPECT_FALSE(factory.leftHandMuteButtonViewModel()->state.get());
+}
+
+TEST(TWPadPlayerPages, EveryRegionSelectionBuildsAFreshEditorThatReadsTheHost) {
+    Editor e;
+    auto rootViewModel = TWRootEditorViewModel::make();
+    auto root = TWRootEditorViewInteractor::make(rootViewModel, e.host, e.factoryFactory);
+    e.host->sendRegionSelectionDidChange();
+    ASSERT_TRUE(rootViewModel->currentCharacterFactories.get());
+    const auto& first = *rootViewModel->currentCharacterFactories.get();
+    ASSERT_TRUE(first.is<PadFactories>());
+    std::weak_ptr<TWPadPlayerEditorFactoryMain> previous = std::get<PadFactories>(first.value).second.mainFactory.factory;
+
+    e.host->store("tieNotes", std::int64_t{3});
+    e.host->sendRegionSelectionDidChange();
+    const auto& second = *rootViewModel->currentCharacterFactories.get();
+    const auto& fresh = std::get<PadFactories>(second.value).second.mainFactory.factory;
+    EXPECT_TRUE(previous.expired()) << "the previous editor is let go";
+    EXPECT_EQ(fresh->tieNotesMenuPickerViewModel()->selectedItemLabel.get(), "Right+Left Hand");
+}
+
+} // namespace
