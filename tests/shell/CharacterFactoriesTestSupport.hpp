@@ -76,4 +76,20 @@ inline const TWCurrentCharacterFactories::SharedPieces& pairOf(const TWCurrentCh
         factories.value);
 }
 
+// The editor factory of whatever pair a kind has, by identity.
+inline std::shared_ptr<void> editorFactoryOf(const TWCurrentCharacterFactories& factories) {
+    return std::visit([](const auto& pair) -> std::shared_ptr<void> { return pair.first; }, factories.value);
+}
+
+// The common-controls factory of a kind's pair; none where the pair has no common controls.
+inline std::shared_ptr<TWCharacterCommonEditorFactory> commonFactoryOf(const TWCurrentCharacterFactories& factories) {
+    return std::visit(
+        [](const auto& pair) -> std::shared_ptr<TWCharacterCommonEditorFactory> {
+            const auto& common = pair.second.commonViewFactory;
+            if constexpr (requires { common.factory; }) return common.factory;
+            else return common ? common->factory : nullptr;
+        },
+        factories.value);
+}
+
 } // namespace shell_test

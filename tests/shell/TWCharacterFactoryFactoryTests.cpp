@@ -22,7 +22,6 @@ struct KindCase {
 };
 
 const std::vector<KindCase>& kindCases() {
-    using P = TWCharacterCommonParameterIDs;
     using D = TWCharacterDemoParameters;
     using F = TWCharacterFactoryFactory;
     static const std::vector<KindCase> cases{

@@ -14,9 +14,7 @@ struct RootEditorFixture : SwitchFixture, ::testing::Test {
         TWRootEditorViewInteractor::make(viewModel, host, factoryFactory);
 
     const std::optional<F>& current() const { return viewModel->currentCharacterFactories.get(); }
-    std::shared_ptr<TWSharedPiecesEditorFactory> currentEditor() const {
-        return current() ? pairOf(*current()).first : nullptr;
-    }
+    std::shared_ptr<void> currentEditor() const { return current() ? editorFactoryOf(*current()) : nullptr; }
 };
 
 template <class Case>
@@ -63,7 +61,7 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
     interactor->update();
     EXPECT_EQ(notices.count(), 2);
 
-    // A kind that keeps the shell's shared pieces.
+    // The same kind again: a new pair.
     host->setCharacterType(kind(10));
     host->sendRegionSelectionDidChange();
     const auto first = currentEditor();
@@ -73,19 +71,19 @@ TEST_F(RootEditorFixture, EveryUpdatePublishesAlsoNoneOverNoneAndTheSameKindRebu
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first, second);
-    EXPECT_NE(first->demoFactory(), second->demoFactory());
 }
 
 TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePreviousOneOnceMore) {
     host->setCharacterType(kind(8));
     interactor->update();
-    const std::weak_ptr<TWSharedPiecesEditorFactory> previous = currentEditor();
+    const std::weak_ptr<void> previous = currentEditor();
     const auto& intensity = TWCharacterCommonParameterIDs::padPlayer().intensity;
-    const auto previousIntensity = previous.lock()->commonFactory()->intensitySliderViewModel();
+    const auto previousIntensity = commonFactoryOf(*current())->intensitySliderViewModel();
 
     // What the view model holds while the request's refresh runs.
-    std::vector<std::shared_ptr<TWSharedPiecesEditorFactory>> heldAtRefresh;
-    auto spy = std::make_shared<AllValuesSpy>([this, &heldAtRefresh] { heldAtRefresh.push_back(currentEditor()); });
+    std::vector<std::shared_ptr<void>> heldAtRefresh;
+    auto spy = std::make_shared<AllValuesSpy>(
+        [this, &heldAtRefresh] { heldAtRefresh.push_back(currentEditor()); });
     dispatcher->register_(spy);
     dispatcher->log.clear();
 
@@ -99,7 +97,7 @@ TEST_F(RootEditorFixture, TheNewPairIsRefreshedBeforeItIsPublishedAndThePrevious
     EXPECT_EQ(previousIntensity->value.get(), 0.5);
     EXPECT_EQ(dispatcher->log.back(), "allValues");
     EXPECT_TRUE(holds<F::electricBass>(current()));
-    EXPECT_EQ(currentEditor()->commonFactory()->intensitySliderViewModel()->value.get(), 0.5);
+    EXPECT_EQ(commonFactoryOf(*current())->intensitySliderViewModel()->value.get(), 0.5);
     // Published, the previous pair is let go.
     EXPECT_TRUE(previous.expired());
 }
