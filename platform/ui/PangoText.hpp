@@ -8,6 +8,7 @@
 
 #include <pango/pango.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,5 +61,9 @@ struct ShapedText {
 
 // Call with lock() held.
 ShapedText shapeText(const TextLayoutRequest& request);
+
+// Texts shaped in the process so far (every layoutText and shapeText call), to tell what the
+// measurement caches spared.
+std::uint64_t shapedTextCount();
 
 } // namespace ui::pango

@@ -1,6 +1,7 @@
 #include "ui/TextLayout.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 
@@ -278,9 +279,14 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     return result;
 }
 
+std::atomic<std::uint64_t> shapedTexts{0};
+
 } // namespace
 
+std::uint64_t shapedTextCount() { return shapedTexts.load(std::memory_order_relaxed); }
+
 ShapedText shapeText(const TextLayoutRequest& request) {
+    shapedTexts.fetch_add(1, std::memory_order_relaxed);
     const StyledText styled = joinRuns(request);
     const int width = pangoWidth(request.maxWidth);
 
