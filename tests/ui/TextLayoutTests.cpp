@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <pango/pangofc-font.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,38 @@ TEST_F(TextLayout, EveryWeightAndDesignLoadsAPinnedFile) {
         const ui::Font font = ui::Font::system(13, c.weight, c.design);
         EXPECT_EQ(loadedFile(font), c.file) << font.description();
     }
+}
+
+// Each pinned file's pattern, as the file's own name gives it.
+std::map<std::string, std::string> describedPatterns(const FcFontSet* set) {
+    std::map<std::string, std::string> described;
+    for (int index = 0; set && index < set->nfont; ++index) {
+        FcChar8* file = nullptr;
+        FcPatternGetString(set->fonts[index], FC_FILE, 0, &file);
+        FcChar8* name = FcNameUnparse(set->fonts[index]);
+        described[file ? reinterpret_cast<const char*>(file) : "no file"] = reinterpret_cast<const char*>(name);
+        FcStrFree(name);
+    }
+    return described;
+}
+
+// The context's fonts may come from the system's font caches: they are exactly the pinned files,
+// described as scanning the files themselves describes them (character sets included), and
+// nothing else of their directories.
+TEST_F(TextLayout, TheContextKnowsThePinnedFilesAsScanningThemDescribesThem) {
+    FcConfig* scanned = FcConfigCreate();
+    for (const auto& file : ui::pango::pinnedFontFiles()) {
+        ASSERT_TRUE(FcConfigAppFontAddFile(scanned, reinterpret_cast<const FcChar8*>(file.c_str()))) << file;
+    }
+    const auto expected = describedPatterns(FcConfigGetFonts(scanned, FcSetApplication));
+    FcConfigDestroy(scanned);
+    std::lock_guard guard(ui::pango::lock());
+    FcConfig* used = pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(ui::pango::context())));
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(FcConfigGetFonts(used, FcSetSystem), nullptr);
+    const auto actual = describedPatterns(FcConfigGetFonts(used, FcSetApplication));
+    EXPECT_EQ(actual.size(), ui::pango::pinnedFontFiles().size());
+    EXPECT_EQ(actual, expected);
 }
 
 TEST_F(TextLayout, NaturalWidthAndLineHeightFollowSizeWeightAndTextSize) {
