@@ -597,3 +597,68 @@ TEST_F(TextLayout, PictographsHaveAGlyph) {
 }
 
 } // namespace
+
+namespace {
+
+void expectSameLayout(const ui::TextLayoutResult& measured, const ui::TextLayoutResult& drawn) {
+    EXPECT_EQ(measured.size, drawn.size);
+    EXPECT_EQ(measured.truncated, drawn.truncated);
+    EXPECT_EQ(measured.firstBaseline, drawn.firstBaseline);
+    EXPECT_EQ(measured.lastBaseline, drawn.lastBaseline);
+    ASSERT_EQ(measured.lines.size(), drawn.lines.size());
+    for (std::size_t index = 0; index < drawn.lines.size(); ++index) {
+        EXPECT_EQ(measured.lines[index].text, drawn.lines[index].text) << index;
+        EXPECT_EQ(measured.lines[index].frame, drawn.lines[index].frame) << index;
+        EXPECT_EQ(measured.lines[index].baseline, drawn.lines[index].baseline) << index;
+    }
+}
+
+// Measuring reuses the process's layouts and shares attributes between texts; each text still
+// measures exactly as a layout of its own (the one drawing gets) shapes it, whatever the text
+// measured before it left in the layout: a width, an ellipsis, runs in other fonts.
+TEST_F(TextLayout, MeasuringShapesEachTextAsALayoutOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<ui::TextRun> runs;
+        ui::Font font;
+        double maxWidth;
+        std::optional<int> lineLimit;
+        ui::TruncationMode truncation;
+    };
+    using Mode = ui::TruncationMode;
+    const ui::Font body = ui::Font::system(13);
+    const std::string longText = "Humanize the groove with a little more swing on the off-beats";
+    const Case cases[] = {
+        {"kerned pairs", {ui::TextRun{"AVAWAY To"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"shortened at its tail", {ui::TextRun{longText}}, body, 120, 1, Mode::tail},
+        {"plain after a shortened one", {ui::TextRun{"Swing"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"symbols from the fallback font", {ui::TextRun{"\u266B \u2318 \xF0\x9F\x8E\x9B"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"combining marks", {ui::TextRun{"e\u0301te\u0301 cafe\u0301"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"right to left", {ui::TextRun{"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"right to left, wrapped and shortened", {ui::TextRun{"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"}},
+         body, 50, 1, Mode::middle},
+        {"a run in its own font", {ui::TextRun{"Tempo "}, ui::TextRun{"120", ui::Font::system(13, ui::FontWeight::bold)}}, body,
+         ui::infinity, std::nullopt, Mode::tail},
+        {"plain after runs", {ui::TextRun{"Tempo 120"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"tabular digits", {ui::TextRun{"1111"}}, body.monospacedDigit(), ui::infinity, std::nullopt, Mode::tail},
+        {"proportional digits after tabular ones", {ui::TextRun{"1111"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"wrapped on three lines, the head shortened", {ui::TextRun{longText}}, body, 90, 3, Mode::head},
+        {"wrapped, no limit", {ui::TextRun{longText}}, body, 90, std::nullopt, Mode::tail},
+        {"unbounded after wrapping", {ui::TextRun{longText}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"empty", {ui::TextRun{""}}, body, 40, 1, Mode::tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::TextLayoutRequest made;
+        made.runs = c.runs;
+        made.font = c.font;
+        made.maxWidth = c.maxWidth;
+        made.lineLimit = c.lineLimit;
+        made.truncation = c.truncation;
+        const auto measured = ui::layoutText(made);
+        std::lock_guard guard(ui::pango::lock());
+        expectSameLayout(measured, ui::pango::shapeText(made).result);
+    }
+}
+
+} // namespace
