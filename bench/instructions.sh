@@ -20,8 +20,13 @@ collected() { awk '/^totals:/ { print $2 }' "$1"; }
 # The last case counts only the update after the change: collection toggles on entering the host's
 # constructor, off again in the update it runs, and on in the next update.
 change=(--collect-atstart=no '--toggle-collect=ui::ViewHost::update()' '--toggle-collect=ui::ViewHost::ViewHost(*')
-run ResolveAndLayOutTree & run LayOutTreeForANewWidth & run UpdateAfterOneObservedChange "${change[@]}" & wait
-printf '%-44s %12s\n' "first resolve" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::resolveRoot()')"
-printf '%-44s %12s\n' "first layout (cold text cache)" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::layOut()')"
-printf '%-44s %12s\n' "layout for a new width" "$(inclusive "$out/LayOutTreeForANewWidth" 'ui::ViewHost::setWindowSize(')"
-printf '%-44s %12s\n' "one observed change (resolve and layout)" "$(collected "$out/UpdateAfterOneObservedChange")"
+# A host made after another counts only itself: fonts are loaded by then; its texts are new to the
+# process, or those of the host before it.
+second=(--collect-atstart=no '--toggle-collect=*buildMeasuredHost*')
+run ResolveAndLayOutTree & run ResolveAndLayOutTreeAfterAnotherHost "${second[@]}" & run ResolveAndLayOutTreeAgain "${second[@]}" & run LayOutTreeForANewWidth & run UpdateAfterOneObservedChange "${change[@]}" & wait
+printf '%-50s %12s\n' "first resolve" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::resolveRoot()')"
+printf '%-50s %12s\n' "first layout (cold text cache)" "$(inclusive "$out/ResolveAndLayOutTree" 'ui::ViewHost::layOut()')"
+printf '%-50s %12s\n' "first layout after another host (fonts loaded)" "$(inclusive "$out/ResolveAndLayOutTreeAfterAnotherHost" 'ui::ViewHost::layOut()')"
+printf '%-50s %12s\n' "first layout of texts another host measured" "$(inclusive "$out/ResolveAndLayOutTreeAgain" 'ui::ViewHost::layOut()')"
+printf '%-50s %12s\n' "layout for a new width" "$(inclusive "$out/LayOutTreeForANewWidth" 'ui::ViewHost::setWindowSize(')"
+printf '%-50s %12s\n' "one observed change (resolve and layout)" "$(collected "$out/UpdateAfterOneObservedChange")"

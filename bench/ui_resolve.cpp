@@ -36,10 +36,11 @@ public:
 struct BenchRow {
     std::shared_ptr<RowModel> model;
     int index;
+    std::string prefix;
     ui::View body(ui::Context& ctx) const {
         ctx.observe(model);
         auto locked = ctx.state<bool>("locked", false);
-        const std::string name = "row" + std::to_string(index);
+        const std::string name = prefix + std::to_string(index);
         return ui::HStack(ui::alignment::vCenter, 8.0,
                           {
                               ui::VStack(ui::alignment::leading, 2.0,
@@ -61,9 +62,13 @@ struct BenchRow {
 
 struct Fixture {
     std::vector<std::shared_ptr<RowModel>> models;
+    std::string prefix; // of the rows' names: another prefix makes texts another host has not measured
 
-    explicit Fixture(int rows) {
-        for (int i = 0; i < rows; ++i) models.push_back(std::make_shared<RowModel>());
+    explicit Fixture(int rows, std::string prefix_ = "row", int value = 0) : prefix(std::move(prefix_)) {
+        for (int i = 0; i < rows; ++i) {
+            models.push_back(std::make_shared<RowModel>());
+            models.back()->value.set(value);
+        }
     }
 
     ui::View root() const {
@@ -72,7 +77,9 @@ struct Fixture {
         auto models_ = models;
         return ui::ScrollView(ui::VStack(ui::alignment::leading, 0.0,
                                          {ui::ForEach(indices, [](int i) { return i; },
-                                                      [models_](int i) { return ui::View(BenchRow{models_[static_cast<std::size_t>(i)], i}); })}));
+                                                      [models_, prefix = prefix](int i) {
+                                                          return ui::View(BenchRow{models_[static_cast<std::size_t>(i)], i, prefix});
+                                                      })}));
     }
 };
 
@@ -100,6 +107,45 @@ void BM_ResolveAndLayOutTree(benchmark::State& state) {
         static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations())) / static_cast<double>(nodes);
 }
 BENCHMARK(BM_ResolveAndLayOutTree)->Unit(benchmark::kMicrosecond);
+
+// A host of the fixture, made apart so that instruction counts can be limited to it.
+[[gnu::noinline]] std::size_t buildMeasuredHost(const Fixture& fixture, std::uint64_t& allocations) {
+    const auto before = allocationCount.load(std::memory_order_relaxed);
+    ui::ViewHost host(fixture.root(), {800, 600});
+    allocations += allocationCount.load(std::memory_order_relaxed) - before;
+    benchmark::DoNotOptimize(host.root());
+    return countNodes(host.root());
+}
+
+// A host made after another was built and released: fonts are loaded by then. With newTexts its
+// row names and values are new to the process, so it pays for shaping its own texts; without,
+// each host shows the texts of the one before it.
+void resolveAndLayOutAfterAnotherHost(benchmark::State& state, bool newTexts) {
+    {
+        const Fixture other(rowCount, newTexts ? "warm" : "row", newTexts ? -1 : 0);
+        ui::ViewHost host(other.root(), {800, 600});
+        benchmark::DoNotOptimize(host.root());
+    }
+    std::size_t nodes = 0;
+    std::uint64_t allocations = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Fixture fixture = newTexts ? Fixture(rowCount, "host" + std::to_string(round) + "row", round + 1) : Fixture(rowCount);
+        ++round;
+        state.ResumeTiming();
+        nodes = buildMeasuredHost(fixture, allocations);
+    }
+    state.counters["nodes"] = static_cast<double>(nodes);
+    state.counters["allocationsPerNode"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(1, state.iterations())) / static_cast<double>(nodes);
+}
+
+void BM_ResolveAndLayOutTreeAfterAnotherHost(benchmark::State& state) { resolveAndLayOutAfterAnotherHost(state, true); }
+BENCHMARK(BM_ResolveAndLayOutTreeAfterAnotherHost)->Unit(benchmark::kMicrosecond);
+
+void BM_ResolveAndLayOutTreeAgain(benchmark::State& state) { resolveAndLayOutAfterAnotherHost(state, false); }
+BENCHMARK(BM_ResolveAndLayOutTreeAgain)->Unit(benchmark::kMicrosecond);
 
 // Layout alone: every width is new to the measurement caches (they keep 16 proposals a node).
 void BM_LayOutTreeForANewWidth(benchmark::State& state) {

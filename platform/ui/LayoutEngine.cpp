@@ -5,6 +5,7 @@
 
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
+#include "ui/SharedTextMetrics.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/TextLayout.hpp"
@@ -23,7 +24,7 @@ Size sanitized(Size size) {
 
 // A measurement cache that outgrows this starts over; a node is rarely asked more than a few.
 constexpr std::size_t cachedMeasurements = 16;
-// And so does the host's cache of laid-out texts.
+// And so does the host's cache of laid-out texts (the process's cache stands behind it).
 constexpr std::size_t cachedTexts = 4096;
 
 template <class T>
@@ -81,19 +82,31 @@ detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::T
 template <class MakeRequest>
 detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetrics>& texts, std::string& key, const TextKeyParts& parts,
                                double maxWidth, const MakeRequest& request) {
+    auto& shared = detail::SharedTextMetrics::process();
+    auto remember = [&](const detail::TextMetrics& metrics) {
+        texts.emplace(key, metrics);
+        shared.insert(key, metrics);
+    };
     auto laidOut = [&](const TextKeyParts& limits, double width) {
         if (const auto found = texts.find(textKey(key, limits, width)); found != texts.end()) return found->second;
         if (texts.size() + 2 > cachedTexts) texts.clear();
+        if (const auto known = shared.find(key)) {
+            texts.emplace(key, *known);
+            return *known;
+        }
         if (std::isinf(width)) {
             // A stack asks for width 0 next: answered from this shaping where it can be.
             auto both = layoutTextNaturalAndNarrowest(request(width, limits.maxHeight));
             const auto natural = metricsOf(both.natural);
-            texts.emplace(key, natural);
-            if (both.narrowest) texts.emplace(textKey(key, limits, 0.0), metricsOf(*both.narrowest));
+            remember(natural);
+            if (both.narrowest) {
+                textKey(key, limits, 0.0);
+                remember(metricsOf(*both.narrowest));
+            }
             return natural;
         }
         const auto metrics = metricsOf(layoutText(request(width, limits.maxHeight)));
-        texts.emplace(key, metrics);
+        remember(metrics);
         return metrics;
     };
     auto withinWidth = [&](const TextKeyParts& limits) {

@@ -5,9 +5,11 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "ui/PangoText.hpp"
@@ -58,11 +60,53 @@ struct Fonts {
     std::map<std::tuple<bool, FontWeight, int>, PangoFontDescription*> descriptions;
 };
 
+bool hasFile(FcConfig* config, const std::string& file) {
+    const FcFontSet* set = FcConfigGetFonts(config, FcSetApplication);
+    for (int index = 0; set && index < set->nfont; ++index) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(set->fonts[index], FC_FILE, 0, &path) == FcResultMatch && file == reinterpret_cast<const char*>(path))
+            return true;
+    }
+    return false;
+}
+
+// Scanning a font file builds its character set, which for the pinned files costs more than
+// the rest of the first layout together; the system's font caches hold the same patterns. This
+// configuration reads them where they are up to date, accepts only the pinned files from them,
+// and knows no other configuration.
+FcConfig* cachingConfiguration() {
+    FcConfig* config = FcConfigCreate();
+    std::string xml = "<fontconfig><cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
+                      "<selectfont><acceptfont>";
+    for (const auto& file : fontFiles) xml += "<glob>" + file + "</glob>";
+    xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse)) {
+        FcConfigDestroy(config);
+        return FcConfigCreate();
+    }
+    return config;
+}
+
 // A configuration that knows only the pinned files; none when one of them is missing.
 FcConfig* pinnedConfiguration() {
-    FcConfig* config = FcConfigCreate();
+    FcConfig* config = cachingConfiguration();
+    std::vector<std::string> directories;
     for (const auto& file : fontFiles) {
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+        std::string directory = file.substr(0, file.rfind('/'));
+        if (std::find(directories.begin(), directories.end(), directory) == directories.end()) directories.push_back(std::move(directory));
+    }
+    for (const auto& directory : directories) {
+        // Only a cache that is up to date: adding a directory without one would scan every font
+        // in it and write a cache file.
+        const auto* path = reinterpret_cast<const FcChar8*>(directory.c_str());
+        if (FcCache* cache = FcDirCacheLoad(path, config, nullptr)) {
+            FcDirCacheUnload(cache);
+            FcConfigAppFontAddDir(config, path);
+        }
+    }
+    for (const auto& file : fontFiles) {
+        if (hasFile(config, file)) continue;
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())) || !hasFile(config, file)) {
             std::fprintf(stderr, "ui: font %s is missing; text uses fontconfig's default fonts\n", file.c_str());
             FcConfigDestroy(config);
             return nullptr;
@@ -71,6 +115,9 @@ FcConfig* pinnedConfiguration() {
     return config;
 }
 
+// The font map still loads the system's configuration on a thread of its own and waits for it
+// before the first text; making ours the process's current configuration would spare that, but
+// would change the fonts of everything else in the process, so it is left alone.
 Fonts makeFonts() {
     Fonts fonts;
     fonts.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);

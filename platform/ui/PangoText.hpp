@@ -8,6 +8,7 @@
 
 #include <pango/pango.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,5 +61,12 @@ struct ShapedText {
 
 // Call with lock() held.
 ShapedText shapeText(const TextLayoutRequest& request);
+// The same for measuring only: the layouts are borrowed from the process and reset by the next
+// measurement, so the result must be read before the lock is released.
+ShapedText shapeText(const TextLayoutRequest& request, bool measuring);
+
+// Texts shaped in the process so far (every layoutText and shapeText call), to tell what the
+// measurement caches spared.
+std::uint64_t shapedTextCount();
 
 } // namespace ui::pango

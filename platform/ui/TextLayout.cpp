@@ -1,6 +1,7 @@
 #include "ui/TextLayout.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 
@@ -67,30 +68,71 @@ StyledText restOnOneLine(const StyledText& styled, std::size_t from) {
     return rest;
 }
 
-LayoutPointer makeLayout(const StyledText& styled, const TextLayoutRequest& request) {
-    LayoutPointer layout(pango_layout_new(context()));
-    pango_layout_set_font_description(layout.get(), fontDescription(request.font, request.typeSize));
-    pango_layout_set_text(layout.get(), styled.text.data(), static_cast<int>(styled.text.size()));
-    PangoAttrList* attributes = pango_attr_list_new();
-    // A word broken because it is wider than the line shows no hyphen that is not in the text.
-    pango_attr_list_insert(attributes, pango_attr_insert_hyphens_new(FALSE));
-    for (const auto& span : styled.spans) {
-        if (span.start == span.end) continue;
-        PangoAttribute* font = pango_attr_font_desc_new(fontDescription(*span.font, request.typeSize));
-        font->start_index = static_cast<guint>(span.start);
-        font->end_index = static_cast<guint>(span.end);
-        pango_attr_list_insert(attributes, font);
-        if (span.font->monospacedDigits) {
-            PangoAttribute* tabular = pango_attr_font_features_new("tnum");
-            tabular->start_index = font->start_index;
-            tabular->end_index = font->end_index;
-            pango_attr_list_insert(attributes, tabular);
+// What every text's layout has: a word broken because it is wider than the line shows no hyphen
+// that is not in the text. Built once; layouts share it under lock().
+PangoAttrList* plainAttributes() {
+    static PangoAttrList* const list = [] {
+        PangoAttrList* made = pango_attr_list_new();
+        pango_attr_list_insert(made, pango_attr_insert_hyphens_new(FALSE));
+        return made;
+    }();
+    return list;
+}
+
+// A text in the layout's own font alone needs no attributes of its own.
+bool isPlain(const StyledText& styled, const TextLayoutRequest& request) {
+    if (styled.spans.size() > 1) return false;
+    if (styled.spans.empty()) return true;
+    const Font& font = *styled.spans.front().font;
+    return !font.monospacedDigits && fontDescription(font, request.typeSize) == fontDescription(request.font, request.typeSize);
+}
+
+// Sets every property shaping reads, so a layout used before shapes as a new one would.
+void setUp(PangoLayout* layout, const StyledText& styled, const TextLayoutRequest& request) {
+    pango_layout_set_font_description(layout, fontDescription(request.font, request.typeSize));
+    pango_layout_set_text(layout, styled.text.data(), static_cast<int>(styled.text.size()));
+    if (isPlain(styled, request)) {
+        pango_layout_set_attributes(layout, plainAttributes());
+    } else {
+        PangoAttrList* attributes = pango_attr_list_copy(plainAttributes());
+        for (const auto& span : styled.spans) {
+            if (span.start == span.end) continue;
+            PangoAttribute* font = pango_attr_font_desc_new(fontDescription(*span.font, request.typeSize));
+            font->start_index = static_cast<guint>(span.start);
+            font->end_index = static_cast<guint>(span.end);
+            pango_attr_list_insert(attributes, font);
+            if (span.font->monospacedDigits) {
+                PangoAttribute* tabular = pango_attr_font_features_new("tnum");
+                tabular->start_index = font->start_index;
+                tabular->end_index = font->end_index;
+                pango_attr_list_insert(attributes, tabular);
+            }
         }
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
     }
-    pango_layout_set_attributes(layout.get(), attributes);
-    pango_attr_list_unref(attributes);
-    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_width(layout, -1);
+    pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_NONE);
+}
+
+// A layout of its own for drawing; a measurement only borrows `reused`, which is kept for the next.
+LayoutPointer makeLayout(const StyledText& styled, const TextLayoutRequest& request, PangoLayout* reused) {
+    LayoutPointer layout(reused ? static_cast<PangoLayout*>(g_object_ref(reused)) : pango_layout_new(context()));
+    setUp(layout.get(), styled, request);
     return layout;
+}
+
+// The two layouts a measurement borrows: the text's, and its shortened last line's.
+struct MeasuringLayouts {
+    PangoLayout* body = pango_layout_new(context());
+    PangoLayout* lastLine = pango_layout_new(context());
+};
+
+const MeasuringLayouts& measuringLayouts() {
+    // Kept for the life of the process, as the context is.
+    static const MeasuringLayouts layouts;
+    return layouts;
 }
 
 // Pango widths are whole Pango units: round down so a line never passes the width, and leave
@@ -278,14 +320,21 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     return result;
 }
 
+std::atomic<std::uint64_t> shapedTexts{0};
+
 } // namespace
 
-ShapedText shapeText(const TextLayoutRequest& request) {
+std::uint64_t shapedTextCount() { return shapedTexts.load(std::memory_order_relaxed); }
+
+ShapedText shapeText(const TextLayoutRequest& request) { return shapeText(request, false); }
+
+ShapedText shapeText(const TextLayoutRequest& request, bool measuring) {
+    shapedTexts.fetch_add(1, std::memory_order_relaxed);
     const StyledText styled = joinRuns(request);
     const int width = pangoWidth(request.maxWidth);
 
     ShapedText shaped;
-    shaped.body = makeLayout(styled, request);
+    shaped.body = makeLayout(styled, request, measuring ? measuringLayouts().body : nullptr);
     pango_layout_set_width(shaped.body.get(), width);
 
     std::vector<MeasuredLine> lines;
@@ -316,7 +365,7 @@ ShapedText shapeText(const TextLayoutRequest& request) {
     if (cut) {
         const auto* first = static_cast<PangoLayoutLine*>(node->data);
         const StyledText rest = restOnOneLine(styled, static_cast<std::size_t>(first->start_index));
-        shaped.lastLine = makeLayout(rest, request);
+        shaped.lastLine = makeLayout(rest, request, measuring ? measuringLayouts().lastLine : nullptr);
         pango_layout_set_width(shaped.lastLine.get(), width);
         pango_layout_set_ellipsize(shaped.lastLine.get(), ellipsizeMode(request.truncation));
         PangoLayoutLine* line = pango_layout_get_line_readonly(shaped.lastLine.get(), 0);
@@ -339,14 +388,14 @@ namespace ui {
 
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
-    return pango::shapeText(request).result;
+    return pango::shapeText(request, true).result;
 }
 
 NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
     TextLayoutRequest natural = request;
     natural.maxWidth = infinity;
-    auto shaped = pango::shapeText(natural);
+    auto shaped = pango::shapeText(natural, true);
     NaturalAndNarrowestText both;
     both.narrowest = pango::narrowestFrom(shaped.body.get(), natural);
     both.natural = std::move(shaped.result);

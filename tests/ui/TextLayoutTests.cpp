@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <pango/pangofc-font.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,38 @@ TEST_F(TextLayout, EveryWeightAndDesignLoadsAPinnedFile) {
         const ui::Font font = ui::Font::system(13, c.weight, c.design);
         EXPECT_EQ(loadedFile(font), c.file) << font.description();
     }
+}
+
+// Each pinned file's pattern, as the file's own name gives it.
+std::map<std::string, std::string> describedPatterns(const FcFontSet* set) {
+    std::map<std::string, std::string> described;
+    for (int index = 0; set && index < set->nfont; ++index) {
+        FcChar8* file = nullptr;
+        FcPatternGetString(set->fonts[index], FC_FILE, 0, &file);
+        FcChar8* name = FcNameUnparse(set->fonts[index]);
+        described[file ? reinterpret_cast<const char*>(file) : "no file"] = reinterpret_cast<const char*>(name);
+        FcStrFree(name);
+    }
+    return described;
+}
+
+// The context's fonts may come from the system's font caches: they are exactly the pinned files,
+// described as scanning the files themselves describes them (character sets included), and
+// nothing else of their directories.
+TEST_F(TextLayout, TheContextKnowsThePinnedFilesAsScanningThemDescribesThem) {
+    FcConfig* scanned = FcConfigCreate();
+    for (const auto& file : ui::pango::pinnedFontFiles()) {
+        ASSERT_TRUE(FcConfigAppFontAddFile(scanned, reinterpret_cast<const FcChar8*>(file.c_str()))) << file;
+    }
+    const auto expected = describedPatterns(FcConfigGetFonts(scanned, FcSetApplication));
+    FcConfigDestroy(scanned);
+    std::lock_guard guard(ui::pango::lock());
+    FcConfig* used = pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_context_get_font_map(ui::pango::context())));
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(FcConfigGetFonts(used, FcSetSystem), nullptr);
+    const auto actual = describedPatterns(FcConfigGetFonts(used, FcSetApplication));
+    EXPECT_EQ(actual.size(), ui::pango::pinnedFontFiles().size());
+    EXPECT_EQ(actual, expected);
 }
 
 TEST_F(TextLayout, NaturalWidthAndLineHeightFollowSizeWeightAndTextSize) {
@@ -559,6 +593,71 @@ TEST_F(TextLayout, PictographsHaveAGlyph) {
         const auto shaped = ui::pango::shapeText(made);
         EXPECT_EQ(pango_layout_get_unknown_glyphs_count(shaped.body.get()), 0) << text;
         EXPECT_GT(shaped.result.size.width, 0) << text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+void expectSameLayout(const ui::TextLayoutResult& measured, const ui::TextLayoutResult& drawn) {
+    EXPECT_EQ(measured.size, drawn.size);
+    EXPECT_EQ(measured.truncated, drawn.truncated);
+    EXPECT_EQ(measured.firstBaseline, drawn.firstBaseline);
+    EXPECT_EQ(measured.lastBaseline, drawn.lastBaseline);
+    ASSERT_EQ(measured.lines.size(), drawn.lines.size());
+    for (std::size_t index = 0; index < drawn.lines.size(); ++index) {
+        EXPECT_EQ(measured.lines[index].text, drawn.lines[index].text) << index;
+        EXPECT_EQ(measured.lines[index].frame, drawn.lines[index].frame) << index;
+        EXPECT_EQ(measured.lines[index].baseline, drawn.lines[index].baseline) << index;
+    }
+}
+
+// Measuring reuses the process's layouts and shares attributes between texts; each text still
+// measures exactly as a layout of its own (the one drawing gets) shapes it, whatever the text
+// measured before it left in the layout: a width, an ellipsis, runs in other fonts.
+TEST_F(TextLayout, MeasuringShapesEachTextAsALayoutOfItsOwn) {
+    struct Case {
+        const char* name;
+        std::vector<ui::TextRun> runs;
+        ui::Font font;
+        double maxWidth;
+        std::optional<int> lineLimit;
+        ui::TruncationMode truncation;
+    };
+    using Mode = ui::TruncationMode;
+    const ui::Font body = ui::Font::system(13);
+    const std::string longText = "Humanize the groove with a little more swing on the off-beats";
+    const Case cases[] = {
+        {"kerned pairs", {ui::TextRun{"AVAWAY To"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"shortened at its tail", {ui::TextRun{longText}}, body, 120, 1, Mode::tail},
+        {"plain after a shortened one", {ui::TextRun{"Swing"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"symbols from the fallback font", {ui::TextRun{"\u266B \u2318 \xF0\x9F\x8E\x9B"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"combining marks", {ui::TextRun{"e\u0301te\u0301 cafe\u0301"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"right to left", {ui::TextRun{"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"right to left, wrapped and shortened", {ui::TextRun{"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"}},
+         body, 50, 1, Mode::middle},
+        {"a run in its own font", {ui::TextRun{"Tempo "}, ui::TextRun{"120", ui::Font::system(13, ui::FontWeight::bold)}}, body,
+         ui::infinity, std::nullopt, Mode::tail},
+        {"plain after runs", {ui::TextRun{"Tempo 120"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"tabular digits", {ui::TextRun{"1111"}}, body.monospacedDigit(), ui::infinity, std::nullopt, Mode::tail},
+        {"proportional digits after tabular ones", {ui::TextRun{"1111"}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"wrapped on three lines, the head shortened", {ui::TextRun{longText}}, body, 90, 3, Mode::head},
+        {"wrapped, no limit", {ui::TextRun{longText}}, body, 90, std::nullopt, Mode::tail},
+        {"unbounded after wrapping", {ui::TextRun{longText}}, body, ui::infinity, std::nullopt, Mode::tail},
+        {"empty", {ui::TextRun{""}}, body, 40, 1, Mode::tail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::TextLayoutRequest made;
+        made.runs = c.runs;
+        made.font = c.font;
+        made.maxWidth = c.maxWidth;
+        made.lineLimit = c.lineLimit;
+        made.truncation = c.truncation;
+        const auto measured = ui::layoutText(made);
+        std::lock_guard guard(ui::pango::lock());
+        expectSameLayout(measured, ui::pango::shapeText(made).result);
     }
 }
 
