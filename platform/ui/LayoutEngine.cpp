@@ -387,7 +387,6 @@ void LayoutEngine::placeAttachedOutsideLayout(Node& node) {
 
 std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t depth, Axis axis, const AlignmentDescriptor* guide,
                                                   Size size, std::optional<Axis> stackAxis) {
-    if (!maySet(guide, node.guides_)) return std::nullopt;
     if (depth == 0) {
         LayoutContent content(*this, node, stackAxis);
         return node.view_.impl().explicitAlignment(axis, guide, size, content);
@@ -528,11 +527,14 @@ void LayoutSubview::place(Rect bounds, ProposedSize proposal) const { engine_->p
 
 double LayoutSubview::priority() const { return node_->layoutPriority_; }
 
+// A guide that nothing in the view can set is not asked for: its default holds.
 std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Size size) const {
+    if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
     return engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_);
 }
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
+    if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 

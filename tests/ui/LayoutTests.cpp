@@ -173,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {180, 10}, {{"a", {{0, 0}, {20, 10}}}, {"s", {{20, 5}, {160, 0}}}}},
         FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
                   {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
+        // Its one layer fills it, wherever the layer's guide lies.
+        FrameCase{"zstackLayerWithANegativeGuideFillsIt",
+                  ui::ZStack(ui::Alignment::topLeading(),
+                             {box(20, 10, "a").alignmentGuide(ui::alignment::leading, [](const ui::ViewDimensions&) { return -10.0; })}),
+                  {20, 10}, {{"a", {{0, 0}, {20, 10}}}}},
         FrameCase{"customGuideWithItsDefault",
                   ui::HStack(customGuide, std::nullopt,
                              {box(10, 40, "a").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),
