@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Canvas.hpp"
+#include "ui/Containers.hpp"
+#include "ui/Controls.hpp"
+#include "ui/CustomLayout.hpp"
+#include "ui/Grid.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
 #include "ui/SharedTextMetrics.hpp"
 #include "ui/Stacks.hpp"
+#include "ui/Text.hpp"
+#include "ui/ViewThatFits.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/TextLayout.hpp"
 #include "ui/TextMeasurement.hpp"
@@ -135,8 +142,104 @@ namespace detail {
 
 bool LayoutEngine::opensUp(const Node& node) { return node.opensUp_; }
 
+namespace {
+
+// What a node can answer when asked where an alignment guide lies (Node::guides_).
+enum GuideSources : std::uint8_t {
+    setsBaselines = 1, // a text's, or a column's from its children
+    setsAnyGuide = 2,  // an alignment guide of its own, or a record that may set one
+    passesChildren = 4, // its view passes on what its children set (ownGuides_ only)
+    // Set or moved by an alignment guide since the node was last placed: its container cannot
+    // tell from its size alone that it lies where it did (guides_ only).
+    mayHaveMovedGuides = 8,
+};
+
+bool isBaseline(const AlignmentDescriptor* guide) {
+    return guide == alignment::firstTextBaseline.descriptor() || guide == alignment::lastTextBaseline.descriptor();
+}
+
+bool maySet(const AlignmentDescriptor* guide, std::uint8_t guides) {
+    return (guides & setsAnyGuide) != 0 || ((guides & setsBaselines) != 0 && isBaseline(guide));
+}
+
+// Views that answer no guide at all (their layout sets none): what lies below them is not asked.
+bool answersNoGuide(TypeTag tag) {
+    return tag == typeTag<ZStack>() || tag == typeTag<ScrollView>() || tag == typeTag<GeometryReader>() || tag == typeTag<Canvas>() ||
+           tag == typeTag<Grid>() || tag == typeTag<CustomLayout>() || tag == typeTag<ViewThatFits>() || tag == typeTag<Form>() ||
+           tag == typeTag<Section>();
+}
+
+// Layout modifiers that set no guide of their own (they may move their content's).
+bool setsNoGuide(TypeTag tag) {
+    return tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>() || tag == typeTag<FixedFrame>() || tag == typeTag<FlexibleFrame>() ||
+           tag == typeTag<Offset>() || tag == typeTag<FixedSize>() || tag == typeTag<AspectRatio>() || tag == typeTag<Background>() ||
+           tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
+}
+
+std::uint8_t ownGuidesOf(const Node& node, std::span<const std::uint16_t> layoutModifiers) {
+    const auto tag = node.view().typeTag();
+    std::uint8_t guides = 0;
+    if (tag == typeTag<Text>() || tag == typeTag<VStack>()) guides |= setsBaselines;
+    if (!answersNoGuide(tag)) guides |= passesChildren;
+    for (const auto index : layoutModifiers) {
+        if (!setsNoGuide(node.modifiers()[index].typeTag())) guides |= setsAnyGuide;
+    }
+    return guides;
+}
+
+// The size a chain of layout modifiers gives whatever it is offered, if there is one: a fixed
+// frame of both lengths, and what pads or passes it through. Measuring gives the same.
+std::optional<Size> knownSizeOf(const Node& node, std::span<const std::uint16_t> layoutModifiers) {
+    std::optional<Size> known;
+    for (const auto index : layoutModifiers) {
+        const Modifier& modifier = node.modifiers()[index];
+        const auto tag = modifier.typeTag();
+        if (const auto* frame = modifier.as<FixedFrame>()) {
+            known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
+        } else if (tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>()) {
+            if (!known) continue;
+            const auto* padding = modifier.as<Padding>();
+            const EdgeInsets insets = padding ? padding->insets() : modifier.as<PaddingInsets>()->insets;
+            known = sanitized({known->width + insets.leading + insets.trailing, known->height + insets.top + insets.bottom});
+        } else if (tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>() ||
+                   tag == typeTag<Offset>() || tag == typeTag<FixedSize>() || tag == typeTag<HorizontalAlignmentGuide>() ||
+                   tag == typeTag<VerticalAlignmentGuide>()) {
+            continue;
+        } else {
+            known.reset();
+        }
+    }
+    return known;
+}
+
+} // namespace
+
+void LayoutEngine::noteGuides(Node& node) {
+    std::uint8_t guides = node.ownGuides_ & (setsBaselines | setsAnyGuide);
+    if ((node.ownGuides_ & passesChildren) != 0) {
+        for (const auto& child : node.children_) guides |= child->guides_;
+    }
+    if (((guides | node.guides_) & setsAnyGuide) != 0) guides |= mayHaveMovedGuides;
+    node.guides_ = guides;
+}
+
+bool LayoutEngine::guidesMayHaveMoved(const Node& node) { return (node.guides_ & mayHaveMovedGuides) != 0; }
+
+void LayoutEngine::noteGuidesAbove(Node& node) {
+    for (Node* above = node.parent_; above; above = above->parent_) {
+        const auto before = above->guides_;
+        noteGuides(*above);
+        if (above->guides_ == before) return;
+    }
+}
+
 void LayoutEngine::classify(Node& node) {
     const auto tag = node.view_.typeTag();
+    const std::span<const std::uint16_t> layoutModifiers(node.layoutModifiers_.data(), node.layoutModifiers_.size());
+    node.ownGuides_ = ownGuidesOf(node, layoutModifiers);
+    const auto known = knownSizeOf(node, layoutModifiers);
+    node.hasKnownSize_ = known.has_value();
+    node.knownSize_ = known.value_or(Size{});
     node.isSpacer_ = tag == typeTag<Spacer>();
     const auto* priority = node.modifier<LayoutPriority>();
     node.layoutPriority_ = priority ? priority->value : 0;
@@ -159,12 +262,34 @@ void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flatt
     }
 }
 
+namespace {
+// How many views stand in the node's list, and how many open up on the way.
+void countUnits(const Node& node, std::size_t& units, std::size_t& through) {
+    for (const auto& child : node.children()) {
+        if (child->role() != ChildRole::content) continue;
+        if (LayoutEngine::opensUp(*child)) {
+            ++through;
+            countUnits(*child, units, through);
+        } else {
+            ++units;
+        }
+    }
+}
+} // namespace
+
 const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> axis) {
     auto& cache = node.flattened_;
     if (!cache.valid || cache.axis != axis) {
         cache.units.clear();
         cache.through.clear();
         cache.axis = axis;
+        if (cache.units.capacity() == 0) {
+            // One allocation for a list made the first time, rather than one per doubling.
+            std::size_t units = 0, through = 0;
+            countUnits(node, units, through);
+            cache.units.reserve(units);
+            cache.through.reserve(through);
+        }
         flattenInto(node, axis, cache);
         cache.valid = true;
     }
@@ -173,6 +298,11 @@ const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> ax
 
 Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
     const bool whole = depth == node.layoutModifiers_.size();
+    if (whole && node.hasKnownSize_) {
+        // One measurement kept, so that after a change its container can tell whether it holds.
+        if (node.measurements_.empty()) node.measurements_.push_back({proposal, node.knownSize_});
+        return node.knownSize_;
+    }
     if (whole) {
         for (const auto& known : node.measurements_) {
             if (known.proposal == proposal) return known.size;
@@ -202,7 +332,10 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
 ModifierContent LayoutEngine::modifierContent(Node& node, std::uint16_t depth, std::optional<Axis> axis,
                                               std::optional<LayoutSubview>& attached) {
     const auto index = node.layoutModifiers_[depth - 1];
-    if (const auto found = std::find_if(node.children_.rbegin(), node.children_.rend(),
+    const auto tag = node.view_.modifiers()[index].typeTag();
+    // Only these attach a view that lays out with them.
+    const bool attaches = tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
+    if (const auto found = !attaches ? node.children_.rend() : std::find_if(node.children_.rbegin(), node.children_.rend(),
                                         [index](const NodePtr& child) { return child->attachingModifier_ == index; });
         found != node.children_.rend()) {
         attached.emplace(*this, **found, static_cast<std::uint16_t>((*found)->layoutModifiers_.size()));
@@ -213,6 +346,7 @@ ModifierContent LayoutEngine::modifierContent(Node& node, std::uint16_t depth, s
 void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis) {
     const bool whole = depth == node.layoutModifiers_.size();
     if (whole) {
+        node.guides_ &= static_cast<std::uint8_t>(~mayHaveMovedGuides);
         // Unchanged below and given the same place: every frame inside still holds.
         if (!node.needsPlacement_ && node.placed_ && node.frame_ == bounds && node.placedProposal_ == proposal) return;
         node.frame_ = bounds;
@@ -364,7 +498,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
     for (Node* unit : units) {
         const auto before = std::move(unit->previousMeasurements_);
         unit->previousMeasurements_.clear();
-        if (holds && !sizesHold(*unit, before, unit->placedAxis_)) holds = false;
+        if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {
         for (Node* unit : units) {
@@ -377,7 +511,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
         const auto before = above->measurements_;
         above->measurements_.clear();
         above->flattened_.valid = false;
-        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
+        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_) && !guidesMayHaveMoved(*above)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;
@@ -406,11 +540,14 @@ void LayoutSubview::place(Rect bounds, ProposedSize proposal) const { engine_->p
 
 double LayoutSubview::priority() const { return node_->layoutPriority_; }
 
+// A guide that nothing in the view can set is not asked for: its default holds.
 std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Size size) const {
+    if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
     return engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_);
 }
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
+    if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 

@@ -64,6 +64,12 @@ public:
     static bool opensUp(const Node& node);
     // Notes what layout asks of a node often, once each time it is resolved.
     static void classify(Node& node);
+    // Once the node's children are resolved: which guides the node and what lies below it can
+    // set. `noteGuidesAbove` carries a change on to the ancestors of a node resolved on its own.
+    static void noteGuides(Node& node);
+    static void noteGuidesAbove(Node& node);
+    // Whether an alignment guide may have moved the node since it was last placed.
+    static bool guidesMayHaveMoved(const Node& node);
 
 private:
     ModifierContent modifierContent(Node& node, std::uint16_t depth, std::optional<Axis> axis,

@@ -219,7 +219,14 @@ private:
     bool hasFloatingChildren_ = false;
     bool isSpacer_ = false;
     bool opensUp_ = false;
+    // A size the node takes whatever it is offered (a fixed frame's), known once it is resolved.
+    bool hasKnownSize_ = false;
+    // Which alignment guides the node's view and modifiers can set, and with what lies below it
+    // (LayoutEngine::noteGuides): a guide none can set takes its default without a query.
+    std::uint8_t ownGuides_ = 0;
+    std::uint8_t guides_ = 0;
     double layoutPriority_ = 0;
+    Size knownSize_;
 
     std::vector<Observation> observations_;
 

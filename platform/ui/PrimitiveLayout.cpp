@@ -8,6 +8,7 @@
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Grid.hpp"
 #include "ui/Image.hpp"
+#include "ui/ScratchList.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/StackLayout.hpp"
@@ -118,44 +119,56 @@ std::optional<double> HStack::explicitAlignment(Axis axis, const detail::Alignme
                                        guide);
 }
 
-// The union of its children lined up on its alignment.
-Size ZStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+namespace {
+// The layers' sizes, and how far the union reaches from the alignment's guide line each way.
+struct LayerUnion {
     double leading = 0, trailing = 0, top = 0, bottom = 0;
-    bool any = false;
-    for (const auto& layer : content.subviews()) {
-        const Size size = layer.sizeThatFits(proposal);
-        const double x = layer.dimension(alignment.horizontal, size);
-        const double y = layer.dimension(alignment.vertical, size);
-        if (!any) {
-            leading = x, trailing = size.width - x, top = y, bottom = size.height - y;
-            any = true;
+    Size size() const { return {leading + trailing, top + bottom}; }
+};
+constexpr std::size_t inlineLayers = 8;
+struct Layer {
+    Size size;
+    Point guide;
+};
+using LayerList = detail::ScratchList<Layer, inlineLayers>;
+
+LayerUnion unionOfLayers(const Alignment& alignment, const LayoutSubviews& layers, ProposedSize proposal, LayerList& measured) {
+    LayerUnion reach;
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const Size size = layers[index].sizeThatFits(proposal);
+        const double x = layers[index].dimension(alignment.horizontal, size);
+        const double y = layers[index].dimension(alignment.vertical, size);
+        measured[index] = {size, {x, y}};
+        if (index == 0) {
+            reach = {x, size.width - x, y, size.height - y};
         } else {
-            leading = std::max(leading, x), trailing = std::max(trailing, size.width - x);
-            top = std::max(top, y), bottom = std::max(bottom, size.height - y);
+            reach.leading = std::max(reach.leading, x), reach.trailing = std::max(reach.trailing, size.width - x);
+            reach.top = std::max(reach.top, y), reach.bottom = std::max(reach.bottom, size.height - y);
         }
     }
-    return {leading + trailing, top + bottom};
+    return reach;
+}
+} // namespace
+
+// The union of its children lined up on its alignment.
+Size ZStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    const auto& layers = content.subviews();
+    LayerList measured(layers.size());
+    return unionOfLayers(alignment, layers, proposal, measured).size();
 }
 void ZStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     const auto& layers = content.subviews();
-    double leading = 0, top = 0;
-    for (const auto& layer : layers) {
-        const Size size = layer.sizeThatFits(proposal);
-        leading = std::max(leading, layer.dimension(alignment.horizontal, size));
-        top = std::max(top, layer.dimension(alignment.vertical, size));
-    }
+    LayerList measured(layers.size());
+    const LayerUnion reach = unionOfLayers(alignment, layers, proposal, measured);
     // The guide line lies where the union puts it; centre the union in the bounds.
-    const Size whole = sizeThatFits(proposal, content);
+    const Size whole = reach.size();
     const double originX = bounds.origin.x + (bounds.size.width - whole.width) *
                                                  alignment.horizontal.defaultValue(ViewDimensions{1, 1});
     const double originY = bounds.origin.y + (bounds.size.height - whole.height) *
                                                  alignment.vertical.defaultValue(ViewDimensions{1, 1});
-    for (const auto& layer : layers) {
-        const Size size = layer.sizeThatFits(proposal);
-        layer.place(Rect{{originX + leading - layer.dimension(alignment.horizontal, size),
-                          originY + top - layer.dimension(alignment.vertical, size)},
-                         size},
-                    proposal);
+    for (std::size_t index = 0; index < layers.size(); ++index) {
+        const Layer& layer = measured[index];
+        layers[index].place(Rect{{originX + reach.leading - layer.guide.x, originY + reach.top - layer.guide.y}, layer.size}, proposal);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/StackLayout.hpp"
 
 #include "ui/ScratchList.hpp"
+#include "ui/Node.hpp"
+#include "ui/Stacks.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,7 @@ namespace {
 struct Sized {
     ProposedSize proposal;
     Size size;
+    double guide; // where the cross guide lies in the child at its size
 };
 // Most stacks have a few children; their scratch lists stay on the stack.
 constexpr std::size_t inlineChildren = 12;
@@ -81,9 +84,17 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
     }
     ScratchList<Candidate, inlineChildren> order(children.size());
     for (std::size_t index = 0; index < children.size(); ++index) {
-        const double minimum = along(axis, children[index].sizeThatFits(proposing(axis, 0.0, offeredAcross)));
-        const double maximum = along(axis, children[index].sizeThatFits(proposing(axis, infinity, offeredAcross)));
-        order[index] = {index, children[index].priority(), minimum, maximum - minimum, children[index].isSpacer()};
+        const LayoutSubview& child = children[index];
+        const bool plainSpacer = child.depth() == 0 && child.stackAxis() == axis;
+        if (const Spacer* spacer = plainSpacer ? child.node().as<Spacer>() : nullptr) {
+            // Along its stack its least length is its minimum and it grows without end, as measuring it says.
+            const double minimum = std::max(0.0, spacer->minLength.value_or(defaultStackSpacing));
+            order[index] = {index, child.priority(), minimum, infinity, true};
+            continue;
+        }
+        const double minimum = along(axis, child.sizeThatFits(proposing(axis, 0.0, offeredAcross)));
+        const double maximum = along(axis, child.sizeThatFits(proposing(axis, infinity, offeredAcross)));
+        order[index] = {index, child.priority(), minimum, maximum - minimum, child.isSpacer()};
     }
     orderForSharing(order);
     double remaining = std::max(0.0, *offeredAlong - totalSpacing(spec, children));
@@ -127,11 +138,12 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
         length += along(spec.axis, sized[index].size);
-        lead = std::max(lead, guideOf(spec, children[index], sized[index].size));
+        sized[index].guide = guideOf(spec, children[index], sized[index].size);
+        lead = std::max(lead, sized[index].guide);
     }
     double thickness = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        const double offset = lead - guideOf(spec, children[index], sized[index].size);
+        const double offset = lead - sized[index].guide;
         thickness = std::max(thickness, offset + across(spec.axis, sized[index].size));
     }
     return spec.axis == Axis::horizontal ? Size{length, thickness} : Size{thickness, length};
@@ -143,13 +155,14 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
     distribute(spec, children, proposal, sized);
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        lead = std::max(lead, guideOf(spec, children[index], sized[index].size));
+        sized[index].guide = guideOf(spec, children[index], sized[index].size);
+        lead = std::max(lead, sized[index].guide);
     }
     const bool horizontal = spec.axis == Axis::horizontal;
     double position = horizontal ? bounds.origin.x : bounds.origin.y;
     for (std::size_t index = 0; index < children.size(); ++index) {
         const Size size = sized[index].size;
-        const double offset = lead - guideOf(spec, children[index], size);
+        const double offset = lead - sized[index].guide;
         const Point origin = horizontal ? Point{position, bounds.origin.y + offset} : Point{bounds.origin.x + offset, position};
         children[index].place(Rect{origin, size}, sized[index].proposal);
         position += along(spec.axis, size);

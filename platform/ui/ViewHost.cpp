@@ -163,6 +163,7 @@ public:
         auto specs = std::move(expansion.specs());
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
         const bool sameChildren = reconcile(node, specs);
+        LayoutEngine::noteGuides(node);
         present(node, requests);
         queueChanges(node);
         // The list goes to the next node resolved in this pass, with its room.
@@ -690,6 +691,7 @@ void ViewHost::resolveDirty() {
         if (!node->attached_ || !node->dirty_) continue;
         resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
         resolver.resolveAgain(*node, true);
+        detail::LayoutEngine::noteGuidesAbove(*node);
         relayout_.push_back(node);
     }
 }
@@ -740,6 +742,7 @@ void ViewHost::resolveDuringLayout(Node& node) {
     detail::Resolver resolver(*this);
     resolver.startHidden(detail::Resolver::hiddenAbove(node) - (node.shown_ ? 0 : 1));
     resolver.resolveForLayout(node);
+    detail::LayoutEngine::noteGuidesAbove(node);
 }
 
 void ViewHost::setShown(Node& node, bool shown) {

@@ -173,6 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {180, 10}, {{"a", {{0, 0}, {20, 10}}}, {"s", {{20, 5}, {160, 0}}}}},
         FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
                   {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
+        // Its one layer fills it, wherever the layer's guide lies.
+        FrameCase{"zstackLayerWithANegativeGuideFillsIt",
+                  ui::ZStack(ui::Alignment::topLeading(),
+                             {box(20, 10, "a").alignmentGuide(ui::alignment::leading, [](const ui::ViewDimensions&) { return -10.0; })}),
+                  {20, 10}, {{"a", {{0, 0}, {20, 10}}}}},
         FrameCase{"customGuideWithItsDefault",
                   ui::HStack(customGuide, std::nullopt,
                              {box(10, 40, "a").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),
@@ -220,7 +225,40 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"aCompositeBodyOpensUp", ui::HStack({ui::View(TwoBoxes{}), box(10, 10, "third")}), {46, 10},
                   {{"first", {{0, 0}, {10, 10}}}, {"second", {{18, 0}, {10, 10}}}, {"third", {{36, 0}, {10, 10}}}}},
         FrameCase{"customLayout", ui::CustomLayout(std::make_shared<Diagonal>(), {box(10, 20, "a"), box(30, 5, "b")}), {40, 25},
-                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{10, 20}, {30, 5}}}}}),
+                  {{"a", {{0, 0}, {10, 20}}}, {"b", {{10, 20}, {30, 5}}}}},
+        // A fixed frame takes its size unmeasured; it still goes first, then the bounded frame, then the fill.
+        FrameCase{"fixedBoundedAndFlexibleChildrenMixed",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {box(30, 10, "a"), ui::Color::red().accessibilityIdentifier("b"),
+                              ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 50}).accessibilityIdentifier("c")}),
+                  {200, 10}, {{"a", {{0, 0}, {30, 10}}}, {"b", {{30, 0}, {120, 10}}}, {"c", {{150, 0}, {50, 10}}}}},
+        FrameCase{"aPaddedFixedFrameBesideASpacerWithAMinimum",
+                  ui::VStack({box(10, 10, "p").padding(5), ui::Spacer(30).accessibilityIdentifier("s"), ui::Color::red().accessibilityIdentifier("c")}),
+                  {20, 100},
+                  {{"p", {{0, 0}, {20, 20}}}, {"p.content", {{5, 5}, {10, 10}}}, {"s", {{10, 20}, {0, 40}}}, {"c", {{0, 60}, {20, 40}}}}},
+        FrameCase{"aPriorityKeepsBackTheMinimumsOfAFixedAndABoundedChild",
+                  ui::HStack(ui::alignment::vCenter, 0,
+                             {ui::Color::red().layoutPriority(1).accessibilityIdentifier("a"), box(30, 10, "b"),
+                              ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 25}).accessibilityIdentifier("c")}),
+                  {200, 10}, {{"a", {{0, 0}, {145, 10}}}, {"b", {{145, 0}, {30, 10}}}, {"c", {{175, 0}, {25, 10}}}}},
+        // Guides set deep down still reach the column: through a group and a padding, and through a composite.
+        FrameCase{"aGuideFromAGroupInARowOfAColumn",
+                  ui::VStack(columnGuide, 0,
+                             {box(50, 10, "top"),
+                              ui::HStack(ui::alignment::vCenter, 0,
+                                         {box(10, 4, "l"),
+                                          ui::Group({box(20, 4, "inner")
+                                                         .alignmentGuide(columnGuide, [](const ui::ViewDimensions&) { return 5.0; })
+                                                         .padding(ui::Edges::leading, 3)})})}),
+                  {50, 14},
+                  {{"top", {{0, 0}, {50, 10}}}, {"l", {{7, 10}, {10, 4}}}, {"inner", {{17, 10}, {23, 4}}}, {"inner.content", {{20, 10}, {20, 4}}}}},
+        FrameCase{"aGuideFromACompositeInARowOfAColumn",
+                  ui::VStack(columnGuide, 0, {box(50, 10, "top"), ui::HStack(ui::alignment::vCenter, 0, {box(10, 10, "l"), ui::View(MarkedColumn{})})}),
+                  {55, 20}, {{"top", {{0, 0}, {50, 10}}}, {"l", {{5, 10}, {10, 10}}}, {"marked", {{15, 10}, {40, 10}}}}},
+        // A column without text has the first baseline of its first child: that child's height.
+        FrameCase{"aColumnWithoutTextHasItsFirstChildsBaseline",
+                  ui::HStack(ui::alignment::firstTextBaseline, 0, {ui::VStack(ui::alignment::hCenter, 0, {box(10, 6, "v1"), box(10, 20, "v2")}), box(10, 10, "b")}),
+                  {20, 30}, {{"v1", {{0, 4}, {10, 6}}}, {"v2", {{0, 10}, {10, 20}}}, {"b", {{10, 0}, {10, 10}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -638,6 +676,27 @@ TEST(LayoutIncremental, AnAttachedViewThatChangesLeavesItsAnchorWhereItIs) {
     host.update();
     EXPECT_EQ(t::findByIdentifier(host, "fill")->frame(), (ui::Rect{{5, 5}, {30, 30}}));
     EXPECT_EQ(t::findByIdentifier(host, "after")->frame(), (ui::Rect{{40, 0}, {10, 10}}));
+}
+
+// A view that moves its top guide once the model grows, keeping its size.
+struct ObservedGuide {
+    std::shared_ptr<RowModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        auto view = box(10, 10, "moved");
+        if (model->height.get() > 10) return view.alignmentGuide(ui::alignment::top, [](const ui::ViewDimensions&) { return -6.0; });
+        return view;
+    }
+};
+
+TEST(LayoutIncremental, AViewWhoseGuideMovesIsPlacedAgainByItsStack) {
+    auto model = std::make_shared<RowModel>();
+    ui::ViewHost host(ui::HStack(ui::alignment::top, 0, {box(10, 20, "tall"), ui::View(ObservedGuide{model})}), {20, 20});
+    EXPECT_EQ(t::findByIdentifier(host, "moved")->frame(), (ui::Rect{{10, 0}, {10, 10}}));
+    model->height.set(30);
+    host.update();
+    EXPECT_EQ(t::findByIdentifier(host, "moved")->frame(), (ui::Rect{{10, 6}, {10, 10}}));
+    EXPECT_EQ(t::findByIdentifier(host, "tall")->frame(), (ui::Rect{{0, 0}, {10, 20}}));
 }
 
 // A body that is the case's view at the model's step: the first at 0, the changed one at 1.
