@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,9 +179,14 @@ public:
     template <class R>
         requires(!std::is_same_v<std::decay_t<R>, Modifier>)
     explicit Modifier(R record);
+    Modifier(const Modifier& other);
+    Modifier(Modifier&& other) noexcept;
+    Modifier& operator=(const Modifier& other);
+    Modifier& operator=(Modifier&& other) noexcept;
+    ~Modifier();
 
     std::type_index type() const { return impl_->type(); }
-    detail::TypeTag typeTag() const { return impl_->tag; }
+    detail::TypeTag typeTag() const { return tag_; }
     std::string_view name() const { return impl_->name(); }
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
@@ -196,17 +203,18 @@ public:
     }
 
     // Whether `other` takes part in layout as this does (see ViewImpl::sameLayout).
-    bool sameLayout(const Modifier& other) const { return impl_ == other.impl_ || impl_->sameLayout(*other.impl_); }
+    bool sameLayout(const Modifier& other) const {
+        return impl_ == other.impl_ || (tag_ == other.tag_ && impl_->sameLayout(*other.impl_));
+    }
 
     template <class R>
     const R* as() const {
-        if (impl_->tag != detail::typeTag<R>()) return nullptr;
+        if (tag_ != detail::typeTag<R>()) return nullptr;
         return static_cast<const R*>(impl_->recordPointer());
     }
 
 private:
     struct Impl {
-        explicit Impl(detail::TypeTag t) : tag(t) {}
         virtual ~Impl() = default;
         virtual std::type_index type() const = 0;
         virtual std::string_view name() const = 0;
@@ -220,12 +228,33 @@ private:
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
         virtual bool sameLayout(const Impl& other) const = 0;
-        const detail::TypeTag tag;
+        // For a record kept inline: a copy, or the record moved, into `room`.
+        virtual const Impl* copyInto(void* room) const = 0;
+        virtual const Impl* moveInto(void* room) noexcept = 0;
     };
     template <class R>
     struct Model;
+    using Shared = std::shared_ptr<const Impl>;
 
-    std::shared_ptr<const Impl> impl_;
+    // Most records are a few numbers, a colour, a string or a closure: they live in the modifier
+    // itself, so recording one allocates nothing. Larger ones are shared on the heap.
+    static constexpr std::size_t inlineRoom = 56;
+    template <class M>
+    static constexpr bool fitsInline = sizeof(M) <= inlineRoom && alignof(M) <= alignof(std::max_align_t) &&
+                                       alignof(M) <= 8 && std::is_nothrow_move_constructible_v<M>;
+
+    bool isInline() const {
+        const void* at = impl_;
+        return !std::less<const void*>()(at, room_) && std::less<const void*>()(at, room_ + inlineRoom);
+    }
+    const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(room_)); }
+    void adopt(const Modifier& other);
+    void take(Modifier&& other) noexcept;
+    void release() noexcept;
+
+    const Impl* impl_;
+    detail::TypeTag tag_;
+    alignas(8) std::byte room_[inlineRoom];
 };
 
 // The modifier member functions, shared by View and by any view type that derives from
