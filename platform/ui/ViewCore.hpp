@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <optional>
@@ -255,6 +256,59 @@ private:
     const Impl* impl_;
     detail::TypeTag tag_;
     alignas(8) std::byte room_[inlineRoom];
+};
+
+// A view's modifiers, innermost first, in one block for the whole chain. Copies of a view share
+// the block; appending to a list that alone holds its block and has room writes in place, any
+// other append copies the chain into a new block. Like the tree, not for use across threads.
+class ModifierList {
+public:
+    ModifierList() = default;
+    ModifierList(const ModifierList& other) noexcept : chain_(other.chain_) {
+        if (chain_) ++chain_->owners;
+    }
+    ModifierList(ModifierList&& other) noexcept : chain_(std::exchange(other.chain_, nullptr)) {}
+    ModifierList& operator=(const ModifierList& other) noexcept {
+        if (other.chain_) ++other.chain_->owners;
+        release();
+        chain_ = other.chain_;
+        return *this;
+    }
+    ModifierList& operator=(ModifierList&& other) noexcept {
+        if (this != &other) {
+            release();
+            chain_ = std::exchange(other.chain_, nullptr);
+        }
+        return *this;
+    }
+    ~ModifierList() { release(); }
+
+    std::size_t size() const { return chain_ ? chain_->size : 0; }
+    bool empty() const { return size() == 0; }
+    const Modifier* begin() const { return chain_ ? chain_->items() : nullptr; }
+    const Modifier* end() const { return begin() + size(); }
+    std::reverse_iterator<const Modifier*> rbegin() const { return std::reverse_iterator<const Modifier*>(end()); }
+    std::reverse_iterator<const Modifier*> rend() const { return std::reverse_iterator<const Modifier*>(begin()); }
+    const Modifier& operator[](std::size_t index) const { return begin()[index]; }
+
+    void append(Modifier modifier);
+
+private:
+    struct Chain {
+        std::size_t owners;
+        std::size_t size;
+        std::size_t capacity;
+        Modifier* items() { return reinterpret_cast<Modifier*>(this + 1); }
+    };
+    static_assert(sizeof(Chain) % alignof(Modifier) == 0);
+    void release() noexcept {
+        if (chain_ && --chain_->owners == 0) destroy(chain_);
+        chain_ = nullptr;
+    }
+    static Chain* allocate(std::size_t capacity);
+    static void destroy(Chain* chain) noexcept;
+
+    Chain* chain_ = nullptr;
 };
 
 // The modifier member functions, shared by View and by any view type that derives from
@@ -510,18 +564,14 @@ public:
         return static_cast<const V*>(impl_->value());
     }
 
-    const std::vector<Modifier>& modifiers() const { return modifiers_; }
+    const ModifierList& modifiers() const { return modifiers_; }
     View appending(Modifier modifier) const& {
-        View copy(impl_);
-        copy.modifiers_.reserve(std::max(modifiers_.size() + 1, chainRoom));
-        copy.modifiers_.insert(copy.modifiers_.end(), modifiers_.begin(), modifiers_.end());
-        copy.modifiers_.push_back(std::move(modifier));
+        View copy(*this);
+        copy.modifiers_.append(std::move(modifier));
         return copy;
     }
     View appending(Modifier modifier) && {
-        // Chains are mostly a few modifiers long: room for them at once, not one growth each.
-        if (modifiers_.capacity() == 0) modifiers_.reserve(chainRoom);
-        modifiers_.push_back(std::move(modifier));
+        modifiers_.append(std::move(modifier));
         return std::move(*this);
     }
 
@@ -529,10 +579,9 @@ private:
     template <class Self>
     friend class Modifiable;
     explicit View(std::shared_ptr<const detail::ViewImpl> impl) : impl_(std::move(impl)) {}
-    static constexpr std::size_t chainRoom = 4;
 
     std::shared_ptr<const detail::ViewImpl> impl_;
-    std::vector<Modifier> modifiers_;
+    ModifierList modifiers_;
 };
 
 template <class... Views>

@@ -58,4 +58,47 @@ void Modifier::release() noexcept {
     }
 }
 
+ModifierList::Chain* ModifierList::allocate(std::size_t capacity) {
+    void* block = ::operator new(sizeof(Chain) + capacity * sizeof(Modifier));
+    return ::new (block) Chain{1, 0, capacity};
+}
+
+void ModifierList::destroy(Chain* chain) noexcept {
+    for (std::size_t index = chain->size; index-- > 0;) chain->items()[index].~Modifier();
+    chain->~Chain();
+    ::operator delete(static_cast<void*>(chain));
+}
+
+void ModifierList::append(Modifier modifier) {
+    if (chain_ && chain_->owners == 1 && chain_->size < chain_->capacity) {
+        ::new (static_cast<void*>(chain_->items() + chain_->size)) Modifier(std::move(modifier));
+        ++chain_->size;
+        return;
+    }
+    // Chains are mostly a few modifiers long: room for them at once, not one growth each.
+    constexpr std::size_t chainRoom = 4;
+    const std::size_t count = size();
+    Chain* grown = allocate(std::max(chainRoom, count * 2));
+    const bool alone = chain_ && chain_->owners == 1;
+    try {
+        for (std::size_t index = 0; index < count; ++index) {
+            Modifier& from = chain_->items()[index];
+            // A block held by this list alone gives its records up; a shared one keeps them.
+            if (alone) {
+                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::move(from));
+            } else {
+                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::as_const(from));
+            }
+            grown->size = index + 1;
+        }
+        ::new (static_cast<void*>(grown->items() + count)) Modifier(std::move(modifier));
+        grown->size = count + 1;
+    } catch (...) {
+        destroy(grown);
+        throw;
+    }
+    release();
+    chain_ = grown;
+}
+
 } // namespace ui

@@ -113,3 +113,31 @@ TEST(ModifierStorage, AChainThatGrowsAndIsCopiedKeepsEveryRecordInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+struct Mark {
+    int value;
+};
+
+std::vector<int> marks(const ui::View& view) {
+    std::vector<int> found;
+    for (const auto& modifier : view.modifiers()) found.push_back(modifier.as<Mark>()->value);
+    return found;
+}
+
+// Copies share one chain: a copy modified, even as a temporary, must leave the others' lists alone.
+TEST(ModifierStorage, AppendingToACopyLeavesTheViewsThatShareItsChainAsTheyWere) {
+    const ui::View original = ui::Text("a").modifier(Mark{1}).modifier(Mark{2});
+    ui::View copy = original;
+    const ui::View longer = std::move(copy).modifier(Mark{3});
+    const ui::View other = original.modifier(Mark{4}).modifier(Mark{5});
+    ui::View third = original;
+    third = std::move(third).modifier(Mark{6});
+    EXPECT_EQ(marks(original), (std::vector<int>{1, 2}));
+    EXPECT_EQ(marks(longer), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(marks(other), (std::vector<int>{1, 2, 4, 5}));
+    EXPECT_EQ(marks(third), (std::vector<int>{1, 2, 6}));
+}
+
+} // namespace
