@@ -69,7 +69,7 @@ public:
         return view_.as<V>();
     }
 
-    const std::vector<Modifier>& modifiers() const { return view_.modifiers(); }
+    const ModifierList& modifiers() const { return view_.modifiers(); }
     // The outermost (last applied) record of type R, or null.
     template <class R>
     const R* modifier() const {
@@ -201,7 +201,7 @@ private:
         std::vector<Node*> through; // opened up on the way, outermost first
     };
     std::size_t attachingModifier_ = static_cast<std::size_t>(-1);
-    std::vector<std::uint16_t> layoutModifiers_;
+    detail::InlineList<std::uint16_t, 6> layoutModifiers_;
     // Inline: a node is mostly asked a few proposals (a stack's minimum, maximum and share).
     detail::InlineList<Measurement, 4> measurements_;
     std::vector<Measurement> previousMeasurements_;

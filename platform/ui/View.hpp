@@ -132,7 +132,7 @@ struct EmptyViewValue {
 
 template <class R>
 struct Modifier::Model final : Modifier::Impl {
-    explicit Model(R r) : Impl(detail::typeTag<R>()), record(std::move(r)) {}
+    explicit Model(R r) : record(std::move(r)) {}
     std::type_index type() const override { return typeid(R); }
     std::string_view name() const override { return detail::typeNameOf<R>(); }
     std::string describe() const override {
@@ -159,8 +159,8 @@ struct Modifier::Model final : Modifier::Impl {
         { r.explicitAlignment(a, g, s, c) } -> std::convertible_to<std::optional<double>>;
     };
     bool affectsLayout() const override { return measures || aligns; }
+    // `other` is of the same record type (Modifier::sameLayout compares the tags).
     bool sameLayout(const Impl& other) const override {
-        if (other.tag != tag) return false;
         const R& same = static_cast<const Model&>(other).record;
         if constexpr (requires { { record.sameLayout(same) } -> std::convertible_to<bool>; }) {
             return record.sameLayout(same);
@@ -195,12 +195,33 @@ struct Modifier::Model final : Modifier::Impl {
                                             : content.content.explicitValue(VerticalAlignment(guide), size);
         }
     }
+    const Impl* copyInto(void* room) const override {
+        if constexpr (fitsInline<Model>) {
+            return ::new (room) Model(record);
+        } else {
+            return this; // shared, never copied
+        }
+    }
+    const Impl* moveInto(void* room) noexcept override {
+        if constexpr (fitsInline<Model>) {
+            return ::new (room) Model(std::move(record));
+        } else {
+            return this;
+        }
+    }
     R record;
 };
 
 template <class R>
     requires(!std::is_same_v<std::decay_t<R>, Modifier>)
-Modifier::Modifier(R record) : impl_(std::make_shared<const Model<std::decay_t<R>>>(std::move(record))) {}
+Modifier::Modifier(R record) : tag_(detail::typeTag<std::decay_t<R>>()) {
+    using M = Model<std::decay_t<R>>;
+    if constexpr (fitsInline<M>) {
+        impl_ = ::new (static_cast<void*>(room_)) M(std::move(record));
+    } else {
+        impl_ = (::new (static_cast<void*>(room_)) Shared(std::make_shared<const M>(std::move(record))))->get();
+    }
+}
 
 inline View::View() : impl_(std::make_shared<const detail::ViewModel<detail::EmptyViewValue>>(detail::EmptyViewValue{})) {}
 

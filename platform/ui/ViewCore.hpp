@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -177,9 +180,14 @@ public:
     template <class R>
         requires(!std::is_same_v<std::decay_t<R>, Modifier>)
     explicit Modifier(R record);
+    Modifier(const Modifier& other);
+    Modifier(Modifier&& other) noexcept;
+    Modifier& operator=(const Modifier& other);
+    Modifier& operator=(Modifier&& other) noexcept;
+    ~Modifier();
 
     std::type_index type() const { return impl_->type(); }
-    detail::TypeTag typeTag() const { return impl_->tag; }
+    detail::TypeTag typeTag() const { return tag_; }
     std::string_view name() const { return impl_->name(); }
     std::string describe() const { return impl_->describe(); }
     void applyEnvironment(EnvironmentValues& environment) const { impl_->applyEnvironment(environment); }
@@ -196,17 +204,18 @@ public:
     }
 
     // Whether `other` takes part in layout as this does (see ViewImpl::sameLayout).
-    bool sameLayout(const Modifier& other) const { return impl_ == other.impl_ || impl_->sameLayout(*other.impl_); }
+    bool sameLayout(const Modifier& other) const {
+        return impl_ == other.impl_ || (tag_ == other.tag_ && impl_->sameLayout(*other.impl_));
+    }
 
     template <class R>
     const R* as() const {
-        if (impl_->tag != detail::typeTag<R>()) return nullptr;
+        if (tag_ != detail::typeTag<R>()) return nullptr;
         return static_cast<const R*>(impl_->recordPointer());
     }
 
 private:
     struct Impl {
-        explicit Impl(detail::TypeTag t) : tag(t) {}
         virtual ~Impl() = default;
         virtual std::type_index type() const = 0;
         virtual std::string_view name() const = 0;
@@ -220,12 +229,86 @@ private:
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
         virtual bool sameLayout(const Impl& other) const = 0;
-        const detail::TypeTag tag;
+        // For a record kept inline: a copy, or the record moved, into `room`.
+        virtual const Impl* copyInto(void* room) const = 0;
+        virtual const Impl* moveInto(void* room) noexcept = 0;
     };
     template <class R>
     struct Model;
+    using Shared = std::shared_ptr<const Impl>;
 
-    std::shared_ptr<const Impl> impl_;
+    // Most records are a few numbers, a colour, a string or a closure: they live in the modifier
+    // itself, so recording one allocates nothing. Larger ones are shared on the heap.
+    static constexpr std::size_t inlineRoom = 56;
+    template <class M>
+    static constexpr bool fitsInline = sizeof(M) <= inlineRoom && alignof(M) <= alignof(std::max_align_t) &&
+                                       alignof(M) <= 8 && std::is_nothrow_move_constructible_v<M>;
+
+    bool isInline() const {
+        const void* at = impl_;
+        return !std::less<const void*>()(at, room_) && std::less<const void*>()(at, room_ + inlineRoom);
+    }
+    const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(room_)); }
+    void adopt(const Modifier& other);
+    void take(Modifier&& other) noexcept;
+    void release() noexcept;
+
+    const Impl* impl_;
+    detail::TypeTag tag_;
+    alignas(8) std::byte room_[inlineRoom];
+};
+
+// A view's modifiers, innermost first, in one block for the whole chain. Copies of a view share
+// the block; appending to a list that alone holds its block and has room writes in place, any
+// other append copies the chain into a new block. Like the tree, not for use across threads.
+class ModifierList {
+public:
+    ModifierList() = default;
+    ModifierList(const ModifierList& other) noexcept : chain_(other.chain_) {
+        if (chain_) ++chain_->owners;
+    }
+    ModifierList(ModifierList&& other) noexcept : chain_(std::exchange(other.chain_, nullptr)) {}
+    ModifierList& operator=(const ModifierList& other) noexcept {
+        if (other.chain_) ++other.chain_->owners;
+        release();
+        chain_ = other.chain_;
+        return *this;
+    }
+    ModifierList& operator=(ModifierList&& other) noexcept {
+        if (this != &other) {
+            release();
+            chain_ = std::exchange(other.chain_, nullptr);
+        }
+        return *this;
+    }
+    ~ModifierList() { release(); }
+
+    std::size_t size() const { return chain_ ? chain_->size : 0; }
+    bool empty() const { return size() == 0; }
+    const Modifier* begin() const { return chain_ ? chain_->items() : nullptr; }
+    const Modifier* end() const { return begin() + size(); }
+    std::reverse_iterator<const Modifier*> rbegin() const { return std::reverse_iterator<const Modifier*>(end()); }
+    std::reverse_iterator<const Modifier*> rend() const { return std::reverse_iterator<const Modifier*>(begin()); }
+    const Modifier& operator[](std::size_t index) const { return begin()[index]; }
+
+    void append(Modifier modifier);
+
+private:
+    struct Chain {
+        std::size_t owners;
+        std::size_t size;
+        std::size_t capacity;
+        Modifier* items() { return reinterpret_cast<Modifier*>(this + 1); }
+    };
+    static_assert(sizeof(Chain) % alignof(Modifier) == 0);
+    void release() noexcept {
+        if (chain_ && --chain_->owners == 0) destroy(chain_);
+        chain_ = nullptr;
+    }
+    static Chain* allocate(std::size_t capacity);
+    static void destroy(Chain* chain) noexcept;
+
+    Chain* chain_ = nullptr;
 };
 
 // The modifier member functions, shared by View and by any view type that derives from
@@ -481,18 +564,14 @@ public:
         return static_cast<const V*>(impl_->value());
     }
 
-    const std::vector<Modifier>& modifiers() const { return modifiers_; }
+    const ModifierList& modifiers() const { return modifiers_; }
     View appending(Modifier modifier) const& {
-        View copy(impl_);
-        copy.modifiers_.reserve(std::max(modifiers_.size() + 1, chainRoom));
-        copy.modifiers_.insert(copy.modifiers_.end(), modifiers_.begin(), modifiers_.end());
-        copy.modifiers_.push_back(std::move(modifier));
+        View copy(*this);
+        copy.modifiers_.append(std::move(modifier));
         return copy;
     }
     View appending(Modifier modifier) && {
-        // Chains are mostly a few modifiers long: room for them at once, not one growth each.
-        if (modifiers_.capacity() == 0) modifiers_.reserve(chainRoom);
-        modifiers_.push_back(std::move(modifier));
+        modifiers_.append(std::move(modifier));
         return std::move(*this);
     }
 
@@ -500,10 +579,9 @@ private:
     template <class Self>
     friend class Modifiable;
     explicit View(std::shared_ptr<const detail::ViewImpl> impl) : impl_(std::move(impl)) {}
-    static constexpr std::size_t chainRoom = 4;
 
     std::shared_ptr<const detail::ViewImpl> impl_;
-    std::vector<Modifier> modifiers_;
+    ModifierList modifiers_;
 };
 
 template <class... Views>

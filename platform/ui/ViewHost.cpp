@@ -18,7 +18,7 @@ namespace {
 // views, popover contents and watched values go by it, so adding or removing a modifier of
 // another type (an opacity that comes and goes) keeps them. Counted only for the few modifiers
 // that attach something.
-std::size_t ordinalByType(const std::vector<Modifier>& modifiers, std::size_t index) {
+std::size_t ordinalByType(const ModifierList& modifiers, std::size_t index) {
     std::size_t ordinal = 0;
     for (std::size_t earlier = 0; earlier < index; ++earlier) {
         if (modifiers[earlier].typeTag() == modifiers[index].typeTag()) ++ordinal;
@@ -92,7 +92,7 @@ public:
         const LayoutState before = invalidateOwnLayout(node);
 
         EnvironmentValues environment = node.inheritedEnvironment_;
-        std::vector<ChildSpec> attached;
+        std::vector<ChildSpec> attached = takeSpareSpecs();
         const auto& modifiers = view.modifiers();
         std::vector<PresentationRequest> requests;
         node.layoutModifiers_.clear();
@@ -162,6 +162,8 @@ public:
 
         auto specs = std::move(expansion.specs());
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
+        attached.clear();
+        if (attached.capacity() > 0) spareSpecs_.push_back(std::move(attached));
         const bool sameChildren = reconcile(node, specs);
         LayoutEngine::noteGuides(node);
         present(node, requests);
@@ -356,7 +358,7 @@ private:
             if (found == stack.end()) {
                 // Built once per presentation; later passes re-resolve the same content.
                 View view = request.build ? request.build() : View();
-                content = std::make_shared<Node>(&host_, nullptr, request.slot, ChildRole::content, view);
+                content = host_.makeNode(nullptr, request.slot, ChildRole::content, view);
                 content->depth_ = node.depth_ + 1;
                 content->identity_ = identityOf(view);
                 stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorModifier, request.slot,
@@ -435,7 +437,7 @@ private:
             }
             if (!match) {
                 // The new node takes the view; it is resolved from what it holds.
-                match = std::make_shared<Node>(&host_, &node, spec.slot, spec.role, std::move(spec.view));
+                match = host_.makeNode(&node, spec.slot, spec.role, std::move(spec.view));
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
@@ -514,6 +516,10 @@ private:
 Node::Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view)
     : host_(host), parent_(parent), slot_(std::move(slot)), role_(std::move(role)), view_(std::move(view)) {}
 
+NodePtr ViewHost::makeNode(Node* parent, std::string slot, ChildRole role, View view) {
+    return std::allocate_shared<Node>(nodeAllocator_, this, parent, std::move(slot), role, std::move(view));
+}
+
 void Node::setNeedsUpdate() {
     if (attached_ && host_) host_->markDirty(*this);
 }
@@ -548,7 +554,7 @@ void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
     : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)),
       pointer_(std::make_unique<PointerInput>(*this)) {
-    root_ = std::make_shared<Node>(this, nullptr, "root", ChildRole::content, rootView_);
+    root_ = makeNode(nullptr, "root", ChildRole::content, rootView_);
     root_->identity_ = identityOf(rootView_);
     rootIsNew_ = true;
     rootDirty_ = true;
@@ -612,7 +618,7 @@ void ViewHost::resolveRoot() {
     detail::Resolver resolver(*this);
     if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
         resolver.detach(*root_);
-        root_ = std::make_shared<Node>(this, nullptr, "root", ChildRole::content, rootView_);
+        root_ = makeNode(nullptr, "root", ChildRole::content, rootView_);
         root_->identity_ = identityOf(rootView_);
         rootIsNew_ = true;
     }

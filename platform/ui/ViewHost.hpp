@@ -32,6 +32,7 @@
 #include "ui/EventModifiers.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
+#include "ui/NodePool.hpp"
 #include "ui/Presentation.hpp"
 #include "ui/View.hpp"
 
@@ -138,6 +139,7 @@ private:
     // when the anchor is shown again; those above it close.
     void closePresentations(std::size_t from, bool keepFlags = false);
     void layOutPresentations();
+    NodePtr makeNode(Node* parent, std::string slot, ChildRole role, View view);
 
     // Host changes made during a pass, applied before the next one.
     struct Staged {
@@ -150,6 +152,7 @@ private:
     Staged staged_;
     Size windowSize_;
     EnvironmentValues environment_;
+    detail::NodePoolAllocator<Node> nodeAllocator_{new detail::NodePool};
     NodePtr root_;
     std::vector<std::weak_ptr<Node>> dirty_;
     detail::LayoutEngine layout_{*this};

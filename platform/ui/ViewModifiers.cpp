@@ -5,4 +5,100 @@ namespace ui {
 
 template class Modifiable<View>;
 
+Modifier::Modifier(const Modifier& other) : tag_(other.tag_) { adopt(other); }
+
+Modifier::Modifier(Modifier&& other) noexcept : tag_(other.tag_) { take(std::move(other)); }
+
+Modifier& Modifier::operator=(const Modifier& other) {
+    if (this != &other) {
+        // Copied first, so that a record whose copy throws leaves this one as it was.
+        Modifier copy(other);
+        release();
+        tag_ = copy.tag_;
+        take(std::move(copy));
+    }
+    return *this;
+}
+
+Modifier& Modifier::operator=(Modifier&& other) noexcept {
+    if (this != &other) {
+        release();
+        tag_ = other.tag_;
+        take(std::move(other));
+    }
+    return *this;
+}
+
+Modifier::~Modifier() { release(); }
+
+void Modifier::adopt(const Modifier& other) {
+    if (other.isInline()) {
+        impl_ = other.impl_->copyInto(room_);
+    } else {
+        impl_ = (::new (static_cast<void*>(room_)) Shared(other.shared()))->get();
+    }
+}
+
+// A moved-from modifier is only destroyed or assigned to.
+void Modifier::take(Modifier&& other) noexcept {
+    if (other.isInline()) {
+        // The record was made in place, not as a const object: it may be moved from.
+        impl_ = const_cast<Impl*>(other.impl_)->moveInto(room_);
+    } else {
+        auto* from = std::launder(reinterpret_cast<Shared*>(other.room_));
+        impl_ = (::new (static_cast<void*>(room_)) Shared(std::move(*from)))->get();
+    }
+}
+
+void Modifier::release() noexcept {
+    if (isInline()) {
+        impl_->~Impl();
+    } else {
+        std::launder(reinterpret_cast<Shared*>(room_))->~Shared();
+    }
+}
+
+ModifierList::Chain* ModifierList::allocate(std::size_t capacity) {
+    void* block = ::operator new(sizeof(Chain) + capacity * sizeof(Modifier));
+    return ::new (block) Chain{1, 0, capacity};
+}
+
+void ModifierList::destroy(Chain* chain) noexcept {
+    for (std::size_t index = chain->size; index-- > 0;) chain->items()[index].~Modifier();
+    chain->~Chain();
+    ::operator delete(static_cast<void*>(chain));
+}
+
+void ModifierList::append(Modifier modifier) {
+    if (chain_ && chain_->owners == 1 && chain_->size < chain_->capacity) {
+        ::new (static_cast<void*>(chain_->items() + chain_->size)) Modifier(std::move(modifier));
+        ++chain_->size;
+        return;
+    }
+    // Chains are mostly a few modifiers long: room for them at once, not one growth each.
+    constexpr std::size_t chainRoom = 4;
+    const std::size_t count = size();
+    Chain* grown = allocate(std::max(chainRoom, count * 2));
+    const bool alone = chain_ && chain_->owners == 1;
+    try {
+        for (std::size_t index = 0; index < count; ++index) {
+            Modifier& from = chain_->items()[index];
+            // A block held by this list alone gives its records up; a shared one keeps them.
+            if (alone) {
+                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::move(from));
+            } else {
+                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::as_const(from));
+            }
+            grown->size = index + 1;
+        }
+        ::new (static_cast<void*>(grown->items() + count)) Modifier(std::move(modifier));
+        grown->size = count + 1;
+    } catch (...) {
+        destroy(grown);
+        throw;
+    }
+    release();
+    chain_ = grown;
+}
+
 } // namespace ui
