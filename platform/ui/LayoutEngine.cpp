@@ -235,7 +235,7 @@ void LayoutEngine::noteGuidesAbove(Node& node) {
 
 void LayoutEngine::classify(Node& node) {
     const auto tag = node.view_.typeTag();
-    const std::span<const std::uint16_t> layoutModifiers(node.layoutModifiers_.data(), node.layoutModifiers_.size());
+    const std::span<const std::uint16_t> layoutModifiers(node.layoutModifiers_.begin(), node.layoutModifiers_.size());
     node.ownGuides_ = ownGuidesOf(node, layoutModifiers);
     const auto known = knownSizeOf(node, layoutModifiers);
     node.hasKnownSize_ = known.has_value();
