@@ -1,5 +1,6 @@
 #include "performer/TWCharacterDemoParameters.hpp"
 
+#include "performer/TWSynthBassParameterIDs.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
@@ -8,17 +9,16 @@ namespace {
 
 namespace IDs = TWParameterIDs;
 
-// The synth players' own pairs come with their editors; until then their pages list the shared
-// pairs only, the LFO pairs before the debug pairs where the player has an LFO.
-const TWDemoParameterList& synthSharedPairs(bool withLFO) {
-    static const TWDemoParameterList withoutLFOList = IDs::commonDebugDemoParameters();
-    static const TWDemoParameterList withLFOList = [] {
-        TWDemoParameterList list = IDs::lfoDemoParameters();
+// The modulated pad's own pairs come with its editor; until then its page lists the LFO pairs
+// and the debug pairs only.
+const TWDemoParameterList& synthModulatedPadSharedPairs() {
+    static const TWDemoParameterList list = [] {
+        TWDemoParameterList made = IDs::lfoDemoParameters();
         const auto& debug = IDs::commonDebugDemoParameters();
-        list.insert(list.end(), debug.begin(), debug.end());
-        return list;
+        made.insert(made.end(), debug.begin(), debug.end());
+        return made;
     }();
-    return withLFO ? withLFOList : withoutLFOList;
+    return list;
 }
 
 } // namespace
@@ -31,10 +31,10 @@ const TWDemoParameterList& demoParameterList(TWCharacterDemoParameters player) {
     case TWCharacterDemoParameters::acousticPianoV2: return IDs::AcousticPiano::demoParameters();
     case TWCharacterDemoParameters::padPlayerV2: return IDs::PadPlayer::demoParameters();
     case TWCharacterDemoParameters::electricBassV2: return IDs::ElectricBass::demoParameters();
-    case TWCharacterDemoParameters::synthStepBass:
-    case TWCharacterDemoParameters::synthSubBass: return synthSharedPairs(false);
+    case TWCharacterDemoParameters::synthStepBass: return IDs::SynthStepBass::demoParameters();
+    case TWCharacterDemoParameters::synthSubBass: return IDs::SynthSubBass::demoParameters();
     case TWCharacterDemoParameters::synthChordStabs: return IDs::SynthChordStabs::demoParameters();
-    case TWCharacterDemoParameters::synthModulatedPad: return synthSharedPairs(true);
+    case TWCharacterDemoParameters::synthModulatedPad: return synthModulatedPadSharedPairs();
     }
     // A raw value outside the enumeration shows an empty page.
     static const TWDemoParameterList none;

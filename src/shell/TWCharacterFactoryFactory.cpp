@@ -179,26 +179,24 @@ Factories::electricBass TWCharacterFactoryFactory::makeElectricBassFactories() {
 }
 
 TWCharacterFactoryFactory::SynthCommonFactories TWCharacterFactoryFactory::makeSynthCommonFactories(
-    TWCharacterDemoParameters demoParameters, const std::vector<std::string>& manualModeParameterIDs) {
+    const TWCharacterCommonParameterIDs& commonParameterIDs, TWCharacterDemoParameters demoParameters,
+    const std::vector<std::string>& manualModeParameterIDs) {
+    auto commonFactory =
+        TWCharacterCommonEditorFactory::make(datasource_, commonParameterIDs, dispatcher_, accessibilityFormatter_);
     auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, demoParameters);
     auto manualModeFactory =
         std::make_shared<TWManualModeFactory>(datasource_, manualModeParameterIDs, std::vector<TWManualModeLaneObject>{});
-    return {demoFactory, TWCharacterDemoEditorViewFactory{demoFactory}, manualModeFactory};
+    auto lfoFactory = TWSynthEditorFactoryLFO::make(datasource_, dispatcher_, accessibilityFormatter_);
+    return {commonFactory, TWCharacterCommonEditorViewFactory{commonFactory}, TWCharacterDemoEditorViewFactory{demoFactory},
+            TWSynthEditorViewFactoryLFO{lfoFactory}, manualModeFactory};
 }
 
 Factories::SharedPieces TWCharacterFactoryFactory::makeSynthPieces(TWCharacterDemoParameters demoParameters,
                                                                    std::vector<TWEditorPage> pages) {
-    auto common = makeSynthCommonFactories(demoParameters, synthManualModeParameterIDs());
-    TWSharedPiecesEditorViewFactory viewFactory{
-        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
-        .pages = std::move(pages),
-        .commonViewFactory = std::nullopt,
-        .demoViewFactory = common.demoViewFactory,
-        .manualModeFactory = common.manualModeFactory,
-    };
-    auto editorFactory = TWSharedPiecesEditorFactory::make(nullptr, common.demoFactory, common.manualModeFactory);
-    dispatcher_->dispatchAllValuesDidChange();
-    return {editorFactory, std::move(viewFactory)};
+    return makeSharedPieces({.commonParameterIDs = std::nullopt,
+                             .demoParameters = demoParameters,
+                             .manualModeParameterIDs = synthManualModeParameterIDs(),
+                             .pages = std::move(pages)});
 }
 
 Factories::synthStepBass TWCharacterFactoryFactory::makeSynthStepBassFactories() {

@@ -12,6 +12,7 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TonewrightUIDatasource.hpp"
+#include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "performer/TWCharacterDemoParameters.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
@@ -51,14 +52,18 @@ public:
     TWCurrentCharacterFactories::synthModulatedPad makeSynthModulatedPadFactories();
     TWCurrentCharacterFactories::synthChordStabs makeSynthChordStabsFactories();
 
-    // What every synth request starts with: the generic page and the manual page. The synth
-    // players' common controls and LFO page join it with their presets and editors.
+    // What every synth request starts with: the common controls with the player's preset, the
+    // generic page, the manual page without lane objects and the LFO page. It registers their
+    // receivers in that order and leaves the all-values message to the caller.
     struct SynthCommonFactories {
-        std::shared_ptr<TWCharacterDemoEditorFactory> demoFactory;
+        std::shared_ptr<TWCharacterCommonEditorFactory> commonFactory;
+        TWCharacterCommonEditorViewFactory commonViewFactory;
         TWCharacterDemoEditorViewFactory demoViewFactory;
+        TWSynthEditorViewFactoryLFO lfoViewFactory;
         std::shared_ptr<TWManualModeFactory> manualModeFactory;
     };
-    SynthCommonFactories makeSynthCommonFactories(TWCharacterDemoParameters demoParameters,
+    SynthCommonFactories makeSynthCommonFactories(const TWCharacterCommonParameterIDs& commonParameterIDs,
+                                                  TWCharacterDemoParameters demoParameters,
                                                   const std::vector<std::string>& manualModeParameterIDs);
 
 private:
@@ -75,6 +80,7 @@ private:
     // Builds the common controls, the generic page and the manual page, in that order, then
     // refreshes every receiver.
     TWCurrentCharacterFactories::SharedPieces makeSharedPieces(const SharedPiecesRecipe& recipe);
+    // The shell's own pair for a synth kind whose editor has not landed.
     TWCurrentCharacterFactories::SharedPieces makeSynthPieces(TWCharacterDemoParameters demoParameters,
                                                               std::vector<TWEditorPage> pages);
 

@@ -182,9 +182,10 @@ struct ListCase {
     bool startsWithLFO;
 };
 
-TEST(TWCharacterDemoParameters, SynthPagesListTheSharedPairsOnly) {
-    const ListCase cases[] = {{TWCharacterDemoParameters::synthStepBass, 10, false},
-                              {TWCharacterDemoParameters::synthSubBass, 10, false},
+// The basses' own pairs, then the debug pairs; the pad has the LFO pairs and the debug pairs only.
+TEST(TWCharacterDemoParameters, SynthPagesEndWithTheDebugPairsAndOnlyThePadStartsWithTheLFO) {
+    const ListCase cases[] = {{TWCharacterDemoParameters::synthStepBass, 51, false},
+                              {TWCharacterDemoParameters::synthSubBass, 49, false},
                               {TWCharacterDemoParameters::synthModulatedPad, 25, true},
                               {TWCharacterDemoParameters::electronicDrummerV2, 55, false}};
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "shell/CharacterFactoriesTestSupport.hpp"
 
 namespace {
@@ -108,6 +109,45 @@ TEST(TWCharacterFactoryFactory, ARequestRegistersItsReceiversAndThenRefreshesThe
         if (c.preset) {
             EXPECT_EQ(log.front(), "register " + c.preset->complexity);
         }
+    }
+}
+
+TEST(TWCharacterFactoryFactory, TheSynthCommonStepBuildsItsPiecesInOrderAndLeavesTheRefreshToTheCaller) {
+    struct CommonCase {
+        const char* name;
+        TWCharacterCommonParameterIDs preset;
+        TWCharacterDemoParameters demo;
+    };
+    namespace ChordStabs = TWParameterIDs::SynthChordStabs;
+    const std::vector<CommonCase> cases{
+        {"chord stabs preset", ChordStabs::commonParameterIDs(), TWCharacterDemoParameters::synthChordStabs},
+        {"another preset and page", TWCharacterCommonParameterIDs::electricBass(), TWCharacterDemoParameters::synthStepBass},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchFixture f;
+        const auto common = f.factoryFactory->makeSynthCommonFactories(c.preset, c.demo, {"manualPattern"});
+
+        ASSERT_NE(common.commonFactory, nullptr);
+        EXPECT_EQ(common.commonFactory->parameterIDs(), c.preset);
+        EXPECT_EQ(common.commonViewFactory.factory, common.commonFactory);
+        ASSERT_NE(common.demoViewFactory.factory, nullptr);
+        EXPECT_EQ(demoIDs(*common.demoViewFactory.factory), listedIDs(c.demo));
+        ASSERT_NE(common.manualModeFactory, nullptr);
+        EXPECT_EQ(laneIDs(*common.manualModeFactory), Strings{"manualPattern"});
+        ASSERT_NE(common.lfoViewFactory.factory, nullptr);
+        EXPECT_EQ(common.lfoViewFactory.factory->datasource(), f.host);
+
+        // Common controls, then the generic page's rows, then the LFO page; no refresh yet.
+        const auto& log = f.dispatcher->log;
+        const auto demoCount = demoParameterList(c.demo).size();
+        EXPECT_EQ(std::count(log.begin(), log.end(), "allValues"), 0);
+        ASSERT_GT(log.size(), 12 + demoCount);
+        EXPECT_EQ(log.front(), "register " + c.preset.complexity);
+        EXPECT_EQ(log[11], "register " + c.preset.humanize) << "the common controls' last";
+        const auto& phaseIDs = common.lfoViewFactory.factory->phaseScrubberInteractor()->supportedValueDidChangeParameterIDs();
+        ASSERT_FALSE(phaseIDs.empty());
+        EXPECT_EQ(log[12 + demoCount], "register " + *phaseIDs.begin());
     }
 }
 
