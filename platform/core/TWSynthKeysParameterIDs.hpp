@@ -1,6 +1,6 @@
 #pragma once
 // Parameter identifiers of the keyboard-like synth players: what they share and the chord stabs'
-// own. Each text is the namespace and member name, as in TWParameterIDs.hpp.
+// own and the modulated pad's. Each text is the namespace and member name, as in TWParameterIDs.hpp.
 
 #include <string_view>
 
@@ -42,6 +42,22 @@ TW_PARAMETER_ID(SynthChordStabs, phrasing);
 TW_PARAMETER_ID(SynthChordStabs, pushPull);
 TW_PARAMETER_ID(SynthChordStabs, transitions);
 } // namespace SynthChordStabs
+
+namespace SynthModulatedPad {
+TW_PARAMETER_ID(SynthModulatedPad, autoAlignPhase);
+TW_PARAMETER_ID(SynthModulatedPad, envAmount);
+TW_PARAMETER_ID(SynthModulatedPad, envAttack);
+TW_PARAMETER_ID(SynthModulatedPad, envAttackCurve);
+TW_PARAMETER_ID(SynthModulatedPad, envDecay);
+TW_PARAMETER_ID(SynthModulatedPad, envDecayCurve);
+TW_PARAMETER_ID(SynthModulatedPad, envHold);
+TW_PARAMETER_ID(SynthModulatedPad, envLengthType);
+TW_PARAMETER_ID(SynthModulatedPad, envPhase);
+TW_PARAMETER_ID(SynthModulatedPad, invertShape);
+TW_PARAMETER_ID(SynthModulatedPad, noteLengthOffset);
+TW_PARAMETER_ID(SynthModulatedPad, noteStartOffset);
+TW_PARAMETER_ID(SynthModulatedPad, tieNotes);
+} // namespace SynthModulatedPad
 
 #undef TW_PARAMETER_ID
 

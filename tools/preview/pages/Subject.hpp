@@ -59,5 +59,6 @@ std::vector<Subject> electricBassSubjects();
 std::vector<Subject> synthSharedSubjects();
 std::vector<Subject> kitPieceSubjects();
 std::vector<Subject> padPlayerSubjects();
+std::vector<Subject> modulatedPadSubjects();
 
 } // namespace preview

@@ -53,6 +53,7 @@ const std::vector<Subject>& subjects() {
                  synthSharedSubjects,
                  kitPieceSubjects,
                  padPlayerSubjects,
+                 modulatedPadSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }
