@@ -17,23 +17,17 @@
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
 namespace {
+
+using namespace editor_test;
 
 using namespace kit_test;
 using enum TWEditorPage;
 namespace t = ui::testing;
 using F = TWCurrentCharacterFactories;
-
-void storeManualSteps(SampleDatasource& host) {
-    host.store("Common.manualModeEnabled", false);
-    host.store("Common.manualModeIsBars", false);
-    host.store("Common.manualModeStepsCount", std::int64_t{16});
-    host.store("Common.manualModeBarsCount", std::int64_t{1});
-    host.store("Common.manualModeNominator", std::int64_t{4});
-    host.store("Common.manualModeDenominator", std::int64_t{4});
-}
 
 std::vector<TWEditorPage> pagesOf(CharacterType kind) {
     return kind == CharacterType::electronicDrummer ? std::vector{main, details, manual, generic}
@@ -343,29 +337,6 @@ TEST(TWKitPiecePlayersPages, EachPlayerShowsItsPagesInItsSlots) {
     }
 }
 
-// Where a view lies in the window: its own frame, or for a view of views (which has none) the
-// union of what it places.
-ui::Rect placed(const ui::NodePtr& n) {
-    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
-    std::optional<ui::Rect> all;
-    for (const auto& child : n->children()) {
-        const auto r = placed(child);
-        if (r.size.width <= 0 && r.size.height <= 0) continue;
-        if (!all) {
-            all = r;
-            continue;
-        }
-        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
-        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
-        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
-        all = ui::Rect{{x, y}, {right - x, bottom - y}};
-    }
-    return all.value_or(ui::Rect{});
-}
-double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
-double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
-double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
-double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
 
 // The sizes where the pages change: the panel beside the page only at the widest class; the
 // details' label only at large and wider in a regular height; the phrase slider below the ranges

@@ -16,9 +16,12 @@
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/AccessibilityTree.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
 namespace {
+
+using namespace editor_test;
 
 using namespace pad_test;
 using enum TWEditorPage;
@@ -278,29 +281,6 @@ TEST(TWPadPlayerPages, TheHeaderShowsTheIntensitySliderAlone) {
     EXPECT_EQ(spokenSliders(fromValue), std::vector<std::string>{"Intensity"});
 }
 
-// Where a view lies in the window: its own frame, or for a view of views (which has none) the
-// union of what it places.
-ui::Rect placed(const ui::NodePtr& n) {
-    if (n->frame().size.width > 0 || n->frame().size.height > 0) return n->frame();
-    std::optional<ui::Rect> all;
-    for (const auto& child : n->children()) {
-        const auto r = placed(child);
-        if (r.size.width <= 0 && r.size.height <= 0) continue;
-        if (!all) {
-            all = r;
-            continue;
-        }
-        const double x = std::min(all->origin.x, r.origin.x), y = std::min(all->origin.y, r.origin.y);
-        const double right = std::max(all->origin.x + all->size.width, r.origin.x + r.size.width);
-        const double bottom = std::max(all->origin.y + all->size.height, r.origin.y + r.size.height);
-        all = ui::Rect{{x, y}, {right - x, bottom - y}};
-    }
-    return all.value_or(ui::Rect{});
-}
-double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
-double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
-double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
-double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
 double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
 bool inside(const ui::NodePtr& n, ui::Size window) {
     const auto f = placed(n);
