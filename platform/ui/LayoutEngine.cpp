@@ -11,6 +11,7 @@
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
 #include "ui/SharedTextMetrics.hpp"
+#include "ui/StackLayout.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/Text.hpp"
 #include "ui/ViewThatFits.hpp"
@@ -409,7 +410,10 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
     return node.view_.modifiers()[index].explicitAlignment(axis, guide, size, content);
 }
 
-void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
+void LayoutEngine::setShown(Node& node, bool shown) {
+    host_.setShown(node, shown);
+    forgetStackArrangements();
+}
 
 TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
     return cachedText(texts_, textKey_, partsOf(request), request.maxWidth, [&request](double width, double height) {
@@ -439,6 +443,7 @@ TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues&
 
 void LayoutEngine::placeAgain(Node& node) {
     if (!node.placed_) return;
+    forgetStackArrangements();
     place(node, static_cast<std::uint16_t>(node.layoutModifiers_.size()), node.frame_, node.placedProposal_, node.placedAxis_);
 }
 
@@ -447,9 +452,11 @@ void LayoutEngine::resolveFor(Node& node, Size size) {
     if (resolvedSize && *resolvedSize == size) return;
     resolvedSize = size;
     host_.resolveDuringLayout(node);
+    forgetStackArrangements();
 }
 
 void LayoutEngine::layoutWindow(Node& root, Size window) {
+    forgetStackArrangements();
     // An unbounded window dimension leaves the root its ideal length.
     const ProposedSize proposal{std::isfinite(window.width) ? std::optional<double>(window.width) : std::nullopt,
                                 std::isfinite(window.height) ? std::optional<double>(window.height) : std::nullopt};
@@ -475,6 +482,7 @@ bool LayoutEngine::sizesHold(Node& node, std::span<const Node::Measurement> befo
 }
 
 void LayoutEngine::relayout(Node& node, Size window) {
+    forgetStackArrangements();
     // The views that stand in a container's list for the node.
     std::vector<Node*> units;
     if (opensUp(node) && node.parent_) {

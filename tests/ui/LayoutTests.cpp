@@ -837,6 +837,33 @@ INSTANTIATE_TEST_SUITE_P(
         KeptLayoutCase{"aTintAboveIt",
                        [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).tint(step ? ui::Color::red() : ui::Color::blue()); },
                        false},
+        // Its row grows across the stack's axis only: its width and the probe's share hold.
+        KeptLayoutCase{"aSiblingsLengthAcrossTheAxis",
+                       [](int step, ui::View probe) { return pair(ui::Color::red().frame(20, step ? 30 : 10), probe); }, false},
+        KeptLayoutCase{"aNestedFlexibleFramesBound",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing and shuffle")
+                                           .frame(ui::FlexibleFrame{.maxWidth = step ? 120.0 : 30.0})
+                                           .frame(ui::FlexibleFrame{.minWidth = 50, .maxWidth = ui::infinity}),
+                                       probe);
+                       },
+                       false},
+        // The text takes what it needs first once it has the higher priority: the framed probe is
+        // offered what is left, a length it was not asked for before.
+        KeptLayoutCase{"aPriorityThatChangesWhatIsLeft",
+                       [](int step, ui::View probe) {
+                           return ui::HStack({ui::Text("a long text that wraps at the width it is offered").layoutPriority(step ? 1 : 0),
+                                              probe.frame(ui::FlexibleFrame{.maxWidth = ui::infinity})});
+                       },
+                       false},
+        KeptLayoutCase{"aCustomGuideThatMoves",
+                       [](int step, ui::View probe) {
+                           return ui::VStack(columnGuide, 0,
+                                             {ui::Text("swing").alignmentGuide(columnGuide,
+                                                                               [step](const ui::ViewDimensions& d) { return step ? d.width : 0.0; }),
+                                              probe});
+                       },
+                       false},
         KeptLayoutCase{"aModifierOnIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), step ? probe.opacity(0.5) : probe); },
                        true},
         KeptLayoutCase{"aFontAboveIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).font(step ? ui::Font::title() : ui::Font::body()); },
