@@ -10,6 +10,7 @@
 #include "ui/Grid.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
+#include "ui/ScratchPool.hpp"
 #include "ui/SharedTextMetrics.hpp"
 #include "ui/StackLayout.hpp"
 #include "ui/Stacks.hpp"
@@ -64,6 +65,9 @@ TextKeyParts partsOf(const TextLayoutRequest& request) {
     return {request.runs, request.font, request.typeSize, request.lineLimit, request.truncation, request.alignment, request.maxHeight};
 }
 
+// The last two fields of a key, which alone differ between the layouts of one text.
+constexpr std::size_t limitBytes = 2 * sizeof(double);
+
 // Written into `key`, which keeps its room from one text to the next.
 const std::string& textKey(std::string& key, const TextKeyParts& parts, double width) {
     key.clear();
@@ -83,6 +87,14 @@ const std::string& textKey(std::string& key, const TextKeyParts& parts, double w
     return key;
 }
 
+// The key of the same text for other limits, from its whole key: only the limits are written again.
+const std::string& withLimits(std::string& key, double maxHeight, double width) {
+    key.resize(key.size() - limitBytes);
+    appendBytes(key, maxHeight);
+    appendBytes(key, width);
+    return key;
+}
+
 detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::TextMetrics{result.size, result.firstBaseline, result.lastBaseline}; }
 
 // Text laid out within maxWidth through the cache; `request(width, height)` makes the request on a
@@ -95,8 +107,15 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
         texts.emplace(key, metrics);
         shared.insert(key, metrics);
     };
+    bool keyed = false; // whether `key` holds this text's key, for some limits
     auto laidOut = [&](const TextKeyParts& limits, double width) {
-        if (const auto found = texts.find(textKey(key, limits, width)); found != texts.end()) return found->second;
+        if (keyed) {
+            withLimits(key, limits.maxHeight, width);
+        } else {
+            textKey(key, limits, width);
+            keyed = true;
+        }
+        if (const auto found = texts.find(key); found != texts.end()) return found->second;
         if (texts.size() + 2 > cachedTexts) texts.clear();
         if (const auto known = shared.find(key)) {
             texts.emplace(key, *known);
@@ -108,7 +127,7 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
             const auto natural = metricsOf(both.natural);
             remember(natural);
             if (both.narrowest) {
-                textKey(key, limits, 0.0);
+                withLimits(key, limits.maxHeight, 0.0);
                 remember(metricsOf(*both.narrowest));
             }
             return natural;
@@ -484,9 +503,12 @@ bool LayoutEngine::sizesHold(Node& node, std::span<const Node::Measurement> befo
 void LayoutEngine::relayout(Node& node, Size window) {
     forgetStackArrangements();
     // The views that stand in a container's list for the node.
-    std::vector<Node*> units;
+    Scratch<std::vector<Node*>> standing;
+    auto& units = *standing;
     if (opensUp(node) && node.parent_) {
-        std::vector<Node*> pending{&node};
+        Scratch<std::vector<Node*>> open;
+        auto& pending = *open;
+        pending.push_back(&node);
         while (!pending.empty()) {
             Node* current = pending.back();
             pending.pop_back();
@@ -504,8 +526,10 @@ void LayoutEngine::relayout(Node& node, Size window) {
     }
     bool holds = true;
     for (Node* unit : units) {
-        const auto before = std::move(unit->previousMeasurements_);
-        unit->previousMeasurements_.clear();
+        // Swapped out, so that the node keeps a list with room for the next change.
+        Scratch<std::vector<Node::Measurement>> kept;
+        auto& before = *kept;
+        before.swap(unit->previousMeasurements_);
         if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {

@@ -9,6 +9,7 @@
 #include "ui/Grid.hpp"
 #include "ui/Image.hpp"
 #include "ui/ScratchList.hpp"
+#include "ui/ScratchPool.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/StackLayout.hpp"
@@ -261,11 +262,10 @@ bool isFormRow(const Node& node) {
 
 namespace {
 // An inline picker (every style but pop-up and segmented) lists its title above its rows.
-LayoutSubviews inlineParts(const LayoutContent& content) {
-    LayoutSubviews parts;
-    if (auto label = content.child(ChildRole::label)) parts.push_back(*label);
-    for (const auto& row : content.subviews(Axis::vertical)) parts.push_back(row);
-    return parts;
+const LayoutSubviews& inlineParts(const LayoutContent& content, detail::Scratch<LayoutSubviews>& parts) {
+    if (auto label = content.child(ChildRole::label)) parts->push_back(*label);
+    for (const auto& row : content.subviews(Axis::vertical)) parts->push_back(row);
+    return *parts;
 }
 detail::StackSpec inlineStack(const LayoutContent& content) { return {Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}; }
 } // namespace
@@ -275,7 +275,10 @@ detail::StackSpec inlineStack(const LayoutContent& content) { return {Axis::vert
 Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return segmentedSize(proposal, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return detail::stackSize(inlineStack(content), inlineParts(content), proposal);
+    if (!value) {
+        detail::Scratch<LayoutSubviews> parts;
+        return detail::stackSize(inlineStack(content), inlineParts(content, parts), proposal);
+    }
     const Size valueSize = value->sizeThatFits({std::nullopt, proposal.height});
     const auto label = content.child(ChildRole::label);
     const std::optional<double> labelWidth =
@@ -289,7 +292,10 @@ Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return placeSegments(bounds, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return detail::placeStack(inlineStack(content), inlineParts(content), bounds, proposal);
+    if (!value) {
+        detail::Scratch<LayoutSubviews> parts;
+        return detail::placeStack(inlineStack(content), inlineParts(content, parts), bounds, proposal);
+    }
     const Size valueSize = value->sizeThatFits({std::nullopt, bounds.size.height});
     const double labelWidth = std::max(0.0, bounds.size.width - valueSize.width - selectedValueGap);
     if (const auto label = content.child(ChildRole::label)) {
@@ -341,20 +347,23 @@ void Form::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent&
 // ---- Sections
 
 namespace {
-LayoutSubviews sectionParts(const LayoutContent& content) {
-    LayoutSubviews parts;
-    if (auto header = content.child(ChildRole::header)) parts.push_back(*header);
-    for (const auto& child : content.subviews(Axis::vertical)) parts.push_back(child);
-    if (auto footer = content.child(ChildRole::footer)) parts.push_back(*footer);
-    return parts;
+const LayoutSubviews& sectionParts(const LayoutContent& content, detail::Scratch<LayoutSubviews>& parts) {
+    if (auto header = content.child(ChildRole::header)) parts->push_back(*header);
+    for (const auto& child : content.subviews(Axis::vertical)) parts->push_back(child);
+    if (auto footer = content.child(ChildRole::footer)) parts->push_back(*footer);
+    return *parts;
 }
 } // namespace
 
 Size Section::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    return detail::stackSize({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content), proposal);
+    detail::Scratch<LayoutSubviews> parts;
+    return detail::stackSize({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content, parts),
+                             proposal);
 }
 void Section::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content), bounds, proposal);
+    detail::Scratch<LayoutSubviews> parts;
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content, parts), bounds,
+                       proposal);
 }
 
 } // namespace ui
