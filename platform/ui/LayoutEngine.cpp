@@ -148,6 +148,9 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
     return withinWidth(parts);
 }
 
+// A proposal that cuts no line of a text by its height.
+bool unboundedInHeight(const ProposedSize& proposal) { return !proposal.height || std::isinf(*proposal.height); }
+
 Rect unionOf(const Rect& a, const Rect& b) {
     const double left = std::min(a.origin.x, b.origin.x);
     const double top = std::min(a.origin.y, b.origin.y);
@@ -324,8 +327,18 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         return node.knownSize_;
     }
     if (whole) {
+        const bool text = node.view_.typeTag() == typeTag<Text>();
+        const Node::Measurement* natural = nullptr;
         for (const auto& known : node.measurements_) {
             if (known.proposal == proposal) return known.size;
+            if (text && unboundedInHeight(known.proposal) && (!known.proposal.width || std::isinf(*known.proposal.width))) natural = &known;
+        }
+        // A text offered at least its natural width takes that: its one line per paragraph is known.
+        if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
+            const Size size = natural->size;
+            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+            node.measurements_.push_back({proposal, size});
+            return size;
         }
     }
     Size size;

@@ -4,6 +4,7 @@
 // calls nest, so each call keeps its own.
 
 #include <cstddef>
+#include <new>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -24,8 +25,9 @@ public:
             data_ = (*heap_)->data();
             return;
         }
-        data_ = inline_;
-        for (std::size_t index = 0; index < size; ++index) data_[index] = T{};
+        // Only the entries in use are made: the inline room is raw.
+        data_ = reinterpret_cast<T*>(inline_);
+        for (std::size_t index = 0; index < size; ++index) new (data_ + index) T{};
     }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
@@ -40,7 +42,7 @@ public:
 
 private:
     std::size_t size_;
-    T inline_[N];
+    alignas(T) unsigned char inline_[sizeof(T) * N];
     std::optional<Scratch<std::vector<T>>> heap_;
     T* data_;
 };

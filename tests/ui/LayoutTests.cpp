@@ -391,6 +391,32 @@ TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
     EXPECT_GT(wrapped.height, ideal.height) << "more than one line";
 }
 
+// One text laid out again for each window in turn, its measurements kept from the windows before,
+// takes the size a fresh host of that window gives it; the first window leaves it its ideal size.
+TEST(LayoutText, MeasuredAgainForOtherWindowsTakesWhatAFreshLayoutGives) {
+    struct Case {
+        const char* name;
+        ui::View text;
+    };
+    const Case cases[] = {
+        {"oneLine", ui::Text("Humanize Amount")},
+        {"twoParagraphs", ui::Text("Humanize\nAmount of the swing")},
+        {"oneLineCutAtItsTail", ui::View(ui::Text("Humanize Amount of the swing")).lineLimit(1)},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.text, {ui::infinity, ui::infinity});
+        const double ideal = host.root()->frame().size.width;
+        const ui::Size windows[] = {{ideal + 10, ui::infinity}, {ideal, ui::infinity}, {ideal - 1, ui::infinity}, {40, ui::infinity},
+                                    {ideal + 0.5, ui::infinity}, {ideal + 10, 12},         {40, 12},                {ideal, ui::infinity}};
+        for (const auto& window : windows) {
+            host.setWindowSize(window);
+            ui::ViewHost fresh(c.text, window);
+            EXPECT_EQ(host.root()->frame().size, fresh.root()->frame().size)
+                << c.name << " in a window " << window.width << " by " << window.height;
+        }
+    }
+}
+
 TEST(LayoutText, BesideASpacerTakesItsIdealWidthWhenItFits) {
     const ui::Text line("Detroit Garage");
     const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
