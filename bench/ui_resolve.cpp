@@ -167,6 +167,38 @@ void BM_LayOutTreeForANewWidth(benchmark::State& state) {
 }
 BENCHMARK(BM_LayOutTreeForANewWidth)->Unit(benchmark::kMicrosecond);
 
+// Layout alone of a form whose sections hold grids and views that fit: containers that plan their
+// children in lists of their own on every measurement.
+ui::View formOfGrids() {
+    std::vector<ui::View> sections;
+    for (int section = 0; section < 40; ++section) {
+        const std::string name = "section" + std::to_string(section);
+        sections.push_back(ui::Section(
+            name, ui::VStack({ui::Grid({ui::GridRow({ui::Text(name + " swing"), ui::Text("12 %"), ui::Color::red().frame(20, 10)}),
+                                        ui::GridRow({ui::Text("feel"), ui::Text("straight").gridCellColumns(2)}),
+                                        ui::Divider()}),
+                              ui::ViewThatFits(ui::Axes::horizontal, {ui::Text(name + " with a long caption that may not fit"),
+                                                                      ui::Text(name)})})));
+    }
+    return ui::ScrollView(ui::Form(ui::VStack(std::move(sections))));
+}
+
+void BM_LayOutFormOfGridsForANewWidth(benchmark::State& state) {
+    ui::ViewHost host(formOfGrids(), {400, 600});
+    // The measurement caches fill up over the first widths; count what a layout takes after that.
+    for (int width = 0; width < 32; ++width) host.setWindowSize({300.0 + width, 600});
+    const auto allocations = allocationCount.load(std::memory_order_relaxed);
+    int step = 0;
+    for (auto _ : state) {
+        host.setWindowSize({300.0 + static_cast<double>(++step % 32), 600});
+        benchmark::DoNotOptimize(host.root()->frame());
+    }
+    state.counters["nodes"] = static_cast<double>(countNodes(host.root()));
+    state.counters["allocationsPerLayout"] = static_cast<double>(allocationCount.load(std::memory_order_relaxed) - allocations) /
+                                             static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+}
+BENCHMARK(BM_LayOutFormOfGridsForANewWidth)->Unit(benchmark::kMicrosecond);
+
 void BM_UpdateAfterOneObservedChange(benchmark::State& state) {
     Fixture fixture(rowCount);
     ui::ViewHost host(fixture.root(), {800, 600});

@@ -10,6 +10,7 @@
 #include "ui/Grid.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/ScratchPool.hpp"
 
 namespace ui {
 
@@ -105,6 +106,27 @@ struct GridPlan {
     std::vector<std::optional<HorizontalAlignment>> columnAlignments;
     double horizontalSpacing = defaultGridSpacing;
     double verticalSpacing = defaultGridSpacing;
+    // Scratch of planning: the rows that span every column, and what growRows works with.
+    std::vector<std::size_t> fullRows;
+    std::vector<double> most;
+    std::vector<double> least;
+    std::vector<std::size_t> growing;
+    std::vector<double> breaks;
+
+    // Empty, keeping the lists' room for the next plan.
+    void clear() {
+        cells.clear();
+        widths.clear();
+        heights.clear();
+        rowAlignments.clear();
+        columnAlignments.clear();
+        horizontalSpacing = verticalSpacing = defaultGridSpacing;
+        fullRows.clear();
+        most.clear();
+        least.clear();
+        growing.clear();
+        breaks.clear();
+    }
 
     double spanWidth(std::size_t column, std::size_t span) const {
         double width = 0;
@@ -140,17 +162,19 @@ const R* cellModifier(const Node& cell, const Node& row) {
 void growRows(GridPlan& plan, double height) {
     const double extra = height - plan.size().height;
     if (!(extra > 0)) return;
-    std::vector<double> most = plan.heights;
+    auto& most = plan.most;
+    most.assign(plan.heights.begin(), plan.heights.end());
     for (const auto& cell : plan.cells) {
         if (!cell.sizesHeight) continue;
         const double width = plan.spanWidth(cell.column, cell.span);
         const ProposedSize proposal{cell.sizesWidth ? std::optional<double>(width) : std::nullopt, height};
         most[cell.row] = std::max(most[cell.row], std::min(height, cell.view.sizeThatFits(proposal).height));
     }
-    const std::vector<double> least = plan.heights;
-    std::vector<std::size_t> growing;
+    auto& least = plan.least;
+    least.assign(plan.heights.begin(), plan.heights.end());
+    auto& growing = plan.growing;
     double available = extra;
-    std::vector<double> breaks;
+    auto& breaks = plan.breaks;
     for (std::size_t row = 0; row < most.size(); ++row) {
         if (!(most[row] > least[row])) continue;
         growing.push_back(row);
@@ -179,12 +203,11 @@ void growRows(GridPlan& plan, double height) {
 }
 
 // Rows as tall as their tallest cell; given a height, rows that can grow share what is left of it.
-GridPlan planGrid(const Grid& grid, const LayoutContent& content, std::optional<double> height) {
-    GridPlan plan;
+void planGrid(const Grid& grid, const LayoutContent& content, std::optional<double> height, GridPlan& plan) {
     plan.horizontalSpacing = grid.horizontalSpacing.value_or(defaultGridSpacing);
     plan.verticalSpacing = grid.verticalSpacing.value_or(defaultGridSpacing);
     std::size_t columns = 0;
-    std::vector<std::size_t> fullRows;
+    auto& fullRows = plan.fullRows;
     const auto& rows = content.subviews();
     for (std::size_t row = 0; row < rows.size(); ++row) {
         Node& rowNode = rows[row].node();
@@ -237,17 +260,20 @@ GridPlan planGrid(const Grid& grid, const LayoutContent& content, std::optional<
         plan.heights[cell.row] = std::max(plan.heights[cell.row], cell.view.sizeThatFits(proposal).height);
     }
     if (height && std::isfinite(*height)) growRows(plan, *height);
-    return plan;
 }
 
 } // namespace
 
 Size Grid::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    return planGrid(*this, content, proposal.height).size();
+    detail::Scratch<GridPlan> plan;
+    planGrid(*this, content, proposal.height, *plan);
+    return plan->size();
 }
 
 void Grid::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
-    const auto plan = planGrid(*this, content, bounds.size.height);
+    detail::Scratch<GridPlan> scratch;
+    planGrid(*this, content, bounds.size.height, *scratch);
+    const GridPlan& plan = *scratch;
     for (const auto& cell : plan.cells) {
         const Rect area{{bounds.origin.x + plan.columnX(cell.column), bounds.origin.y + plan.rowY(cell.row)},
                         {plan.spanWidth(cell.column, cell.span), plan.heights[cell.row]}};

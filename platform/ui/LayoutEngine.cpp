@@ -10,7 +10,9 @@
 #include "ui/Grid.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
+#include "ui/ScratchPool.hpp"
 #include "ui/SharedTextMetrics.hpp"
+#include "ui/StackLayout.hpp"
 #include "ui/Stacks.hpp"
 #include "ui/Text.hpp"
 #include "ui/ViewThatFits.hpp"
@@ -63,6 +65,9 @@ TextKeyParts partsOf(const TextLayoutRequest& request) {
     return {request.runs, request.font, request.typeSize, request.lineLimit, request.truncation, request.alignment, request.maxHeight};
 }
 
+// The last two fields of a key, which alone differ between the layouts of one text.
+constexpr std::size_t limitBytes = 2 * sizeof(double);
+
 // Written into `key`, which keeps its room from one text to the next.
 const std::string& textKey(std::string& key, const TextKeyParts& parts, double width) {
     key.clear();
@@ -82,6 +87,14 @@ const std::string& textKey(std::string& key, const TextKeyParts& parts, double w
     return key;
 }
 
+// The key of the same text for other limits, from its whole key: only the limits are written again.
+const std::string& withLimits(std::string& key, double maxHeight, double width) {
+    key.resize(key.size() - limitBytes);
+    appendBytes(key, maxHeight);
+    appendBytes(key, width);
+    return key;
+}
+
 detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::TextMetrics{result.size, result.firstBaseline, result.lastBaseline}; }
 
 // Text laid out within maxWidth through the cache; `request(width, height)` makes the request on a
@@ -94,8 +107,15 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
         texts.emplace(key, metrics);
         shared.insert(key, metrics);
     };
+    bool keyed = false; // whether `key` holds this text's key, for some limits
     auto laidOut = [&](const TextKeyParts& limits, double width) {
-        if (const auto found = texts.find(textKey(key, limits, width)); found != texts.end()) return found->second;
+        if (keyed) {
+            withLimits(key, limits.maxHeight, width);
+        } else {
+            textKey(key, limits, width);
+            keyed = true;
+        }
+        if (const auto found = texts.find(key); found != texts.end()) return found->second;
         if (texts.size() + 2 > cachedTexts) texts.clear();
         if (const auto known = shared.find(key)) {
             texts.emplace(key, *known);
@@ -107,7 +127,7 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
             const auto natural = metricsOf(both.natural);
             remember(natural);
             if (both.narrowest) {
-                textKey(key, limits, 0.0);
+                withLimits(key, limits.maxHeight, 0.0);
                 remember(metricsOf(*both.narrowest));
             }
             return natural;
@@ -127,6 +147,9 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
     if (!(whole.size.height > parts.maxHeight)) return whole;
     return withinWidth(parts);
 }
+
+// A proposal that cuts no line of a text by its height.
+bool unboundedInHeight(const ProposedSize& proposal) { return !proposal.height || std::isinf(*proposal.height); }
 
 Rect unionOf(const Rect& a, const Rect& b) {
     const double left = std::min(a.origin.x, b.origin.x);
@@ -304,8 +327,18 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         return node.knownSize_;
     }
     if (whole) {
+        const bool text = node.view_.typeTag() == typeTag<Text>();
+        const Node::Measurement* natural = nullptr;
         for (const auto& known : node.measurements_) {
             if (known.proposal == proposal) return known.size;
+            if (text && unboundedInHeight(known.proposal) && (!known.proposal.width || std::isinf(*known.proposal.width))) natural = &known;
+        }
+        // A text offered at least its natural width takes that: its one line per paragraph is known.
+        if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
+            const Size size = natural->size;
+            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+            node.measurements_.push_back({proposal, size});
+            return size;
         }
     }
     Size size;
@@ -409,7 +442,10 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
     return node.view_.modifiers()[index].explicitAlignment(axis, guide, size, content);
 }
 
-void LayoutEngine::setShown(Node& node, bool shown) { host_.setShown(node, shown); }
+void LayoutEngine::setShown(Node& node, bool shown) {
+    host_.setShown(node, shown);
+    forgetStackArrangements();
+}
 
 TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
     return cachedText(texts_, textKey_, partsOf(request), request.maxWidth, [&request](double width, double height) {
@@ -439,6 +475,7 @@ TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues&
 
 void LayoutEngine::placeAgain(Node& node) {
     if (!node.placed_) return;
+    forgetStackArrangements();
     place(node, static_cast<std::uint16_t>(node.layoutModifiers_.size()), node.frame_, node.placedProposal_, node.placedAxis_);
 }
 
@@ -447,9 +484,11 @@ void LayoutEngine::resolveFor(Node& node, Size size) {
     if (resolvedSize && *resolvedSize == size) return;
     resolvedSize = size;
     host_.resolveDuringLayout(node);
+    forgetStackArrangements();
 }
 
 void LayoutEngine::layoutWindow(Node& root, Size window) {
+    forgetStackArrangements();
     // An unbounded window dimension leaves the root its ideal length.
     const ProposedSize proposal{std::isfinite(window.width) ? std::optional<double>(window.width) : std::nullopt,
                                 std::isfinite(window.height) ? std::optional<double>(window.height) : std::nullopt};
@@ -475,10 +514,14 @@ bool LayoutEngine::sizesHold(Node& node, std::span<const Node::Measurement> befo
 }
 
 void LayoutEngine::relayout(Node& node, Size window) {
+    forgetStackArrangements();
     // The views that stand in a container's list for the node.
-    std::vector<Node*> units;
+    Scratch<std::vector<Node*>> standing;
+    auto& units = *standing;
     if (opensUp(node) && node.parent_) {
-        std::vector<Node*> pending{&node};
+        Scratch<std::vector<Node*>> open;
+        auto& pending = *open;
+        pending.push_back(&node);
         while (!pending.empty()) {
             Node* current = pending.back();
             pending.pop_back();
@@ -496,8 +539,10 @@ void LayoutEngine::relayout(Node& node, Size window) {
     }
     bool holds = true;
     for (Node* unit : units) {
-        const auto before = std::move(unit->previousMeasurements_);
-        unit->previousMeasurements_.clear();
+        // Swapped out, so that the node keeps a list with room for the next change.
+        Scratch<std::vector<Node::Measurement>> kept;
+        auto& before = *kept;
+        before.swap(unit->previousMeasurements_);
         if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {

@@ -9,6 +9,7 @@
 #include "ui/Grid.hpp"
 #include "ui/Image.hpp"
 #include "ui/ScratchList.hpp"
+#include "ui/ScratchPool.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/StackLayout.hpp"
@@ -90,10 +91,10 @@ Size ShapeView::sizeThatFits(ProposedSize proposal, const LayoutContent&) const 
 // ---- Stacks, spacers, dividers
 
 Size VStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    return detail::stackSize({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), proposal);
+    return detail::stackSize({Axis::vertical, alignment.descriptor(), spacing, &content.node()}, content.subviews(Axis::vertical), proposal);
 }
 void VStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    detail::placeStack({Axis::vertical, alignment.descriptor(), spacing}, content.subviews(Axis::vertical), bounds, proposal);
+    detail::placeStack({Axis::vertical, alignment.descriptor(), spacing, &content.node()}, content.subviews(Axis::vertical), bounds, proposal);
 }
 std::optional<double> VStack::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                 const LayoutContent& content) const {
@@ -107,10 +108,11 @@ std::optional<double> VStack::explicitAlignment(Axis axis, const detail::Alignme
 }
 
 Size HStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    return detail::stackSize({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), proposal);
+    return detail::stackSize({Axis::horizontal, alignment.descriptor(), spacing, &content.node()}, content.subviews(Axis::horizontal), proposal);
 }
 void HStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    detail::placeStack({Axis::horizontal, alignment.descriptor(), spacing}, content.subviews(Axis::horizontal), bounds, proposal);
+    detail::placeStack({Axis::horizontal, alignment.descriptor(), spacing, &content.node()}, content.subviews(Axis::horizontal), bounds,
+                       proposal);
 }
 std::optional<double> HStack::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                 const LayoutContent& content) const {
@@ -260,13 +262,12 @@ bool isFormRow(const Node& node) {
 
 namespace {
 // An inline picker (every style but pop-up and segmented) lists its title above its rows.
-LayoutSubviews inlineParts(const LayoutContent& content) {
-    LayoutSubviews parts;
-    if (auto label = content.child(ChildRole::label)) parts.push_back(*label);
-    for (const auto& row : content.subviews(Axis::vertical)) parts.push_back(row);
-    return parts;
+const LayoutSubviews& inlineParts(const LayoutContent& content, detail::Scratch<LayoutSubviews>& parts) {
+    if (auto label = content.child(ChildRole::label)) parts->push_back(*label);
+    for (const auto& row : content.subviews(Axis::vertical)) parts->push_back(row);
+    return *parts;
 }
-detail::StackSpec inlineStack() { return {Axis::vertical, alignment::leading.descriptor(), std::nullopt}; }
+detail::StackSpec inlineStack(const LayoutContent& content) { return {Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}; }
 } // namespace
 
 // A segmented picker lays out its rows; a closed pop-up picker its title leading and its chosen
@@ -274,7 +275,10 @@ detail::StackSpec inlineStack() { return {Axis::vertical, alignment::leading.des
 Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return segmentedSize(proposal, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return detail::stackSize(inlineStack(), inlineParts(content), proposal);
+    if (!value) {
+        detail::Scratch<LayoutSubviews> parts;
+        return detail::stackSize(inlineStack(content), inlineParts(content, parts), proposal);
+    }
     const Size valueSize = value->sizeThatFits({std::nullopt, proposal.height});
     const auto label = content.child(ChildRole::label);
     const std::optional<double> labelWidth =
@@ -288,7 +292,10 @@ Size Picker::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 void Picker::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     if (isSegmented(content)) return placeSegments(bounds, content);
     const auto value = content.child(ChildRole::selectedValue);
-    if (!value) return detail::placeStack(inlineStack(), inlineParts(content), bounds, proposal);
+    if (!value) {
+        detail::Scratch<LayoutSubviews> parts;
+        return detail::placeStack(inlineStack(content), inlineParts(content, parts), bounds, proposal);
+    }
     const Size valueSize = value->sizeThatFits({std::nullopt, bounds.size.height});
     const double labelWidth = std::max(0.0, bounds.size.width - valueSize.width - selectedValueGap);
     if (const auto label = content.child(ChildRole::label)) {
@@ -323,7 +330,7 @@ std::optional<double> insetLength(std::optional<double> length, double inset) {
 
 Size Form::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
     const ProposedSize inner{insetLength(proposal.width, horizontalInset), insetLength(proposal.height, verticalInset)};
-    Size size = detail::stackSize({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), inner);
+    Size size = detail::stackSize({Axis::vertical, alignment::leading.descriptor(), rowSpacing, &content.node()}, content.subviews(Axis::vertical), inner);
     size = {size.width + 2 * horizontalInset, size.height + 2 * verticalInset};
     // A form fills the width it is offered, as the platform's does.
     if (proposal.width && std::isfinite(*proposal.width)) size.width = std::max(size.width, *proposal.width);
@@ -333,26 +340,30 @@ void Form::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent&
     const Rect inner{{bounds.origin.x + horizontalInset, bounds.origin.y + verticalInset},
                      {std::max(0.0, bounds.size.width - 2 * horizontalInset), std::max(0.0, bounds.size.height - 2 * verticalInset)}};
     const ProposedSize innerProposal{insetLength(proposal.width, horizontalInset), insetLength(proposal.height, verticalInset)};
-    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), rowSpacing}, content.subviews(Axis::vertical), inner, innerProposal);
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), rowSpacing, &content.node()}, content.subviews(Axis::vertical), inner,
+                       innerProposal);
 }
 
 // ---- Sections
 
 namespace {
-LayoutSubviews sectionParts(const LayoutContent& content) {
-    LayoutSubviews parts;
-    if (auto header = content.child(ChildRole::header)) parts.push_back(*header);
-    for (const auto& child : content.subviews(Axis::vertical)) parts.push_back(child);
-    if (auto footer = content.child(ChildRole::footer)) parts.push_back(*footer);
-    return parts;
+const LayoutSubviews& sectionParts(const LayoutContent& content, detail::Scratch<LayoutSubviews>& parts) {
+    if (auto header = content.child(ChildRole::header)) parts->push_back(*header);
+    for (const auto& child : content.subviews(Axis::vertical)) parts->push_back(child);
+    if (auto footer = content.child(ChildRole::footer)) parts->push_back(*footer);
+    return *parts;
 }
 } // namespace
 
 Size Section::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    return detail::stackSize({Axis::vertical, alignment::leading.descriptor(), std::nullopt}, sectionParts(content), proposal);
+    detail::Scratch<LayoutSubviews> parts;
+    return detail::stackSize({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content, parts),
+                             proposal);
 }
 void Section::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), std::nullopt}, sectionParts(content), bounds, proposal);
+    detail::Scratch<LayoutSubviews> parts;
+    detail::placeStack({Axis::vertical, alignment::leading.descriptor(), std::nullopt, &content.node()}, sectionParts(content, parts), bounds,
+                       proposal);
 }
 
 } // namespace ui

@@ -1,10 +1,15 @@
 #pragma once
 // A fixed-length list for the scratch data of one layout call: kept inline up to N entries (the
-// common case of a few children), on the heap beyond. Layout calls nest, so each call keeps its own.
+// common case of a few children), beyond that in a list taken from the thread's spare ones. Layout
+// calls nest, so each call keeps its own.
 
 #include <cstddef>
-#include <memory>
+#include <new>
+#include <optional>
 #include <type_traits>
+#include <vector>
+
+#include "ui/ScratchPool.hpp"
 
 namespace ui::detail {
 
@@ -14,9 +19,15 @@ class ScratchList {
 
 public:
     explicit ScratchList(std::size_t size) : size_(size) {
-        if (size > N) heap_ = std::make_unique<T[]>(size);
-        data_ = heap_ ? heap_.get() : inline_;
-        for (std::size_t index = 0; index < size; ++index) data_[index] = T{};
+        if (size > N) {
+            heap_.emplace();
+            (*heap_)->resize(size);
+            data_ = (*heap_)->data();
+            return;
+        }
+        // Only the entries in use are made: the inline room is raw.
+        data_ = reinterpret_cast<T*>(inline_);
+        for (std::size_t index = 0; index < size; ++index) new (data_ + index) T{};
     }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
@@ -31,8 +42,8 @@ public:
 
 private:
     std::size_t size_;
-    T inline_[N];
-    std::unique_ptr<T[]> heap_;
+    alignas(T) unsigned char inline_[sizeof(T) * N];
+    std::optional<Scratch<std::vector<T>>> heap_;
     T* data_;
 };
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <vector>
 
 namespace ui::detail {
 
@@ -20,6 +22,71 @@ struct Sized {
 // Most stacks have a few children; their scratch lists stay on the stack.
 constexpr std::size_t inlineChildren = 12;
 using SizedList = ScratchList<Sized, inlineChildren>;
+
+// Each stack's arrangement for the proposal it was last measured for, in this pass: its parent
+// places it for that proposal next, mostly. Kept per thread, as layout runs on the thread of its
+// host; a slot of an earlier pass is free.
+class Arrangements {
+public:
+    void forget() {
+        ++pass_;
+        used_ = 0;
+        entries_.clear();
+    }
+
+    // The arrangement of `count` children recorded for `owner` and `proposal`, copied into `out`.
+    bool find(const Node* owner, ProposedSize proposal, SizedList& out) const {
+        if (slots_.empty()) return false;
+        const Slot& slot = slots_[indexOf(owner)];
+        if (slot.pass != pass_ || slot.owner != owner || slot.count != out.size() || !(slot.proposal == proposal)) return false;
+        std::copy(entries_.begin() + slot.first, entries_.begin() + slot.first + slot.count, out.begin());
+        return true;
+    }
+
+    void record(const Node* owner, ProposedSize proposal, const SizedList& sized) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        Slot& slot = slots_[indexOf(owner)];
+        if (slot.pass != pass_ || slot.owner != owner) ++used_;
+        const auto first = static_cast<std::uint32_t>(entries_.size());
+        entries_.insert(entries_.end(), sized.begin(), sized.end());
+        slot = {owner, pass_, proposal, first, static_cast<std::uint32_t>(sized.size())};
+    }
+
+private:
+    struct Slot {
+        const Node* owner = nullptr;
+        std::uint64_t pass = 0;
+        ProposedSize proposal;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+
+    // Open addressing: the owner's slot, or the free one where it would go.
+    std::size_t indexOf(const Node* owner) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t index = (reinterpret_cast<std::uintptr_t>(owner) >> 4) * 0x9E3779B97F4A7C15ULL >> 16 & mask;
+        while (slots_[index].pass == pass_ && slots_[index].owner != owner) index = (index + 1) & mask;
+        return index;
+    }
+
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.pass == pass_) slots_[indexOf(slot.owner)] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+    std::vector<Sized> entries_;
+    std::uint64_t pass_ = 1;
+};
+
+Arrangements& arrangements() {
+    thread_local Arrangements kept;
+    return kept;
+}
 
 double along(Axis axis, Size size) { return axis == Axis::horizontal ? size.width : size.height; }
 double across(Axis axis, Size size) { return axis == Axis::horizontal ? size.height : size.width; }
@@ -130,6 +197,8 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
 
 } // namespace
 
+void forgetStackArrangements() { arrangements().forget(); }
+
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
     if (children.empty()) return {};
     SizedList sized(children.size());
@@ -141,6 +210,7 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
         sized[index].guide = guideOf(spec, children[index], sized[index].size);
         lead = std::max(lead, sized[index].guide);
     }
+    if (spec.owner) arrangements().record(spec.owner, proposal, sized);
     double thickness = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
         const double offset = lead - sized[index].guide;
@@ -152,10 +222,11 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal) {
     if (children.empty()) return;
     SizedList sized(children.size());
-    distribute(spec, children, proposal, sized);
+    const bool known = spec.owner && arrangements().find(spec.owner, proposal, sized);
+    if (!known) distribute(spec, children, proposal, sized);
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        sized[index].guide = guideOf(spec, children[index], sized[index].size);
+        if (!known) sized[index].guide = guideOf(spec, children[index], sized[index].size);
         lead = std::max(lead, sized[index].guide);
     }
     const bool horizontal = spec.axis == Axis::horizontal;

@@ -15,6 +15,10 @@
 
 #include "ui/Layout.hpp"
 
+namespace ui {
+class Node;
+}
+
 namespace ui::detail {
 
 inline constexpr double defaultStackSpacing = 8;
@@ -23,7 +27,14 @@ struct StackSpec {
     Axis axis = Axis::vertical;
     const AlignmentDescriptor* crossGuide = nullptr;
     std::optional<double> spacing = {};
+    // The view laid out as a stack: what it measured for a proposal in this layout pass places it
+    // for that proposal without sharing the length out again. None keeps nothing.
+    const Node* owner = nullptr;
 };
+
+// What stacks measured no longer holds: at the start of each layout pass, and whenever layout
+// resolves views or shows others.
+void forgetStackArrangements();
 
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal);
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "ui/LayoutEngine.hpp"
+#include "ui/StackLayout.hpp"
 #include "ui/Containers.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/PointerInput.hpp"
@@ -704,6 +705,8 @@ void ViewHost::resolveDirty() {
 
 void ViewHost::layOut() {
     if (staged_.windowSize) windowSize_ = *std::exchange(staged_.windowSize, std::nullopt);
+    // Views were resolved since the last pass: what stacks measured then no longer holds.
+    detail::forgetStackArrangements();
     resolving_ = true;
     struct Reset {
         bool& flag;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "ui/Modifiers.hpp"
+#include "ui/Node.hpp"
+#include "ui/ScratchPool.hpp"
 
 namespace ui {
 
@@ -13,6 +15,13 @@ constexpr double tolerance = 1e-9;
 
 bool within(double needed, const std::optional<double>& offered) {
     return !offered || !std::isfinite(*offered) || needed <= *offered + tolerance;
+}
+
+// The candidates, each one unit with all its modifiers, in a list that keeps its room.
+void candidatesOf(const LayoutContent& content, LayoutSubviews& out) {
+    for (const auto& child : content.node().children()) {
+        if (child->role() == ChildRole::content) out.push_back(content.descendant(*child));
+    }
 }
 
 } // namespace
@@ -43,13 +52,17 @@ void ViewThatFits::expand(detail::Expansion& expansion) const {
 }
 
 Size ViewThatFits::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
-    const auto shown = content.children();
+    detail::Scratch<LayoutSubviews> candidates;
+    candidatesOf(content, *candidates);
+    const LayoutSubviews& shown = *candidates;
     if (shown.empty()) return {};
     return shown[choice(proposal, shown)].sizeThatFits(proposal);
 }
 
 void ViewThatFits::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
-    const auto shown = content.children();
+    detail::Scratch<LayoutSubviews> candidates;
+    candidatesOf(content, *candidates);
+    const LayoutSubviews& shown = *candidates;
     if (shown.empty()) return;
     const auto chosen = choice(proposal, shown);
     // What goes away disappears before what comes appears.

@@ -391,6 +391,32 @@ TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
     EXPECT_GT(wrapped.height, ideal.height) << "more than one line";
 }
 
+// One text laid out again for each window in turn, its measurements kept from the windows before,
+// takes the size a fresh host of that window gives it; the first window leaves it its ideal size.
+TEST(LayoutText, MeasuredAgainForOtherWindowsTakesWhatAFreshLayoutGives) {
+    struct Case {
+        const char* name;
+        ui::View text;
+    };
+    const Case cases[] = {
+        {"oneLine", ui::Text("Humanize Amount")},
+        {"twoParagraphs", ui::Text("Humanize\nAmount of the swing")},
+        {"oneLineCutAtItsTail", ui::View(ui::Text("Humanize Amount of the swing")).lineLimit(1)},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.text, {ui::infinity, ui::infinity});
+        const double ideal = host.root()->frame().size.width;
+        const ui::Size windows[] = {{ideal + 10, ui::infinity}, {ideal, ui::infinity}, {ideal - 1, ui::infinity}, {40, ui::infinity},
+                                    {ideal + 0.5, ui::infinity}, {ideal + 10, 12},         {40, 12},                {ideal, ui::infinity}};
+        for (const auto& window : windows) {
+            host.setWindowSize(window);
+            ui::ViewHost fresh(c.text, window);
+            EXPECT_EQ(host.root()->frame().size, fresh.root()->frame().size)
+                << c.name << " in a window " << window.width << " by " << window.height;
+        }
+    }
+}
+
 TEST(LayoutText, BesideASpacerTakesItsIdealWidthWhenItFits) {
     const ui::Text line("Detroit Garage");
     const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
@@ -836,6 +862,33 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         KeptLayoutCase{"aTintAboveIt",
                        [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).tint(step ? ui::Color::red() : ui::Color::blue()); },
+                       false},
+        // Its row grows across the stack's axis only: its width and the probe's share hold.
+        KeptLayoutCase{"aSiblingsLengthAcrossTheAxis",
+                       [](int step, ui::View probe) { return pair(ui::Color::red().frame(20, step ? 30 : 10), probe); }, false},
+        KeptLayoutCase{"aNestedFlexibleFramesBound",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Text("swing and shuffle")
+                                           .frame(ui::FlexibleFrame{.maxWidth = step ? 120.0 : 30.0})
+                                           .frame(ui::FlexibleFrame{.minWidth = 50, .maxWidth = ui::infinity}),
+                                       probe);
+                       },
+                       false},
+        // The text takes what it needs first once it has the higher priority: the framed probe is
+        // offered what is left, a length it was not asked for before.
+        KeptLayoutCase{"aPriorityThatChangesWhatIsLeft",
+                       [](int step, ui::View probe) {
+                           return ui::HStack({ui::Text("a long text that wraps at the width it is offered").layoutPriority(step ? 1 : 0),
+                                              probe.frame(ui::FlexibleFrame{.maxWidth = ui::infinity})});
+                       },
+                       false},
+        KeptLayoutCase{"aCustomGuideThatMoves",
+                       [](int step, ui::View probe) {
+                           return ui::VStack(columnGuide, 0,
+                                             {ui::Text("swing").alignmentGuide(columnGuide,
+                                                                               [step](const ui::ViewDimensions& d) { return step ? d.width : 0.0; }),
+                                              probe});
+                       },
                        false},
         KeptLayoutCase{"aModifierOnIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), step ? probe.opacity(0.5) : probe); },
                        true},
