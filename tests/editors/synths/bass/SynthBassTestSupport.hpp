@@ -10,19 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "editors/drummers/AcousticDrummerTestSupport.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace synth_bass_test {
 
 using namespace ZRTonewrightUI;
-using acoustic_test::OrderRecordingDispatcher;
+using editor_test::Calls;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 inline void declareInteger(SampleDatasource& host, const std::string& parameterID, std::int64_t minimum, std::int64_t maximum,
                            std::int64_t value) {
@@ -41,7 +36,7 @@ inline void declareReal(SampleDatasource& host, const std::string& parameterID, 
 // pumps: the sub bass character's pumping flag (none: the key is absent).
 inline void storeSynthBassRegion(SampleDatasource& host, CharacterType kind, std::optional<bool> pumps = std::nullopt) {
     host.setCharacterType(kind);
-    base::AnyValue::Dictionary values{{"SynthCommon.variationPatterns", acoustic_test::variationPatterns(1)}};
+    base::AnyValue::Dictionary values{{"SynthCommon.variationPatterns", editor_test::variationPatterns(1)}};
     if (pumps) values.emplace("SynthSubBass.supportsPumping", *pumps);
     host.setCharacterValues(values);
     declareInteger(host, "SynthCommon.variation", 1, 4, 2);
@@ -64,19 +59,13 @@ inline void storeSynthBassRegion(SampleDatasource& host, CharacterType kind, std
     declareInteger(host, "Slides.pitchBendRange", 0, 24, 12);
 }
 
-struct SynthBassRegion {
-    explicit SynthBassRegion(CharacterType kind = CharacterType::synthStepBass, std::optional<bool> pumps = std::nullopt) {
-        storeSynthBassRegion(*host, kind, pumps);
-    }
-    ~SynthBassRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    SynthBassRegion(const SynthBassRegion&) = delete;
-    SynthBassRegion& operator=(const SynthBassRegion&) = delete;
+inline editor_test::StoreRegion synthBassRegion(CharacterType kind, std::optional<bool> pumps = std::nullopt) {
+    return [kind, pumps](SampleDatasource& host) { storeSynthBassRegion(host, kind, pumps); };
+}
 
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct SynthBassRegion : editor_test::PlayerRegion {
+    explicit SynthBassRegion(CharacterType kind = CharacterType::synthStepBass, std::optional<bool> pumps = std::nullopt)
+        : PlayerRegion(synthBassRegion(kind, pumps)) {}
 };
 
 } // namespace synth_bass_test
