@@ -61,5 +61,6 @@ std::vector<Subject> kitPieceSubjects();
 std::vector<Subject> padPlayerSubjects();
 std::vector<Subject> modulatedPadSubjects();
 std::vector<Subject> synthBassSubjects();
+std::vector<Subject> synthBassDetailsSubjects();
 
 } // namespace preview

@@ -55,6 +55,7 @@ const std::vector<Subject>& subjects() {
                  padPlayerSubjects,
                  modulatedPadSubjects,
                  synthBassSubjects,
+                 synthBassDetailsSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "controls/ControlsTesting.hpp"
+#include "controls/knobs/AccessibilityKnob.hpp"
+#include "controls/menus/TWMoreMenuView.hpp"
+#include "controls/popover/TWPopoverFormView.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
+#include "editors/synths/bass/SynthBassDetailsTestSupport.hpp"
+#include "editors/synths/bass/TWSynthStepBassEditorViewFactoryDetails.hpp"
+#include "editors/synths/bass/TWSynthSubBassEditorViewFactoryDetails.hpp"
+#include "ui/testing/Inspector.hpp"
+#include "vistaform/Scrubber.hpp"
+
+namespace {
+
+using namespace synth_bass_test;
+using editor_test::maxX;
+using editor_test::maxY;
+using editor_test::minX;
+using editor_test::minY;
+namespace t = ui::testing;
+
+enum class Face { step, sub, pump };
+
+const char* name(Face face) { return face == Face::step ? "step bass" : face == Face::sub ? "sub bass" : "pump bass"; }
+
+std::optional<base::AnyValue> pumpingFlag(Face face) {
+    if (face == Face::step) return std::nullopt;
+    return base::AnyValue(face == Face::pump);
+}
+
+// The details factories of one face, and its page in a window of the given size.
+struct Page {
+    explicit Page(Face face, ui::Size size = {1100, 320})
+        : e(face == Face::step ? stepBass : subBass, pumpingFlag(face)), size(size) {
+        const ui::View page = face == Face::step
+                                  ? TWSynthStepBassEditorViewFactoryDetails{e.details, e.moreMenu, e.commonViewFactory()}.makeView()
+                                  : TWSynthSubBassEditorViewFactoryDetails{e.details, e.commonViewFactory(), e.moreMenu, e.configuration}.makeView();
+        window = std::make_unique<ui::ViewHost>(
+            controls_testing::underSizeClasses(page, TWHorizontalSizeClass(size.width), TWVerticalSizeClass(size.height)), size);
+        window->update();
+    }
+    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    ui::NodePtr byHelp(std::string_view help) const { return t::findByHelpIdentifier(window->root(), help); }
+    // Opens the more button's popover; false when the page has none.
+    bool openMoreMenu() {
+        const auto more = t::findByType<TWPopoverMoreMenuView>(*window);
+        if (!more || !t::tap(*window, t::findByType<ui::Button>(more))) return false;
+        window->update();
+        return true;
+    }
+
+    BassDetailsHost e;
+    ui::Size size;
+    std::unique_ptr<ui::ViewHost> window;
+};
+
+bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
+    const auto menu = t::findByType<ui::Menu>(node);
+    if (!menu || !t::openMenu(window, menu)) return false;
+    const auto entries = t::menuEntries(window, menu);
+    return entry < entries.size() && t::toggle(window, entries[entry]);
+}
+
+Calls edit(const std::string& parameter, const std::string& value) {
+    return Calls{"startEditing", "setValue(" + parameter + ", " + value + ")", "endEditing"};
+}
+
+using Use = std::function<bool(Page&, const ui::NodePtr&)>;
+bool up(Page& p, const ui::NodePtr& node) { return t::increment(*p.window, node); }
+bool turn(Page& p, const ui::NodePtr& node) { return t::increment(*p.window, t::findByType<AccessibilityKnob>(node)); }
+Use pick(std::size_t entry) {
+    return [entry](Page& p, const ui::NodePtr& node) { return pickEntry(*p.window, node, entry); };
+}
+
+struct ControlCase {
+    const char* identifier;
+    const char* help;
+    std::optional<std::string> value;
+    Use use;
+    Calls calls;
+};
+
+// The controls every face shows, with the host's values of BassDetailsHost.
+std::vector<ControlCase> sharedControls(const std::string& restartLabel, std::size_t restartPick, const char* restartWritten) {
+    return {
+        {"Rhythm", "BDE_153_Rhythm", "3", up, edit("SynthBassCommon.rVar", "4")},
+        {"Octave", "BDE_154_Octave", "5", up, edit("SynthBassCommon.oVar", "6")},
+        {"Melody", "BDE_155_Melody", "1", up, edit("SynthBassCommon.mVar", "2")},
+        {"Restart", "BDE_156_Restart", restartLabel, pick(restartPick), {restartWritten}},
+        {"speed", "BDE_043_SpeedPopupMenu", std::nullopt, pick(0), {"setValue(Common.halfTimeDoubleTime, 1)"}},
+        {"feelKnob", "BDE_94_FeelKnob", std::nullopt, turn, edit("SynthBassCommon.pushPull", "30")},
+        {"humanize", "BDE_96_HumanizeKnob", std::nullopt, turn, edit("SynthBassCommon.humanize", "40")},
+    };
+}
+
+void checkControls(Face face, const std::vector<ControlCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(name(face)) + ": " + c.identifier);
+        Page p(face);
+        const auto node = p.byHelp(c.help);
+        ASSERT_TRUE(node) << t::dumpTree(*p.window);
+        EXPECT_TRUE(t::findByIdentifier(node, c.identifier)) << "the control of that help carries the identifier";
+        if (c.value) {
+            EXPECT_EQ(t::identifierParameter(node, "value"), c.value);
+        }
+        ASSERT_TRUE(c.use(p, node));
+        EXPECT_EQ(p.e.host->calls(), c.calls);
+    }
+}
+
+TEST(TWSynthStepBassEditorViewFactoryDetails, EveryControlShowsTheHostsValueAndWritesItsParameter) {
+    auto cases = sharedControls("4 Bars", 5, "setValue(SynthBassCommon.restart, 7)");
+    const ControlCase own[] = {
+        {"Velocity", "BDE_158_VelocityAccent", "25.0", turn, edit("SynthStepBass.accentToVelocity", "35")},
+        {"noteLength", "BDE_159_NoteLength", "50.0", turn, edit("SynthStepBass.accentToNoteLength", "60")},
+        {"midiCC", "BDE_160_MIDIcc", "75.0", turn, edit("SynthStepBass.accentToMidiCC", "85")},
+        {"Transpose", "BDE_164_ChordResponse", "1st In Chord", pick(4), {"setValue(SynthStepBass.transposeMode, 5)"}},
+    };
+    cases.insert(cases.end(), std::begin(own), std::end(own));
+    checkControls(Face::step, cases);
+}
+
+TEST(TWSynthSubBassEditorViewFactoryDetails, EveryControlOfBothFacesShowsTheHostsValueAndWritesItsParameter) {
+    auto sub = sharedControls("4 Bars", 1, "setValue(SynthBassCommon.restart, 2)");
+    auto pump = sub;
+    sub.push_back({"repeat", "BDE_151_Repeats", "20.0", turn, edit("SynthSubBass.repeats", "30")});
+    sub.push_back({"triplets", "BDE_152_Triplets", "40.0", turn, edit("SynthSubBass.triplets", "50")});
+    pump.push_back({"pumpAmount", "BDE_157_PumpAmount", "60.0", turn, edit("SynthSubBass.pumpAmount", "70")});
+    pump.push_back({"pumpShape", "BDE_158_PumpShape", "80.0", turn, edit("SynthSubBass.pumpShape", "90")});
+    checkControls(Face::sub, sub);
+    checkControls(Face::pump, pump);
+}
+
+TEST(TWSynthBassDetailsPages, EachFaceShowsItsHeadlinesAndOnlyItsOwnKnobs) {
+    struct Case {
+        Face face;
+        std::optional<std::string> topHeadline;
+        std::vector<std::string> shown;
+        std::vector<std::string> notShown;
+    };
+    const std::vector<std::string> stepKnobs{"Velocity", "noteLength", "midiCC"}, subKnobs{"repeat", "triplets"},
+        pumpKnobs{"pumpAmount", "pumpShape"};
+    const auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        {Face::step, "Accents", join(stepKnobs, {"Transpose"}), join(subKnobs, pumpKnobs)},
+        {Face::sub, std::nullopt, subKnobs, join(join(stepKnobs, pumpKnobs), {"Transpose"})},
+        {Face::pump, "Pumping", pumpKnobs, join(join(stepKnobs, subKnobs), {"Transpose"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(name(c.face));
+        Page p(c.face);
+        for (const auto& identifier : c.shown) EXPECT_TRUE(p.byIdentifier(identifier)) << identifier;
+        for (const auto& identifier : c.notShown) EXPECT_FALSE(p.byIdentifier(identifier)) << identifier;
+        const auto middle = t::findByText(*p.window, "Phrase Variation");
+        ASSERT_TRUE(middle);
+        EXPECT_LE(maxY(middle), minY(p.byIdentifier("Rhythm"))) << "the middle headline above the scrubbers";
+        for (const char* headline : {"Accents", "Pumping"}) {
+            const auto found = t::findByText(*p.window, headline);
+            EXPECT_EQ(static_cast<bool>(found), c.topHeadline == headline) << headline;
+            if (found) {
+                EXPECT_LE(maxY(found), minY(p.byIdentifier(c.shown.front()))) << "the top headline above the knobs";
+            }
+        }
+    }
+}
+
+TEST(TWSynthBassDetailsPages, TheMoreButtonOpensTheKindsSettingsWithItsIdentifiersOnTheContent) {
+    struct Case {
+        Face face;
+        bool hasMoreButton;
+        const char* title;
+        const char* offsetTitle;
+        std::optional<std::string> help;
+        std::string target;
+        std::string offset;
+    };
+    const Case cases[] = {
+        {Face::step, true, "Accent Settings", "Offset", "BDE_161_MoreButton", stepBass.moreMenuTarget, stepBass.moreMenuOffset},
+        {Face::pump, true, "Pumping Settings", "Shift Start", std::nullopt, subBass.moreMenuTarget, subBass.moreMenuOffset},
+        {Face::sub, false, "", "", std::nullopt, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(name(c.face));
+        Page p(c.face);
+        EXPECT_FALSE(p.byIdentifier("moreMenu")) << "nothing carries the identifier while the popover is closed";
+        ASSERT_EQ(p.openMoreMenu(), c.hasMoreButton);
+        if (!c.hasMoreButton) {
+            EXPECT_FALSE(t::findByText(*p.window, "Pumping Settings"));
+            continue;
+        }
+        const auto content = p.byIdentifier("moreMenu");
+        ASSERT_TRUE(content) << t::dumpTree(*p.window);
+        EXPECT_EQ(t::helpIdentifier(content), c.help);
+        const auto form = t::findByType<TWPopoverFormView>(content);
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->as<TWPopoverFormView>()->navigationTitle, c.title);
+        EXPECT_TRUE(t::findByText(content, "CC Target"));
+        EXPECT_TRUE(t::findByText(content, c.offsetTitle));
+        // The popover's rows write the kind's own parameters.
+        const auto menu = t::findByHelpIdentifier(content, "BDE_162_CCTarget");
+        ASSERT_TRUE(menu && t::pick(*p.window, menu, ui::AnyEquatable(std::int64_t{64})));
+        const auto offset = t::findByType<ZRVistaformControls::Scrubber<std::int64_t>>(t::findByHelpIdentifier(content, "BDE_163_Offset"));
+        ASSERT_TRUE(offset && t::increment(*p.window, offset));
+        EXPECT_EQ(p.e.host->calls(), (Calls{"setValue(" + c.target + ", 64)", "startEditing", "setValue(" + c.offset + ", 6)", "endEditing"}));
+    }
+}
+
+TEST(TWSynthBassDetailsPages, TheValuesNamedAreThoseOfTheBuildAndARebuildReadsTheHostsNewOnes) {
+    Page p(Face::step);
+    p.e.host->change(id(TWParameterIDs::SynthStepBass::accentToVelocity), 100.0);
+    p.e.host->change(id(TWParameterIDs::SynthBassCommon::restart), std::int64_t{7});
+    p.window->update();
+    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "25.0");
+    const auto rebuilt = TWSynthStepBassEditorViewFactoryDetails{p.e.details, p.e.moreMenu, p.e.commonViewFactory()}.makeView();
+    ui::ViewHost window(controls_testing::underSizeClasses(rebuilt, TWHorizontalSizeClass::xlarge, TWVerticalSizeClass::regular), p.size);
+    EXPECT_EQ(t::identifierParameter(t::findByHelpIdentifier(window.root(), "BDE_158_VelocityAccent"), "value"), "100.0");
+    EXPECT_EQ(t::identifierParameter(t::findByHelpIdentifier(window.root(), "BDE_156_Restart"), "value"), "1/4");
+}
+
+} // namespace
+
+namespace {
+
+double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
+
+struct PageSize {
+    const char* name;
+    ui::Size size;
+    bool sideBySide;
+};
+const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 540}, false}, {"medium", {700, 540}, false}};
+
+TEST(TWSynthBassDetailsPages, KnobsAboveScrubbersBesideOrAboveTheSidePanelAtEachSize) {
+    struct FaceCase {
+        Face face;
+        std::vector<const char*> knobs;
+        std::vector<const char*> menus;  // in the order the stacked panel shows them
+    };
+    const FaceCase faces[] = {
+        {Face::step, {"Velocity", "noteLength", "midiCC"}, {"Restart", "Transpose", "speed"}},
+        {Face::sub, {"repeat", "triplets"}, {"Restart", "speed"}},
+        {Face::pump, {"pumpAmount", "pumpShape"}, {"Restart", "speed"}},
+    };
+    for (const auto& f : faces) {
+        for (const auto& s : pageSizes) {
+            SCOPED_TRACE(std::string(name(f.face)) + " at " + s.name);
+            Page p(f.face, s.size);
+            std::vector<ui::NodePtr> knobs, menus, scrubbers;
+            for (const char* id : f.knobs) knobs.push_back(p.byIdentifier(id));
+            for (const char* id : f.menus) menus.push_back(p.byIdentifier(id));
+            for (const char* id : {"Rhythm", "Octave", "Melody"}) scrubbers.push_back(p.byIdentifier(id));
+            const auto feel = p.byIdentifier("feelKnob"), humanize = p.byIdentifier("humanize");
+            for (const auto& n : {knobs, menus, scrubbers}) ASSERT_TRUE(std::all_of(n.begin(), n.end(), [](const auto& x) { return x != nullptr; }));
+            ASSERT_TRUE(feel && humanize);
+            for (const auto& row : {knobs, scrubbers}) {
+                for (std::size_t i = 1; i < row.size(); ++i) {
+                    EXPECT_LT(maxX(row[i - 1]), minX(row[i])) << "left to right";
+                    EXPECT_NEAR(minY(row[i - 1]), minY(row[i]), 0.5) << "one row";
+                }
+            }
+            EXPECT_LE(maxY(knobs.front()), minY(scrubbers.front())) << "the knobs above the phrase variation";
+            if (s.sideBySide) {
+                EXPECT_LE(maxX(scrubbers.back()), minX(menus.front())) << "the panel beside the main editor";
+                for (std::size_t i = 1; i < menus.size(); ++i) {
+                    EXPECT_LE(maxY(menus[i - 1]), minY(menus[i])) << "the menus in one column";
+                    EXPECT_NEAR(midX(menus[i - 1]), midX(menus[i]), 1);
+                }
+                EXPECT_LE(maxY(feel), minY(humanize));
+                EXPECT_LE(maxX(menus.front()), minX(feel)) << "the knobs in the right column";
+                EXPECT_LE(maxY(humanize), s.size.height);
+            } else {
+                EXPECT_LE(maxY(scrubbers.front()), minY(feel)) << "the panel below the main editor";
+                EXPECT_LT(maxX(feel), minX(humanize));
+                EXPECT_NEAR(minY(feel), minY(humanize), 0.5) << "the knobs in one row";
+                for (std::size_t i = 0; i < menus.size(); ++i) {
+                    EXPECT_LE(maxY(feel), minY(menus[i])) << "the menus under the knobs";
+                    EXPECT_NEAR(minY(menus[i]), minY(menus.front()), 0.5) << "the menus in one row";
+                    if (i > 0) {
+                        EXPECT_LE(maxX(menus[i - 1]), minX(menus[i])) << "side by side, not overlapping";
+                    }
+                }
+                EXPECT_GE(minX(menus.front()), 0);
+                EXPECT_LE(maxX(menus.back()), s.size.width);
+            }
+        }
+    }
+}
+
+TEST(TWSynthStepBassEditorViewFactoryDetails, TheSpeedMenuKeepsTwelvePointsAboveTheFootOfItsColumn) {
+    // The humanize knob ends the other column at the same foot; the other gaps share what is left.
+    for (const ui::Size size : {ui::Size{1100, 320}, ui::Size{1100, 480}}) {
+        SCOPED_TRACE(size.height);
+        Page p(Face::step, size);
+        const auto speed = p.byIdentifier("speed"), humanize = p.byIdentifier("humanize");
+        ASSERT_TRUE(speed && humanize);
+        EXPECT_NEAR(maxY(humanize) - maxY(speed), 12, 0.5);
+        EXPECT_LT(maxY(p.byIdentifier("Restart")), minY(p.byIdentifier("Transpose")));
+    }
+}
+
+} // namespace
