@@ -5,7 +5,7 @@
 #include "controls/menus/TWMoreMenuView.hpp"
 #include "controls/popover/TWPopoverFormView.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
-#include "editors/synths/bass/SynthBassDetailsTestSupport.hpp"
+#include "editors/synths/bass/SynthBassDetailsControlCases.hpp"
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactoryDetails.hpp"
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactoryDetails.hpp"
 #include "vistaform/Scrubber.hpp"
@@ -14,17 +14,6 @@ namespace {
 
 using namespace synth_bass_details_test;
 namespace t = ui::testing;
-
-enum class Face { step, sub, pump };
-
-const char* name(Face face) { return face == Face::step ? "step bass" : face == Face::sub ? "sub bass" : "pump bass"; }
-
-const BassKind& kind(Face face) { return face == Face::step ? stepBass : subBass; }
-
-std::optional<base::AnyValue> pumpingFlag(Face face) {
-    if (face == Face::step) return std::nullopt;
-    return base::AnyValue(face == Face::pump);
-}
 
 // The details page of one face over its factories, in a window of the given size.
 struct Page : EditorPages, BassDetailsFactories {
@@ -42,65 +31,14 @@ struct Page : EditorPages, BassDetailsFactories {
     }
 };
 
-using Use = std::function<bool(EditorPages&, const ui::NodePtr&)>;
-
-struct ControlCase {
-    const char* identifier;
-    const char* help;
-    std::optional<std::string> value;
-    Use use;
-    Calls calls;
-};
-
-// The controls every face shows, with the host's values of BassDetailsHost.
-std::vector<ControlCase> sharedControls(const std::string& restartLabel, std::size_t restartPick, const char* restartWritten) {
-    return {
-        {"Rhythm", "BDE_153_Rhythm", "3", up, edit("SynthBassCommon.rVar", "4")},
-        {"Octave", "BDE_154_Octave", "5", up, edit("SynthBassCommon.oVar", "6")},
-        {"Melody", "BDE_155_Melody", "1", up, edit("SynthBassCommon.mVar", "2")},
-        {"Restart", "BDE_156_Restart", restartLabel, pick(restartPick), {restartWritten}},
-        {"speed", "BDE_043_SpeedPopupMenu", std::nullopt, pick(0), {"setValue(Common.halfTimeDoubleTime, 1)"}},
-        {"feelKnob", "BDE_94_FeelKnob", std::nullopt, turn, edit("SynthBassCommon.pushPull", "30")},
-        {"humanize", "BDE_96_HumanizeKnob", std::nullopt, turn, edit("SynthBassCommon.humanize", "40")},
-    };
-}
-
-void checkControls(Face face, const std::vector<ControlCase>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(name(face)) + ": " + c.identifier);
-        Page p(face);
-        const auto node = p.byHelp(c.help);
-        ASSERT_TRUE(node) << t::dumpTree(*p.window);
-        EXPECT_TRUE(t::findByIdentifier(node, c.identifier)) << "the control of that help carries the identifier";
-        if (c.value) {
-            EXPECT_EQ(t::identifierParameter(node, "value"), c.value);
+TEST(TWSynthBassDetailsPages, EveryControlOfEachFaceShowsTheHostsValueAndWritesItsParameter) {
+    for (const Face face : {Face::step, Face::sub, Face::pump}) {
+        for (const auto& c : controlsOf(face)) {
+            SCOPED_TRACE(std::string(name(face)) + ": " + c.identifier);
+            Page p(face);
+            checkControl(p, c);
         }
-        ASSERT_TRUE(c.use(p, node));
-        EXPECT_EQ(p.host->calls(), c.calls);
     }
-}
-
-TEST(TWSynthStepBassEditorViewFactoryDetails, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    auto cases = sharedControls("4 Bars", 5, "setValue(SynthBassCommon.restart, 7)");
-    const ControlCase own[] = {
-        {"Velocity", "BDE_158_VelocityAccent", "25.0", turn, edit("SynthStepBass.accentToVelocity", "35")},
-        {"noteLength", "BDE_159_NoteLength", "50.0", turn, edit("SynthStepBass.accentToNoteLength", "60")},
-        {"midiCC", "BDE_160_MIDIcc", "75.0", turn, edit("SynthStepBass.accentToMidiCC", "85")},
-        {"Transpose", "BDE_164_ChordResponse", "1st In Chord", pick(4), {"setValue(SynthStepBass.transposeMode, 5)"}},
-    };
-    cases.insert(cases.end(), std::begin(own), std::end(own));
-    checkControls(Face::step, cases);
-}
-
-TEST(TWSynthSubBassEditorViewFactoryDetails, EveryControlOfBothFacesShowsTheHostsValueAndWritesItsParameter) {
-    auto sub = sharedControls("4 Bars", 1, "setValue(SynthBassCommon.restart, 2)");
-    auto pump = sub;
-    sub.push_back({"repeat", "BDE_151_Repeats", "20.0", turn, edit("SynthSubBass.repeats", "30")});
-    sub.push_back({"triplets", "BDE_152_Triplets", "40.0", turn, edit("SynthSubBass.triplets", "50")});
-    pump.push_back({"pumpAmount", "BDE_157_PumpAmount", "60.0", turn, edit("SynthSubBass.pumpAmount", "70")});
-    pump.push_back({"pumpShape", "BDE_158_PumpShape", "80.0", turn, edit("SynthSubBass.pumpShape", "90")});
-    checkControls(Face::sub, sub);
-    checkControls(Face::pump, pump);
 }
 
 TEST(TWSynthBassDetailsPages, EachFaceShowsItsHeadlinesAndOnlyItsOwnKnobs) {
