@@ -2,48 +2,26 @@
 
 #include <functional>
 
-#include "controls/ControlsTesting.hpp"
-#include "controls/knobs/AccessibilityKnob.hpp"
 #include "controls/menus/TWMoreMenuView.hpp"
 #include "controls/popover/TWPopoverFormView.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
-#include "editors/synths/bass/SynthBassDetailsTestSupport.hpp"
+#include "editors/synths/bass/SynthBassDetailsControlCases.hpp"
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactoryDetails.hpp"
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactoryDetails.hpp"
-#include "ui/testing/Inspector.hpp"
 #include "vistaform/Scrubber.hpp"
 
 namespace {
 
-using namespace synth_bass_test;
-using editor_test::maxX;
-using editor_test::maxY;
-using editor_test::minX;
-using editor_test::minY;
+using namespace synth_bass_details_test;
 namespace t = ui::testing;
 
-enum class Face { step, sub, pump };
-
-const char* name(Face face) { return face == Face::step ? "step bass" : face == Face::sub ? "sub bass" : "pump bass"; }
-
-std::optional<base::AnyValue> pumpingFlag(Face face) {
-    if (face == Face::step) return std::nullopt;
-    return base::AnyValue(face == Face::pump);
-}
-
-// The details factories of one face, and its page in a window of the given size.
-struct Page {
+// The details page of one face over its factories, in a window of the given size.
+struct Page : EditorPages, BassDetailsFactories {
     explicit Page(Face face, ui::Size size = {1100, 320})
-        : e(face == Face::step ? stepBass : subBass, pumpingFlag(face)), size(size) {
-        const ui::View page = face == Face::step
-                                  ? TWSynthStepBassEditorViewFactoryDetails{e.details, e.moreMenu, e.commonViewFactory()}.makeView()
-                                  : TWSynthSubBassEditorViewFactoryDetails{e.details, e.commonViewFactory(), e.moreMenu, e.configuration}.makeView();
-        window = std::make_unique<ui::ViewHost>(
-            controls_testing::underSizeClasses(page, TWHorizontalSizeClass(size.width), TWVerticalSizeClass(size.height)), size);
-        window->update();
+        : EditorPages(storeBassDetails(kind(face), pumpingFlag(face)), size), BassDetailsFactories(*this, kind(face)) {
+        show(face == Face::step ? TWSynthStepBassEditorViewFactoryDetails{details, moreMenu, commonViewFactory()}.makeView()
+                                : TWSynthSubBassEditorViewFactoryDetails{details, commonViewFactory(), moreMenu, configuration}.makeView());
     }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view help) const { return t::findByHelpIdentifier(window->root(), help); }
     // Opens the more button's popover; false when the page has none.
     bool openMoreMenu() {
         const auto more = t::findByType<TWPopoverMoreMenuView>(*window);
@@ -51,87 +29,16 @@ struct Page {
         window->update();
         return true;
     }
-
-    BassDetailsHost e;
-    ui::Size size;
-    std::unique_ptr<ui::ViewHost> window;
 };
 
-bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu || !t::openMenu(window, menu)) return false;
-    const auto entries = t::menuEntries(window, menu);
-    return entry < entries.size() && t::toggle(window, entries[entry]);
-}
-
-Calls edit(const std::string& parameter, const std::string& value) {
-    return Calls{"startEditing", "setValue(" + parameter + ", " + value + ")", "endEditing"};
-}
-
-using Use = std::function<bool(Page&, const ui::NodePtr&)>;
-bool up(Page& p, const ui::NodePtr& node) { return t::increment(*p.window, node); }
-bool turn(Page& p, const ui::NodePtr& node) { return t::increment(*p.window, t::findByType<AccessibilityKnob>(node)); }
-Use pick(std::size_t entry) {
-    return [entry](Page& p, const ui::NodePtr& node) { return pickEntry(*p.window, node, entry); };
-}
-
-struct ControlCase {
-    const char* identifier;
-    const char* help;
-    std::optional<std::string> value;
-    Use use;
-    Calls calls;
-};
-
-// The controls every face shows, with the host's values of BassDetailsHost.
-std::vector<ControlCase> sharedControls(const std::string& restartLabel, std::size_t restartPick, const char* restartWritten) {
-    return {
-        {"Rhythm", "BDE_153_Rhythm", "3", up, edit("SynthBassCommon.rVar", "4")},
-        {"Octave", "BDE_154_Octave", "5", up, edit("SynthBassCommon.oVar", "6")},
-        {"Melody", "BDE_155_Melody", "1", up, edit("SynthBassCommon.mVar", "2")},
-        {"Restart", "BDE_156_Restart", restartLabel, pick(restartPick), {restartWritten}},
-        {"speed", "BDE_043_SpeedPopupMenu", std::nullopt, pick(0), {"setValue(Common.halfTimeDoubleTime, 1)"}},
-        {"feelKnob", "BDE_94_FeelKnob", std::nullopt, turn, edit("SynthBassCommon.pushPull", "30")},
-        {"humanize", "BDE_96_HumanizeKnob", std::nullopt, turn, edit("SynthBassCommon.humanize", "40")},
-    };
-}
-
-void checkControls(Face face, const std::vector<ControlCase>& cases) {
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(name(face)) + ": " + c.identifier);
-        Page p(face);
-        const auto node = p.byHelp(c.help);
-        ASSERT_TRUE(node) << t::dumpTree(*p.window);
-        EXPECT_TRUE(t::findByIdentifier(node, c.identifier)) << "the control of that help carries the identifier";
-        if (c.value) {
-            EXPECT_EQ(t::identifierParameter(node, "value"), c.value);
+TEST(TWSynthBassDetailsPages, EveryControlOfEachFaceShowsTheHostsValueAndWritesItsParameter) {
+    for (const Face face : {Face::step, Face::sub, Face::pump}) {
+        for (const auto& c : controlsOf(face)) {
+            SCOPED_TRACE(std::string(name(face)) + ": " + c.identifier);
+            Page p(face);
+            checkControl(p, c);
         }
-        ASSERT_TRUE(c.use(p, node));
-        EXPECT_EQ(p.e.host->calls(), c.calls);
     }
-}
-
-TEST(TWSynthStepBassEditorViewFactoryDetails, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    auto cases = sharedControls("4 Bars", 5, "setValue(SynthBassCommon.restart, 7)");
-    const ControlCase own[] = {
-        {"Velocity", "BDE_158_VelocityAccent", "25.0", turn, edit("SynthStepBass.accentToVelocity", "35")},
-        {"noteLength", "BDE_159_NoteLength", "50.0", turn, edit("SynthStepBass.accentToNoteLength", "60")},
-        {"midiCC", "BDE_160_MIDIcc", "75.0", turn, edit("SynthStepBass.accentToMidiCC", "85")},
-        {"Transpose", "BDE_164_ChordResponse", "1st In Chord", pick(4), {"setValue(SynthStepBass.transposeMode, 5)"}},
-    };
-    cases.insert(cases.end(), std::begin(own), std::end(own));
-    checkControls(Face::step, cases);
-}
-
-TEST(TWSynthSubBassEditorViewFactoryDetails, EveryControlOfBothFacesShowsTheHostsValueAndWritesItsParameter) {
-    auto sub = sharedControls("4 Bars", 1, "setValue(SynthBassCommon.restart, 2)");
-    auto pump = sub;
-    sub.push_back({"repeat", "BDE_151_Repeats", "20.0", turn, edit("SynthSubBass.repeats", "30")});
-    sub.push_back({"triplets", "BDE_152_Triplets", "40.0", turn, edit("SynthSubBass.triplets", "50")});
-    pump.push_back({"pumpAmount", "BDE_157_PumpAmount", "60.0", turn, edit("SynthSubBass.pumpAmount", "70")});
-    pump.push_back({"pumpShape", "BDE_158_PumpShape", "80.0", turn, edit("SynthSubBass.pumpShape", "90")});
-    checkControls(Face::sub, sub);
-    checkControls(Face::pump, pump);
 }
 
 TEST(TWSynthBassDetailsPages, EachFaceShowsItsHeadlinesAndOnlyItsOwnKnobs) {
@@ -207,34 +114,28 @@ TEST(TWSynthBassDetailsPages, TheMoreButtonOpensTheKindsSettingsWithItsIdentifie
         ASSERT_TRUE(menu && t::pick(*p.window, menu, ui::AnyEquatable(std::int64_t{64})));
         const auto offset = t::findByType<ZRVistaformControls::Scrubber<std::int64_t>>(t::findByHelpIdentifier(content, "BDE_163_Offset"));
         ASSERT_TRUE(offset && t::increment(*p.window, offset));
-        EXPECT_EQ(p.e.host->calls(), (Calls{"setValue(" + c.target + ", 64)", "startEditing", "setValue(" + c.offset + ", 6)", "endEditing"}));
+        EXPECT_EQ(p.host->calls(), (Calls{"setValue(" + c.target + ", 64)", "startEditing", "setValue(" + c.offset + ", 6)", "endEditing"}));
     }
 }
 
 TEST(TWSynthBassDetailsPages, TheValuesNamedAreThoseOfTheBuildAndARebuildReadsTheHostsNewOnes) {
     Page p(Face::step);
-    p.e.host->change(id(TWParameterIDs::SynthStepBass::accentToVelocity), 100.0);
-    p.e.host->change(id(TWParameterIDs::SynthBassCommon::restart), std::int64_t{7});
+    p.host->change(id(TWParameterIDs::SynthStepBass::accentToVelocity), 100.0);
+    p.host->change(id(TWParameterIDs::SynthBassCommon::restart), std::int64_t{7});
     p.window->update();
     EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "25.0");
-    const auto rebuilt = TWSynthStepBassEditorViewFactoryDetails{p.e.details, p.e.moreMenu, p.e.commonViewFactory()}.makeView();
-    ui::ViewHost window(controls_testing::underSizeClasses(rebuilt, TWHorizontalSizeClass::xlarge, TWVerticalSizeClass::regular), p.size);
-    EXPECT_EQ(t::identifierParameter(t::findByHelpIdentifier(window.root(), "BDE_158_VelocityAccent"), "value"), "100.0");
-    EXPECT_EQ(t::identifierParameter(t::findByHelpIdentifier(window.root(), "BDE_156_Restart"), "value"), "1/4");
+    const auto rebuilt = TWSynthStepBassEditorViewFactoryDetails{p.details, p.moreMenu, p.commonViewFactory()}.makeView();
+    p.show(rebuilt);
+    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "100.0");
+    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_156_Restart"), "value"), "1/4");
 }
 
 } // namespace
 
 namespace {
 
-double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
-
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 540}, false}, {"medium", {700, 540}, false}};
+// Stacked, the page needs the height of both halves to show whole.
+const PageSize detailsPageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 540}, false}, {"medium", {700, 540}, false}};
 
 TEST(TWSynthBassDetailsPages, KnobsAboveScrubbersBesideOrAboveTheSidePanelAtEachSize) {
     struct FaceCase {
@@ -248,7 +149,7 @@ TEST(TWSynthBassDetailsPages, KnobsAboveScrubbersBesideOrAboveTheSidePanelAtEach
         {Face::pump, {"pumpAmount", "pumpShape"}, {"Restart", "speed"}},
     };
     for (const auto& f : faces) {
-        for (const auto& s : pageSizes) {
+        for (const auto& s : detailsPageSizes) {
             SCOPED_TRACE(std::string(name(f.face)) + " at " + s.name);
             Page p(f.face, s.size);
             std::vector<ui::NodePtr> knobs, menus, scrubbers;

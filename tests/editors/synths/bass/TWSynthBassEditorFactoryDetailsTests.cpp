@@ -4,34 +4,23 @@
 
 #include <functional>
 
+#include "editors/EditorPagesTestSupport.hpp"
 #include "editors/synths/bass/SynthBassDetailsTestSupport.hpp"
 
 namespace {
 
-using namespace synth_bass_test;
+using namespace synth_bass_details_test;
 using Details = TWSynthBassEditorFactoryDetails;
-using Labels = std::vector<std::string>;
 
-Labels labels(const TWMenuPickerViewModel& menu) {
-    Labels made;
-    for (const auto& item : menu.items.get()) made.push_back(item.label);
-    return made;
-}
-
-template <class T>
-void drag(const TWGenericSliderViewModel<T>& viewModel, T to) {
-    using Action = typename TWGenericSliderViewModel<T>::SliderAction;
-    viewModel.sliderAction(Action::startEditing());
-    viewModel.sliderAction(Action::setValue(to));
-    viewModel.sliderAction(Action::endEditing());
-}
+// A region without the details parameters.
+const StoreRegion nothing = [](SampleDatasource&) {};
 
 TEST(TWSynthBassEditorFactoryDetails, RegistersAllTwelveInteractorsInTheirOrderForBothKinds) {
     for (const auto* kind : {&stepBass, &subBass}) {
         SCOPED_TRACE(kind->name);
-        HostedSynth e;
-        const auto d = Details::make(e.host, e.dispatcher, e.formatter, kind->provider());
-        const std::vector<const TWMessageReceiver*> expected{
+        PlayerRegion e(nothing);
+        const auto d = Details::make(e.host, e.dispatcher, e.factoryFactory->accessibilityFormatter(), kind->provider());
+        const Receivers expected{
             d->rhythmScrubberInteractor().get(),     d->octaveScrubberInteractor().get(),   d->melodyScrubberInteractor().get(),
             d->restartPickerInteractor().get(),      d->transposePickerInteractor().get(),  d->accentToNoteLengthInteractor().get(),
             d->accentToVelocityInteractor().get(),   d->accentToMidiCCInteractor().get(),   d->tripletsKnobInteractor().get(),
@@ -130,8 +119,8 @@ TEST(TWSynthBassEditorFactoryDetails, ThePhraseLengthItemsAreGoneWithTheFactory)
 }
 
 TEST(TWSynthBassEditorFactoryDetails, AMissingChordResponseLeavesItsMenuWithoutASelection) {
-    HostedSynth e;
-    const auto d = Details::make(e.host, e.dispatcher, e.formatter, RestartPickerItemsProvider::subBass());
+    PlayerRegion e(nothing);
+    const auto d = Details::make(e.host, e.dispatcher, e.factoryFactory->accessibilityFormatter(), RestartPickerItemsProvider::subBass());
     e.refresh();
     EXPECT_EQ(labels(*d->transposePickerViewModel()).size(), 5U);
     EXPECT_EQ(d->transposePickerViewModel()->selectedIndex.get(), std::nullopt);
@@ -144,9 +133,6 @@ TEST(TWSynthBassEditorFactoryDetails, EveryMenuAndSliderWritesItsOwnParameter) {
         const char* name;
         std::function<void(const Details&)> use;
         Calls calls;
-    };
-    const auto edit = [](const char* parameter, const char* value) {
-        return Calls{"startEditing", "setValue(" + std::string(parameter) + ", " + value + ")", "endEditing"};
     };
     const Case cases[] = {
         {"rhythm", [](const Details& d) { drag<std::int64_t>(*d.rhythmScrubberViewModel(), 7); }, edit("SynthBassCommon.rVar", "7")},
