@@ -2,6 +2,7 @@
 // Parameter identifiers of the synth basses: what the step, sub and pump bass share, their own,
 // and the slides. Each text is the namespace and member name, as in TWParameterIDs.hpp.
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/TWParameterIDs.hpp"
@@ -60,6 +61,10 @@ TW_PARAMETER_ID(Slides, sCurve);
 TW_PARAMETER_ID(Slides, slideMode);
 TW_PARAMETER_ID(Slides, midiMonoMode);
 TW_PARAMETER_ID(Slides, pitchBendRange);
+// The host's raw slide-mode values.
+namespace SlideModeConstants {
+inline constexpr std::int64_t pitchBend = 0;
+} // namespace SlideModeConstants
 } // namespace Slides
 
 #undef TW_PARAMETER_ID

@@ -3,6 +3,8 @@
 #include "core/TWParameterIDs.hpp"
 #include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoFactoryConfiguration.hpp"
 #include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryDetailsViewConfiguration.hpp"
+#include "performer/TWSynthBassParameterIDs.hpp"
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 
@@ -200,11 +202,49 @@ Factories::SharedPieces TWCharacterFactoryFactory::makeSynthPieces(TWCharacterDe
 }
 
 Factories::synthStepBass TWCharacterFactoryFactory::makeSynthStepBassFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthStepBass, offeredPages(CharacterType::synthStepBass))};
+    namespace IDs = TWParameterIDs::SynthStepBass;
+    auto restartItems = RestartPickerItemsProvider::stepBass();
+    auto common = makeSynthCommonFactories(IDs::commonParameterIDs(), TWCharacterDemoParameters::synthStepBass, synthManualModeParameterIDs());
+    auto editorFactory = TWSynthBassEditorFactory::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_, true);
+    auto detailsFactory = TWSynthBassEditorFactoryDetails::make(datasource_, dispatcher_, accessibilityFormatter_, std::move(restartItems));
+    auto moreMenuFactory = TWSynthBassEditorFactoryMoreMenu::make(datasource_, dispatcher_, accessibilityFormatter_,
+                                                                  std::string(IDs::accentCCNr), std::string(IDs::accentCCOffset));
+    TWSynthStepBassEditorViewFactory viewFactory{
+        .factory = editorFactory,
+        .commonViewFactory = common.commonViewFactory,
+        .mainViewFactory = TWSynthBassEditorViewFactoryMain{editorFactory, common.commonViewFactory},
+        .lfoViewFactory = common.lfoViewFactory,
+        .slidesViewFactory = TWSynthBassEditorViewFactorySlides{editorFactory},
+        .detailsViewFactory = TWSynthStepBassEditorViewFactoryDetails{detailsFactory, moreMenuFactory, common.commonViewFactory},
+        .demoViewFactory = common.demoViewFactory,
+        .manualModeFactory = common.manualModeFactory,
+    };
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory, std::move(viewFactory)}};
 }
 
 Factories::synthSubBass TWCharacterFactoryFactory::makeSynthSubBassFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthSubBass, offeredPages(CharacterType::synthSubBass))};
+    namespace IDs = TWParameterIDs::SynthSubBass;
+    auto restartItems = RestartPickerItemsProvider::subBass();
+    auto common = makeSynthCommonFactories(IDs::commonParameterIDs(), TWCharacterDemoParameters::synthSubBass, synthManualModeParameterIDs());
+    auto editorFactory = TWSynthBassEditorFactory::make(datasource_, dispatcher_, editorAreaPickerViewModel_, accessibilityFormatter_, false);
+    auto detailsFactory = TWSynthBassEditorFactoryDetails::make(datasource_, dispatcher_, accessibilityFormatter_, std::move(restartItems));
+    auto moreMenuFactory = TWSynthBassEditorFactoryMoreMenu::make(datasource_, dispatcher_, accessibilityFormatter_,
+                                                                  std::string(IDs::pumpCCTarget), std::string(IDs::pumpOffset));
+    // Chosen once per build: a character that starts or stops pumping shows at the next selection.
+    auto configuration = makeSynthSubBassDetailsViewConfiguration(datasource_, detailsFactory);
+    TWSynthSubBassEditorViewFactory viewFactory{
+        .factory = editorFactory,
+        .commonViewFactory = common.commonViewFactory,
+        .mainViewFactory = TWSynthBassEditorViewFactoryMain{editorFactory, common.commonViewFactory},
+        .lfoViewFactory = common.lfoViewFactory,
+        .slidesViewFactory = TWSynthBassEditorViewFactorySlides{editorFactory},
+        .detailsViewFactory = TWSynthSubBassEditorViewFactoryDetails{detailsFactory, common.commonViewFactory, moreMenuFactory, configuration},
+        .demoViewFactory = common.demoViewFactory,
+        .manualModeFactory = common.manualModeFactory,
+    };
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory, std::move(viewFactory)}};
 }
 
 Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFactories() {

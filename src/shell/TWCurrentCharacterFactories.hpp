@@ -20,6 +20,8 @@
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
+#include "editors/synths/bass/TWSynthStepBassEditorViewFactory.hpp"
+#include "editors/synths/bass/TWSynthSubBassEditorViewFactory.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -41,8 +43,8 @@ struct TWCurrentCharacterFactories {
     struct electricBass : Pair<TWElectricBassEditorFactoryV2, TWElectricBassEditorViewFactoryV2> {};
     struct acousticPiano : Pair<TWAcousticPianoEditorFactoryV2, TWAcousticPianoEditorViewFactoryV2> {};
     struct padPlayer : Pair<TWPadPlayerEditorFactoryV2, TWPadPlayerEditorViewFactoryV2> {};
-    struct synthStepBass : SharedPieces {};
-    struct synthSubBass : SharedPieces {};
+    struct synthStepBass : Pair<TWSynthBassEditorFactory, TWSynthStepBassEditorViewFactory> {};
+    struct synthSubBass : Pair<TWSynthBassEditorFactory, TWSynthSubBassEditorViewFactory> {};
     struct synthModulatedPad : SharedPieces {};
     struct synthChordStabs : SharedPieces {};
 

@@ -42,7 +42,8 @@ TEST(TWCurrentCharacterFactories, HeaderSlidersByKind) {
         {"electric bass", [](F& f) { return TWCurrentCharacterFactories(f.makeElectricBassFactories()); },
          {"Complexity", "Intensity"}},
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, {"Intensity"}},
-        {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); }, {}},
+        {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
+         {"Complexity", "Intensity"}},
         {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); }, {}},
     };
     for (const auto& c : cases) {

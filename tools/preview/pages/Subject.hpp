@@ -60,5 +60,7 @@ std::vector<Subject> synthSharedSubjects();
 std::vector<Subject> kitPieceSubjects();
 std::vector<Subject> padPlayerSubjects();
 std::vector<Subject> modulatedPadSubjects();
+std::vector<Subject> synthBassSubjects();
+std::vector<Subject> synthBassDetailsSubjects();
 
 } // namespace preview

@@ -54,6 +54,8 @@ const std::vector<Subject>& subjects() {
                  kitPieceSubjects,
                  padPlayerSubjects,
                  modulatedPadSubjects,
+                 synthBassSubjects,
+                 synthBassDetailsSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -1,0 +1,198 @@
+// The synth basses' own pages over a host with every control on a value of its own: the main page
+// of the step bass (with "Add Notes") and of the sub bass, the slides page at the widest class (side
+// panel beside), at large and at medium (below), and the slide settings open in the pitch-bend mode
+// (all rows) and in the studio-bass mode (the mode only); the whole editor of the step bass on its
+// main page and of the pump bass on its slides page, as the host shows them.
+#include <memory>
+#include <string>
+
+#include "base/NumberFormatter.hpp"
+#include "binding/TWMessageDispatcher.hpp"
+#include "binding/TWMessageObservers.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "controls/style/TWColors.hpp"
+#include "core/TWSynthBassParameterIDs.hpp"
+#include "editors/synths/bass/TWSynthBassEditorViewFactoryMain.hpp"
+#include "editors/synths/slides/TWSynthBassEditorViewFactorySlides.hpp"
+#include "host/SampleHost.hpp"
+#include "performer/TWSynthBassParameterIDs.hpp"
+#include "preview/pages/Subject.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "ui/Interaction.hpp"
+
+namespace preview {
+
+namespace {
+
+using namespace ZRTonewrightUI;
+using Property = ZRTonewrightCore::TWParameterProperty;
+
+// Every control of the basses' pages on a value of its own.
+void declareSynthBass(sample_host::SampleDatasource& host, std::int64_t slideMode) {
+    const auto integer = [&host](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
+        host.declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
+        host.store(id, value);
+    };
+    const auto real = [&host](const std::string& id, double lo, double hi, double value) {
+        host.declareParameter(id, {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
+        host.store(id, value);
+    };
+    integer("SynthCommon.variation", 1, 4, 2);
+    host.store("SynthCommon.accentsFromChords", false);
+    integer("SynthBassCommon.mComp", 0, 100, 35);
+    integer("SynthBassCommon.oComp", 0, 100, 60);
+    integer("SynthBassCommon.lowestNote", 0, 127, 28);
+    integer("SynthBassCommon.highestNote", 0, 127, 55);
+    real("SynthBassCommon.noteLength", 10, 200, 80);
+    integer("SynthStepBass.addSubdivisions", 0, 2, 1);
+    integer("Slides.slideStart", 0, 2, 0);
+    integer("SynthBassCommon.legatoProb", 0, 100, 40);
+    integer("Slides.slidesCurve", -100, 100, 45);
+    host.store("Slides.sCurve", true);
+    host.store("Slides.slideAutoLength", false);
+    real("Slides.slideLength", 0, 500, 120);
+    real("Slides.slidesAmount", 0, 100, 65);
+    integer("Slides.slideMode", 0, 2, slideMode);
+    integer("Slides.midiMonoMode", 0, 2, 1);
+    integer("Slides.pitchBendRange", 0, 24, 12);
+    real("SynthBassCommon.fillsAmount", 0, 100, 30);
+    real("SynthBassCommon.fillsComp", 0, 100, 50);
+    real("SynthBassCommon.swing", 0, 100, 20);
+    integer("SynthBassCommon.swingType", 0, 1, 0);
+    base::AnyValue::List variations;
+    for (const char* lane : {"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})
+        variations.emplace_back(base::AnyValue::List{std::string(lane)});
+    host.setCharacterValues(base::AnyValue::Dictionary{{"SynthCommon.variationPatterns", base::AnyValue(std::move(variations))}});
+    integer("SynthBassCommon.rVar", 0, 8, 3);
+    integer("SynthBassCommon.oVar", 0, 8, 5);
+    integer("SynthBassCommon.mVar", 0, 8, 1);
+    integer("SynthBassCommon.restart", 1, 7, 3);
+    integer("SynthStepBass.transposeMode", 1, 5, 3);
+    for (const char* knob : {"SynthStepBass.accentToVelocity", "SynthStepBass.accentToNoteLength", "SynthStepBass.accentToMidiCC",
+                             "SynthSubBass.repeats", "SynthSubBass.triplets", "SynthSubBass.pumpAmount", "SynthSubBass.pumpShape"})
+        real(knob, 0, 100, 55);
+    real("SynthBassCommon.pushPull", -100, 100, 10);
+    real("SynthBassCommon.humanize", 0, 100, 30);
+    integer("Common.halfTimeDoubleTime", 1, 3, 2);
+    real("SynthBassCommon.rComp", 0, 100, 45);
+    real("SynthBassCommon.intensity", 0, 100, 65);
+}
+
+struct SynthBassHost {
+    SynthBassHost(bool stepBass, std::int64_t slideMode) {
+        declareSynthBass(*host, slideMode);
+        factory = TWSynthBassEditorFactory::make(host, dispatcher, TWEditorAreaSegmentedControlViewModel::make(), formatter, stepBass);
+        commonFactory = TWCharacterCommonEditorFactory::make(host, ZRTonewrightCore::TWParameterIDs::SynthStepBass::commonParameterIDs(),
+                                                             dispatcher, formatter);
+        dispatcher->dispatchAllValuesDidChange();
+    }
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<TWProductionMessageDispatcher> dispatcher = std::make_shared<TWProductionMessageDispatcher>();
+    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
+    std::shared_ptr<const base::NumberFormatter> formatter =
+        base::NumberFormatter::make(base::NumberFormatterOptions(base::NumberFormatterStyle::percent).withMaximumFractionDigits(0));
+    std::shared_ptr<TWSynthBassEditorFactory> factory;
+    std::shared_ptr<TWCharacterCommonEditorFactory> commonFactory;
+};
+
+const std::shared_ptr<SynthBassHost>& stepBassHost() {
+    static const auto shared = std::make_shared<SynthBassHost>(true, ZRTonewrightCore::TWParameterIDs::Slides::SlideModeConstants::pitchBend);
+    return shared;
+}
+
+const std::shared_ptr<SynthBassHost>& subBassHost() {
+    static const auto shared = std::make_shared<SynthBassHost>(false, 1);
+    return shared;
+}
+
+// The whole editor as a host shows it, on the page the host's UI state names; the pump bass is a
+// sub bass character that pumps.
+struct WholeEditor {
+    WholeEditor(ZRTonewrightCore::CharacterType kind, bool pumps, TWEditorPage page) {
+        declareSynthBass(*host, 0);
+        if (pumps) {
+            auto values = *host->characterValues();
+            values.insert_or_assign("SynthSubBass.supportsPumping", base::AnyValue(true));
+            host->setCharacterValues(values);
+        }
+        host->setCharacterType(kind);
+        host->setCurrentCharacter(ZRTonewrightCore::Character{"id-bass", pumps ? "Pulse" : "Ronin", kind, "Electronic"});
+        uiState->setCurrentEditorPage(page);
+        factory = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+    }
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
+    std::shared_ptr<TonewrightUIFactoryDeskora> factory;
+};
+
+std::function<ui::View()> wholeEditor(ZRTonewrightCore::CharacterType kind, bool pumps, TWEditorPage page) {
+    return [kind, pumps, page] {
+        static std::vector<std::unique_ptr<WholeEditor>> kept;
+        kept.push_back(std::make_unique<WholeEditor>(kind, pumps, page));
+        return kept.back()->factory->view();
+    };
+}
+
+ui::View sized(const std::function<ui::View()>& page) {
+    return ui::View(ui::GeometryReader([page](const ui::GeometryProxy& proxy) {
+               return page()
+                   .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
+                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
+           }))
+        .background(TWColors::editorContainerBackground());
+}
+
+std::function<ui::View()> slidesPage(const std::shared_ptr<SynthBassHost>& (*host)()) {
+    return [host] { return sized([host] { return TWSynthBassEditorViewFactorySlides{host()->factory}.makeView(); }); };
+}
+
+std::function<ui::View()> mainPage(const std::shared_ptr<SynthBassHost>& (*host)()) {
+    return [host] {
+        return sized([host] {
+            return TWSynthBassEditorViewFactoryMain{host()->factory, TWCharacterCommonEditorViewFactory{host()->commonFactory}}.makeView();
+        });
+    };
+}
+
+ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
+    if (!node) return nullptr;
+    if (matches(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstNode(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+void openMoreMenu(ui::ViewHost& host) {
+    const auto more = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "moreMenu"; });
+    if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
+}
+
+} // namespace
+
+std::vector<Subject> synthBassSubjects() {
+    return {
+        {.name = "synth-step-bass-main-page",
+         .makeView = mainPage(stepBassHost),
+         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .truncatedTexts = {}},
+        {.name = "synth-sub-bass-main-page", .makeView = mainPage(subBassHost), .sizes = {{"", {1100, 320}}}, .truncatedTexts = {}},
+        {.name = "synth-bass-slides-page",
+         .makeView = slidesPage(stepBassHost),
+         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .truncatedTexts = {}},
+        {.name = "synth-bass-slide-settings-pitch-bend", .makeView = slidesPage(stepBassHost), .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
+        {.name = "synth-step-bass-editor",
+         .makeView = wholeEditor(ZRTonewrightCore::CharacterType::synthStepBass, false, TWEditorPage::main),
+         .sizes = {{"", {1100, 420}}},
+         .truncatedTexts = {}},
+        {.name = "synth-pump-bass-editor-slides",
+         .makeView = wholeEditor(ZRTonewrightCore::CharacterType::synthSubBass, true, TWEditorPage::slides),
+         .sizes = {{"", {1100, 420}}},
+         .truncatedTexts = {}},
+        {.name = "synth-bass-slide-settings-studio-bass", .makeView = slidesPage(subBassHost), .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
+    };
+}
+
+} // namespace preview
