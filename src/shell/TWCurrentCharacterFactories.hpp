@@ -20,6 +20,7 @@
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -44,7 +45,7 @@ struct TWCurrentCharacterFactories {
     struct synthStepBass : SharedPieces {};
     struct synthSubBass : SharedPieces {};
     struct synthModulatedPad : SharedPieces {};
-    struct synthChordStabs : SharedPieces {};
+    struct synthChordStabs : Pair<TWSynthChordStabsEditorFactory, TWSynthChordStabsEditorViewFactory> {};
 
     using Case = std::variant<acousticDrummer, electronicDrummer, percussion, electricBass, acousticPiano, padPlayer,
                               synthStepBass, synthSubBass, synthModulatedPad, synthChordStabs>;

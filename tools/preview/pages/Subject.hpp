@@ -60,5 +60,6 @@ std::vector<Subject> synthSharedSubjects();
 std::vector<Subject> kitPieceSubjects();
 std::vector<Subject> padPlayerSubjects();
 std::vector<Subject> modulatedPadSubjects();
+std::vector<Subject> chordStabsSubjects();
 
 } // namespace preview

@@ -54,6 +54,7 @@ const std::vector<Subject>& subjects() {
                  kitPieceSubjects,
                  padPlayerSubjects,
                  modulatedPadSubjects,
+                 chordStabsSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

@@ -8,8 +8,8 @@
 #include "controls/buttons/TWToggleSwitchViews.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
 #include "controls/layout/TWViewHelpers.hpp"
-#include "controls/menus/TWMenuPickerView.hpp"
 #include "editors/bass_keys_pads/keyboard/TWHandPositionDualSlider.hpp"
+#include "editors/bass_keys_pads/keyboard/TWKeyboardHandMenuView.hpp"
 #include "editors/bass_keys_pads/keyboard/TWKeyboardEditorLayouts.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
@@ -34,27 +34,6 @@ ui::View identified(ui::View control, const std::string& identifier) {
 ui::View withValue(ui::View control, const std::string& value) {
     return std::move(control).modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value)}));
 }
-
-// Rebuilt whenever its view model changes, so that its "value" parameter is the selection shown.
-// Without items it keeps its place but is neither seen, usable nor announced.
-struct PianoMenu {
-    static constexpr std::string_view name = "PianoMenu";
-    std::string title;
-    std::shared_ptr<TWMenuPickerViewModel> viewModel;
-    std::shared_ptr<TWMenuPickerInteractor> controller;
-    std::string identifier;
-    std::string helpIdentifier;
-    std::string accessibilityLabel; // none where empty
-
-    ui::View body(ui::Context& ctx) const {
-        ctx.observe(viewModel);
-        auto menu = withValue(identified(TWMenuPickerView{title, viewModel, controller}, identifier), viewModel->selectedItemLabel.get())
-                        .modifier(hintcardID(helpIdentifier));
-        if (!accessibilityLabel.empty()) menu = std::move(menu).accessibilityLabel(accessibilityLabel);
-        // Outermost: what the identifiers add would otherwise announce an empty group.
-        return hidden(menu, viewModel->items.get().empty());
-    }
-};
 
 // The knob's value in whole hundredths. The product is rounded to nine places first, so that a
 // value such as 0.29, which doubles hold as 0.28999..., reads as 29 and not 28.
@@ -171,25 +150,25 @@ ui::View TWAcousticPianoEditorViewFactoryV2::steadyEighthsToggle() const {
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::leftHandVoicingMenu() const {
-    return PianoMenu{Keyboard::voicing(), factory->leftHandVoicingMenuPickerViewModel(),
+    return TWKeyboardHandMenuView{Keyboard::voicing(), factory->leftHandVoicingMenuPickerViewModel(),
                      factory->leftHandVoicingMenuPickerInteractor(), "leftHandVoicing", "BDE_059_LeftHandVoicingPopupMenu",
                      AxStrings::leftHandVoicingPopupLabel()};
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::leftHandStyleMenu() const {
-    return PianoMenu{Keyboard::playingStyle(), factory->leftHandPlayingStyleMenuPickerViewModel(),
+    return TWKeyboardHandMenuView{Keyboard::playingStyle(), factory->leftHandPlayingStyleMenuPickerViewModel(),
                      factory->leftHandPlayingStyleMenuPickerInteractor(), "leftHandStyle", "BDE_064_LeftHandStylePopupMenu",
                      AxStrings::leftHandStylePopupLabel()};
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::rightHandVoicingMenu() const {
-    return PianoMenu{Keyboard::voicing(), factory->rightHandVoicingMenuPickerViewModel(),
+    return TWKeyboardHandMenuView{Keyboard::voicing(), factory->rightHandVoicingMenuPickerViewModel(),
                      factory->rightHandVoicingMenuPickerInteractor(), "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu",
                      AxStrings::rightHandVoicingPopupLabel()};
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::rightHandMovementMenu() const {
-    return PianoMenu{Keyboard::melodyMovement(),
+    return TWKeyboardHandMenuView{Keyboard::melodyMovement(),
                      factory->rightHandMelodicMovementMenuPickerViewModel(),
                      factory->rightHandMelodicMovementMenuPickerInteractor(),
                      "rightHandMovement",
@@ -201,7 +180,7 @@ ui::View TWAcousticPianoEditorViewFactoryV2::graceNotesKnob() const { return Gra
 
 ui::View TWAcousticPianoEditorViewFactoryV2::additionalMenu() const {
     const auto& configuration = factory->additionalMenuConfiguration();
-    return PianoMenu{configuration.title,
+    return TWKeyboardHandMenuView{configuration.title,
                      factory->additionalMenuContentViewModel(),
                      factory->additionalMenuContentInteractor(),
                      configuration.accessibilityIdentifier,

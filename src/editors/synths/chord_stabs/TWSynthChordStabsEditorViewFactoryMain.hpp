@@ -1,0 +1,34 @@
+#pragma once
+// The synth chord stabs' main page: the hand icons and the variation picker over the
+// hand-position slider and the four hand menus, beside the fills and swing panel. Every control
+// binds the main editor factory's view models and interactors.
+
+#include <memory>
+
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
+#include "performer/TWCharacterCommonEditorViewFactory.hpp"
+#include "ui/ui.hpp"
+
+namespace ZRTonewrightUI {
+
+struct TWSynthChordStabsEditorViewFactoryMain {
+    std::shared_ptr<TWSynthChordStabsEditorFactory> factory;
+    TWCharacterCommonEditorViewFactory commonViewFactory;
+
+    ui::View makeView() const;
+
+    // The page's sections, as its layout places them.
+    ui::View variationRow() const;
+    ui::View handPositionSection() const;
+    ui::View menusSection() const;
+    // The controls.
+    ui::View leftHandIcon() const;
+    ui::View rightHandIcon() const;
+    ui::View variationPicker() const;
+    ui::View leftHandVoicingMenu() const;
+    ui::View leftHandStyleMenu() const;
+    ui::View rightHandVoicingMenu() const;
+    ui::View rightHandMovementMenu() const;
+};
+
+} // namespace ZRTonewrightUI
