@@ -1,7 +1,8 @@
 #pragma once
-// A hand menu of the keyboard-like players' pages, with its identifier, its "value" parameter (the
-// selection shown), its help identifier and its accessibility label. Rebuilt whenever its view
-// model changes. Without items it keeps its place but is neither seen, usable nor announced.
+// A menu of the keyboard-like players' pages (the hand menus, the piano's additional menu), with
+// its identifier, its "value" parameter (the selection shown), its help identifier and its
+// accessibility label. Rebuilt whenever its view model changes. Without items it keeps its place
+// but is neither seen, usable nor announced.
 
 #include <memory>
 #include <string>

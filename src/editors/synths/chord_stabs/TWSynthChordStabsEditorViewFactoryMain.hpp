@@ -16,19 +16,8 @@ struct TWSynthChordStabsEditorViewFactoryMain {
     TWCharacterCommonEditorViewFactory commonViewFactory;
 
     ui::View makeView() const;
-
-    // The page's sections, as its layout places them.
-    ui::View variationRow() const;
-    ui::View handPositionSection() const;
-    ui::View menusSection() const;
-    // The controls.
-    ui::View leftHandIcon() const;
-    ui::View rightHandIcon() const;
+    // Its popover holds no extra element.
     ui::View variationPicker() const;
-    ui::View leftHandVoicingMenu() const;
-    ui::View leftHandStyleMenu() const;
-    ui::View rightHandVoicingMenu() const;
-    ui::View rightHandMovementMenu() const;
 };
 
 } // namespace ZRTonewrightUI
