@@ -6,8 +6,6 @@
 
 #include <functional>
 
-#include "controls/knobs/AccessibilityKnob.hpp"
-#include "controls/layout/TWSizeClass.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "editors/bass_keys_pads/keyboard/TWHandPositionDualSlider.hpp"
 #include "editors/synths/chord_stabs/ChordStabsTestSupport.hpp"
@@ -15,8 +13,6 @@
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
-#include "shell/TonewrightUIFactoryDeskora.hpp"
-#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "texts/AxStrings.hpp"
 #include "ui/testing/Inspector.hpp"
 
@@ -28,7 +24,7 @@ using enum TWEditorPage;
 namespace t = ui::testing;
 using Stabs = TWCurrentCharacterFactories::synthChordStabs;
 
-// The chord stabs' region with the LFO's phase and sync mode declared, so that its page shows them.
+// The LFO's phase and sync mode, so that its page shows them.
 void storeLFO(SampleDatasource& host) {
     host.declareParameter("LFO.phase", {Property::Integer{-180, 180, 0}}, {-180.0, 180.0, std::nullopt, std::nullopt});
     host.store("LFO.phase", std::int64_t{90});
@@ -36,57 +32,26 @@ void storeLFO(SampleDatasource& host) {
     host.store("LFO.rateSync", std::int64_t{3});
 }
 
-struct Editor : ChordStabsRegion {
-    explicit Editor(ui::Size size = {1100, 320}) : size(size) {
-        storeLFO(*host);
-        storeManualSteps(*host);
-    }
-
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
-    // UI state.
-    void openFromHost(TWEditorPage page) {
-        host->setCurrentCharacter(Character{"id-stabs", "Stabs", CharacterType::synthChordStabs, "Synth Player"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
-    }
-
-    void open(TWEditorPage page = main, std::vector<TWEditorPage> pages = {main, details, lfo, manual, generic}) {
-        pickerViewModel->items.set(std::move(pages));
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makeSynthChordStabsFactories());
-        window = std::make_unique<ui::ViewHost>(
-            factories->makeEditorAreaView()
-                .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height)),
-            size);
-        window->update();
-        host->clearCalls();
-    }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const Stabs& pair() const { return std::get<Stabs>(factories->value); }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-
-    ui::Size size;
-    std::optional<TWCurrentCharacterFactories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
-};
-
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
+// The chord stabs with the LFO and a manual page that shows its lanes.
+void storeRegion(SampleDatasource& host) {
+    storeChordStabsRegion(host);
+    storeLFO(host);
+    storeManualSteps(host);
 }
 
-std::string helpOf(const ui::NodePtr& node) { return t::helpIdentifier(node).value_or("(none)"); }
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 320}) : EditorPages(storeRegion, size) {}
 
-std::string valueParameter(const ui::NodePtr& node) { return t::identifierParameter(node, "value").value_or("(none)"); }
+    void openFromHost(TWEditorPage page) {
+        EditorPages::openFromHost(Character{"id-stabs", "Stabs", CharacterType::synthChordStabs, "Synth Player"}, page);
+    }
+    void open(TWEditorPage page = main, std::vector<TWEditorPage> pages = {main, details, lfo, manual, generic}) {
+        EditorPages::open(std::move(pages), page, factoryFactory->makeSynthChordStabsFactories());
+    }
+    const Stabs& stabs() const { return pair<Stabs>(); }
+};
+
+std::string helpOf(const ui::NodePtr& node) { return t::helpIdentifier(node).value_or("(none)"); }
 
 struct ControlCase {
     const char* identifier;
@@ -94,30 +59,16 @@ struct ControlCase {
     std::function<std::string(const ui::NodePtr&)> shown;
     std::string expectedShown;
     const char* helpIdentifier;
-    std::function<bool(Editor&, const ui::NodePtr&)> use;
+    std::function<bool(EditorPages&, const ui::NodePtr&)> use;
     Calls calls;
 };
-
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
-auto pick(std::size_t entry) {
-    return [entry](Editor& e, const ui::NodePtr& node) {
-        const auto menu = t::findByType<ui::Menu>(node);
-        if (!menu || !t::openMenu(*e.window, menu)) return false;
-        const auto entries = t::menuEntries(*e.window, menu);
-        return entry < entries.size() && t::toggle(*e.window, entries[entry]);
-    };
-}
-bool step(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
-bool stepKnob(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(node)); }
 
 TEST(TWSynthChordStabsPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
     const ControlCase cases[] = {
         {"leftHandIcon", main, onOff, "on", "BDE_055_LeftHandIcon", flip, {"setValue(lowerEnabled, false)"}},
         {"rightHandIcon", main, onOff, "off", "BDE_056_RightHandIcon", flip, {"setValue(upperEnabled, true)"}},
-        {"leftHandPosition", main, valueParameter, "30%", nullptr, step,
-         {"startEditing", "setValue(lowerPosition, 31)", "endEditing"}},
-        {"rightHandPosition", main, valueParameter, "80%", nullptr, step,
-         {"startEditing", "setValue(upperPosition, 81)", "endEditing"}},
+        {"leftHandPosition", main, valueParameter, "30%", nullptr, up, edit("lowerPosition", "31")},
+        {"rightHandPosition", main, valueParameter, "80%", nullptr, up, edit("upperPosition", "81")},
         {"leftHandVoicing", main, valueParameter, "Broken", "BDE_059_LeftHandVoicingPopupMenu", pick(0),
          {"setValue(lowerVoicingStyle, 0)"}},
         {"leftHandStyle", main, valueParameter, "Complex", "BDE_064_LeftHandStylePopupMenu", pick(5),
@@ -125,15 +76,11 @@ TEST(TWSynthChordStabsPages, EveryControlShowsTheHostsValueAndWritesItsParameter
         {"rightHandVoicing", main, valueParameter, "Add Fifth", "BDE_074_RightHandVoicingPopupMenu", pick(15),
          {"setValue(upperVoicingStyle, 15)"}},
         {"phrasing", details, valueParameter, "Acc. 2", "BDE_134_Phrasing", pick(6), {"setValue(SynthChordStabs.phrasing, 6)"}},
-        {"noteLength", details, valueParameter, "2.5", "BDE_135_NoteLength", stepKnob,
-         {"startEditing", "setValue(SynthChordStabs.noteLengthScale, 2.875)", "endEditing"}},
-        {"strum", details, valueParameter, "0.75", "BDE_131_Strum", stepKnob,
-         {"startEditing", "setValue(SynthKeysCommon.chordRoll, 0.84999999999999998)", "endEditing"}},
-        {"phraseFills", details, valueParameter, "5", "BDE_137_FillsValue", step,
-         {"startEditing", "setValue(SynthKeysCommon.fillVariation, 6)", "endEditing"}},
-        {"phraseRhythm", details, valueParameter, "1", "BDE_138_RhythmValue", step,
-         {"startEditing", "setValue(SynthKeysCommon.phraseVariation, 2)", "endEditing"}},
-        {"phase", lfo, valueParameter, "90", "BDE_116_PhaseValue", step, {"startEditing", "setValue(LFO.phase, 126)", "endEditing"}},
+        {"noteLength", details, valueParameter, "2.5", "BDE_135_NoteLength", turn, edit("SynthChordStabs.noteLengthScale", "2.875")},
+        {"strum", details, valueParameter, "0.75", "BDE_131_Strum", turn, edit("SynthKeysCommon.chordRoll", "0.84999999999999998")},
+        {"phraseFills", details, valueParameter, "5", "BDE_137_FillsValue", up, edit("SynthKeysCommon.fillVariation", "6")},
+        {"phraseRhythm", details, valueParameter, "1", "BDE_138_RhythmValue", up, edit("SynthKeysCommon.phraseVariation", "2")},
+        {"phase", lfo, valueParameter, "90", "BDE_116_PhaseValue", up, edit("LFO.phase", "126")},
     };
     // Once from the pages the shell's request builds, once from the host's own factory and view.
     for (const bool fromHost : {false, true}) {
@@ -264,23 +211,9 @@ TEST(TWSynthChordStabsPages, TheGenericPageListsThePlayersParameters) {
     Editor e;
     e.open(generic);
     EXPECT_TRUE(t::findByType<TWDemoParameterListView>(*e.window));
-    EXPECT_EQ(e.pair().second.demoViewFactory.factory->parameterControls().size(),
+    EXPECT_EQ(e.stabs().second.demoViewFactory.factory->parameterControls().size(),
               TWParameterIDs::SynthChordStabs::demoParameters().size());
 }
-
-bool inside(const ui::NodePtr& n, ui::Size window) {
-    const auto f = placed(n);
-    return f.size.width > 0 && f.size.height > 0 && f.origin.x >= 0 && f.origin.y >= 0 &&
-           f.origin.x + f.size.width <= window.width + 0.5 && f.origin.y + f.size.height <= window.height + 0.5;
-}
-
-// The widths where the pages change: side by side only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 380}, false}};
 
 TEST(TWSynthChordStabsPages, TheMainPageSetsTheVariationRowOverTheSliderOverTheMenus) {
     for (const auto& c : pageSizes) {
@@ -291,7 +224,7 @@ TEST(TWSynthChordStabsPages, TheMainPageSetsTheVariationRowOverTheSliderOverTheM
                    picker = e.byIdentifier("variations"), slider = e.byIdentifier("handPositionSlider"),
                    leftVoicing = e.byIdentifier("leftHandVoicing"), leftStyle = e.byIdentifier("leftHandStyle"),
                    rightVoicing = e.byIdentifier("rightHandVoicing"),
-                   fillAmount = t::findByHelpIdentifier(e.window->root(), "BDE_90_FillAmountKnob");
+                   fillAmount = e.byHelp("BDE_90_FillAmountKnob");
         ASSERT_TRUE(left && right && picker && slider && leftVoicing && leftStyle && rightVoicing && fillAmount);
         EXPECT_EQ(minX(right) - maxX(left), 12);
         EXPECT_EQ(minX(picker) - maxX(right), 48);
@@ -318,7 +251,7 @@ TEST(TWSynthChordStabsPages, TheDetailsPageSetsTheMenuAndKnobsOverTheHeadlineOve
         const auto phrasing = e.byIdentifier("phrasing"), noteLength = e.byIdentifier("noteLength"),
                    strum = e.byIdentifier("strum"), fills = e.byIdentifier("phraseFills"), rhythm = e.byIdentifier("phraseRhythm"),
                    headline = t::findByText(*e.window, "Phrase Variation"),
-                   humanize = t::findByHelpIdentifier(e.window->root(), "BDE_96_HumanizeKnob");
+                   humanize = e.byHelp("BDE_96_HumanizeKnob");
         ASSERT_TRUE(phrasing && noteLength && strum && fills && rhythm && headline && humanize) << t::dumpTree(*e.window);
         EXPECT_EQ(minY(phrasing), minY(noteLength)) << "the top row aligns its tops";
         EXPECT_EQ(minY(noteLength), minY(strum));
