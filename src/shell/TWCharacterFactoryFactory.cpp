@@ -5,8 +5,10 @@
 #include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
 #include "editors/synths/bass/TWSynthBassEditorFactoryDetailsViewConfiguration.hpp"
 #include "performer/TWSynthBassParameterIDs.hpp"
+#include "editors/synths/chord_stabs/TWAcousticPianoFactoryChordStabsConfiguration.hpp"
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
+#include "performer/TWSynthChordStabsParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -252,7 +254,19 @@ Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFac
 }
 
 Factories::synthChordStabs TWCharacterFactoryFactory::makeSynthChordStabsFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthChordStabs, offeredPages(CharacterType::synthChordStabs))};
+    auto common = makeSynthCommonFactories(TWParameterIDs::SynthChordStabs::commonParameterIDs(),
+                                           TWCharacterDemoParameters::synthChordStabs, synthManualModeParameterIDs());
+    auto editorFactory = TWSynthChordStabsEditorFactory::make(datasource_, dispatcher_, editorAreaPickerViewModel_,
+                                                              accessibilityFormatter_,
+                                                              std::make_shared<const TWAcousticPianoFactoryChordStabsConfiguration>());
+    auto detailsFactory = TWSynthChordStabsEditorFactoryDetails::make(datasource_, dispatcher_, accessibilityFormatter_);
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory,
+             TWSynthChordStabsEditorViewFactory{editorFactory, common.commonViewFactory,
+                                                TWSynthChordStabsEditorViewFactoryMain{editorFactory, common.commonViewFactory},
+                                                common.lfoViewFactory,
+                                                TWSynthChordStabsEditorViewFactoryDetails{detailsFactory, common.commonViewFactory},
+                                                common.demoViewFactory, common.manualModeFactory}}};
 }
 
 } // namespace ZRTonewrightUI

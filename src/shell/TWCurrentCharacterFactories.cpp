@@ -31,6 +31,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::padPlayer& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const Factories::synthStepBass& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::synthSubBass& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::synthChordStabs& pair) { return ui::View(pair.second.makeView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -49,6 +50,7 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::percussion& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::synthStepBass& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::synthSubBass& pair) { return pair.second.makeComplexityIntensityView(); },
+            [](const Factories::synthChordStabs& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

@@ -22,6 +22,7 @@
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactory.hpp"
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactory.hpp"
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -46,7 +47,7 @@ struct TWCurrentCharacterFactories {
     struct synthStepBass : Pair<TWSynthBassEditorFactory, TWSynthStepBassEditorViewFactory> {};
     struct synthSubBass : Pair<TWSynthBassEditorFactory, TWSynthSubBassEditorViewFactory> {};
     struct synthModulatedPad : SharedPieces {};
-    struct synthChordStabs : SharedPieces {};
+    struct synthChordStabs : Pair<TWSynthChordStabsEditorFactory, TWSynthChordStabsEditorViewFactory> {};
 
     using Case = std::variant<acousticDrummer, electronicDrummer, percussion, electricBass, acousticPiano, padPlayer,
                               synthStepBass, synthSubBass, synthModulatedPad, synthChordStabs>;

@@ -28,8 +28,6 @@ const std::vector<KindCase>& kindCases() {
     static const std::vector<KindCase> cases{
         {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
          std::nullopt, D::synthModulatedPad, {"manualPattern"}, {main, details, envelope, lfo, manual, generic}},
-        {"synth chord stabs", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthChordStabsFactories()); },
-         std::nullopt, D::synthChordStabs, {"manualPattern"}, {main, details, lfo, manual, generic}},
     };
     return cases;
 }

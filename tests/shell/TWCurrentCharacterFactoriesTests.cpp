@@ -44,6 +44,8 @@ TEST(TWCurrentCharacterFactories, HeaderSlidersByKind) {
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, {"Intensity"}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); },
          {"Complexity", "Intensity"}},
+        {"synth chord stabs", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthChordStabsFactories()); },
+         {"Complexity", "Intensity"}},
         {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); }, {}},
     };
     for (const auto& c : cases) {

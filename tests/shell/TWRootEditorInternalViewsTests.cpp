@@ -58,7 +58,7 @@ TEST_F(RootEditorParts, EachKindShowsItsSlidersAndOnlyTheModulatedPadAHeadline) 
         {"electric bass", [&] { return Factories(f.makeElectricBassFactories()); }, true, true, false},
         {"pad player", [&] { return Factories(f.makePadPlayerFactories()); }, false, true, false},
         {"modulated pad", [&] { return Factories(f.makeSynthModulatedPadFactories()); }, false, false, true},
-        {"chord stabs", [&] { return Factories(f.makeSynthChordStabsFactories()); }, false, false, false},
+        {"chord stabs", [&] { return Factories(f.makeSynthChordStabsFactories()); }, true, true, false},
     };
     ui::ViewHost shown(parts(), {800, 600});
     for (const auto& row : rows) {

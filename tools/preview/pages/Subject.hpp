@@ -62,5 +62,6 @@ std::vector<Subject> padPlayerSubjects();
 std::vector<Subject> modulatedPadSubjects();
 std::vector<Subject> synthBassSubjects();
 std::vector<Subject> synthBassDetailsSubjects();
+std::vector<Subject> chordStabsSubjects();
 
 } // namespace preview

@@ -56,6 +56,7 @@ const std::vector<Subject>& subjects() {
                  modulatedPadSubjects,
                  synthBassSubjects,
                  synthBassDetailsSubjects,
+                 chordStabsSubjects,
              }) {
             for (auto& subject : group()) all.push_back(std::move(subject));
         }

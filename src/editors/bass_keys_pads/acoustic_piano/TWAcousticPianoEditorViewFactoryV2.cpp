@@ -3,20 +3,16 @@
 #include <cmath>
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
-#include "controls/TWEditorControlLabelView.hpp"
-#include "controls/buttons/TWGlyphToggleViews.hpp"
 #include "controls/buttons/TWToggleSwitchViews.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
-#include "controls/layout/TWViewHelpers.hpp"
-#include "controls/menus/TWMenuPickerView.hpp"
-#include "editors/bass_keys_pads/keyboard/TWHandPositionDualSlider.hpp"
+#include "editors/bass_keys_pads/keyboard/TWKeyboardHandControlsViews.hpp"
+#include "editors/bass_keys_pads/keyboard/TWKeyboardHandMenuView.hpp"
 #include "editors/bass_keys_pads/keyboard/TWKeyboardEditorLayouts.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
 #include "texts/AxStrings.hpp"
 #include "texts/LocStringsAcousticPiano.hpp"
-#include "texts/LocStringsSharedKeyboardPlayer.hpp"
 #include "vistaform/Hintcard.hpp"
 
 namespace ZRTonewrightUI {
@@ -24,7 +20,6 @@ namespace ZRTonewrightUI {
 namespace {
 
 namespace ax = ZRAccessibility;
-namespace Keyboard = LocStrings::SharedKeyboardPlayer;
 using ZRVistaformControls::hintcardID;
 
 ui::View identified(ui::View control, const std::string& identifier) {
@@ -34,27 +29,6 @@ ui::View identified(ui::View control, const std::string& identifier) {
 ui::View withValue(ui::View control, const std::string& value) {
     return std::move(control).modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value)}));
 }
-
-// Rebuilt whenever its view model changes, so that its "value" parameter is the selection shown.
-// Without items it keeps its place but is neither seen, usable nor announced.
-struct PianoMenu {
-    static constexpr std::string_view name = "PianoMenu";
-    std::string title;
-    std::shared_ptr<TWMenuPickerViewModel> viewModel;
-    std::shared_ptr<TWMenuPickerInteractor> controller;
-    std::string identifier;
-    std::string helpIdentifier;
-    std::string accessibilityLabel; // none where empty
-
-    ui::View body(ui::Context& ctx) const {
-        ctx.observe(viewModel);
-        auto menu = withValue(identified(TWMenuPickerView{title, viewModel, controller}, identifier), viewModel->selectedItemLabel.get())
-                        .modifier(hintcardID(helpIdentifier));
-        if (!accessibilityLabel.empty()) menu = std::move(menu).accessibilityLabel(accessibilityLabel);
-        // Outermost: what the identifiers add would otherwise announce an empty group.
-        return hidden(menu, viewModel->items.get().empty());
-    }
-};
 
 // The knob's value in whole hundredths. The product is rounded to nine places first, so that a
 // value such as 0.29, which doubles hold as 0.28999..., reads as 29 and not 28.
@@ -74,10 +48,6 @@ struct GraceNotesKnob {
             .modifier(hintcardID("BDE_080_GraceNotesKnob"));
     }
 };
-
-ui::View columnTitle(const std::string& text) {
-    return semiboldFontWeight(TWEditorControlLabelView(text)).accessibilityHidden(true);
-}
 
 ui::View container(ui::View content, const std::string& label) {
     return std::move(content).accessibilityElement(ui::AccessibilityChildBehavior::contain).accessibilityLabel(label);
@@ -99,12 +69,7 @@ ui::View TWAcousticPianoEditorViewFactoryV2::mainPage() const {
     return TWEditorAreaContainerView(
         TWEditorAreaSidePanels([self] { return self.commonViewFactory.mainSidePanelRegular(); },
                                [self] { return self.commonViewFactory.mainSidePanelAlternative(); }),
-        [self] {
-            return container(TWKeyboardMainEditorLayout([self] { return self.headerRow(); },
-                                                         [self] { return self.handPositionSection(); },
-                                                         [self] { return self.menusSection(); }),
-                             AxStrings::mainEditorGroupLabel());
-        });
+        [self] { return TWKeyboardHandControlsViews{self.factory}.mainEditor([self] { return self.variationPicker(); }, false); });
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::detailsPage() const {
@@ -117,43 +82,6 @@ ui::View TWAcousticPianoEditorViewFactoryV2::detailsPage() const {
                                                            [self] { return self.additionalMenu(); }),
                              AxStrings::detailsEditorGroupLabel());
         });
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::headerRow() const {
-    const auto self = *this;
-    return TWKeyboardVariationRowLayout([self] { return self.leftHandIcon(); }, [self] { return self.rightHandIcon(); },
-                                        [self] { return self.variationPicker(); }, false);
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::handPositionSection() const {
-    auto slider = handPositionHintcardAndAXId(TWHandPositionDualSlider{factory->noteRangeDualSliderViewModel(),
-                                                                       Keyboard::labelLeftHand(), Keyboard::labelRightHand(),
-                                                                       factory->leftHandMuteButtonViewModel(),
-                                                                       factory->rightHandMuteButtonViewModel()});
-    return container(std::move(slider), AxStrings::handsPositionGroupLabel());
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::menusSection() const {
-    const auto self = *this;
-    return container(TWKeyboardTwoColumnMenusLayout([] { return columnTitle(Keyboard::labelLeftHand()); },
-                                                    [] { return columnTitle(Keyboard::labelRightHand()); },
-                                                    [self] { return self.leftHandVoicingMenu(); },
-                                                    [self] { return self.leftHandStyleMenu(); },
-                                                    [self] { return self.rightHandVoicingMenu(); },
-                                                    [self] { return self.rightHandMovementMenu(); }),
-                     AxStrings::optionsLabel());
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::leftHandIcon() const {
-    return identified(TWGlyphSymbolToggleView{factory->leftHandMuteButtonViewModel(), factory->leftHandMuteButtonInteractor()},
-                      "leftHandIcon")
-        .modifier(hintcardID("BDE_055_LeftHandIcon"));
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::rightHandIcon() const {
-    return identified(TWGlyphSymbolToggleView{factory->rightHandMuteButtonViewModel(), factory->rightHandMuteButtonInteractor()},
-                      "rightHandIcon")
-        .modifier(hintcardID("BDE_056_RightHandIcon"));
 }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::variationPicker() const {
@@ -170,43 +98,16 @@ ui::View TWAcousticPianoEditorViewFactoryV2::steadyEighthsToggle() const {
                         factory->steadyEightsStateInteractor()};
 }
 
-ui::View TWAcousticPianoEditorViewFactoryV2::leftHandVoicingMenu() const {
-    return PianoMenu{Keyboard::voicing(), factory->leftHandVoicingMenuPickerViewModel(),
-                     factory->leftHandVoicingMenuPickerInteractor(), "leftHandVoicing", "BDE_059_LeftHandVoicingPopupMenu",
-                     AxStrings::leftHandVoicingPopupLabel()};
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::leftHandStyleMenu() const {
-    return PianoMenu{Keyboard::playingStyle(), factory->leftHandPlayingStyleMenuPickerViewModel(),
-                     factory->leftHandPlayingStyleMenuPickerInteractor(), "leftHandStyle", "BDE_064_LeftHandStylePopupMenu",
-                     AxStrings::leftHandStylePopupLabel()};
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::rightHandVoicingMenu() const {
-    return PianoMenu{Keyboard::voicing(), factory->rightHandVoicingMenuPickerViewModel(),
-                     factory->rightHandVoicingMenuPickerInteractor(), "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu",
-                     AxStrings::rightHandVoicingPopupLabel()};
-}
-
-ui::View TWAcousticPianoEditorViewFactoryV2::rightHandMovementMenu() const {
-    return PianoMenu{Keyboard::melodyMovement(),
-                     factory->rightHandMelodicMovementMenuPickerViewModel(),
-                     factory->rightHandMelodicMovementMenuPickerInteractor(),
-                     "rightHandMovement",
-                     "BDE_069_RightHandMovementPopupMenu",
-                     AxStrings::rightHandMovementPopupLabel()};
-}
-
 ui::View TWAcousticPianoEditorViewFactoryV2::graceNotesKnob() const { return GraceNotesKnob{factory->graceNotesAmountViewModel()}; }
 
 ui::View TWAcousticPianoEditorViewFactoryV2::additionalMenu() const {
     const auto& configuration = factory->additionalMenuConfiguration();
-    return PianoMenu{configuration.title,
-                     factory->additionalMenuContentViewModel(),
-                     factory->additionalMenuContentInteractor(),
-                     configuration.accessibilityIdentifier,
-                     configuration.hintcardID,
-                     ""};
+    return TWKeyboardHandMenuView{configuration.title,
+                                  factory->additionalMenuContentViewModel(),
+                                  factory->additionalMenuContentInteractor(),
+                                  configuration.accessibilityIdentifier,
+                                  configuration.hintcardID,
+                                  ""};
 }
 
 } // namespace ZRTonewrightUI

@@ -27,19 +27,9 @@ struct TWAcousticPianoEditorViewFactoryV2 {
 
     ui::View mainPage() const;
     ui::View detailsPage() const;
-    // The main page's sections, as its layout places them.
-    ui::View headerRow() const;
-    ui::View handPositionSection() const;
-    ui::View menusSection() const;
-    // The controls.
-    ui::View leftHandIcon() const;
-    ui::View rightHandIcon() const;
+    // The piano's own controls; the hand controls are the keyboard players' shared views.
     ui::View variationPicker() const;
     ui::View steadyEighthsToggle() const;
-    ui::View leftHandVoicingMenu() const;
-    ui::View leftHandStyleMenu() const;
-    ui::View rightHandVoicingMenu() const;
-    ui::View rightHandMovementMenu() const;
     ui::View graceNotesKnob() const;
     ui::View additionalMenu() const;
 };

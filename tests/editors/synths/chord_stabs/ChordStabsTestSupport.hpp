@@ -2,31 +2,20 @@
 // A host with a synth chord stabs region selected, wired to a value-change dispatcher as the
 // editor wires it.
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "editors/drummers/AcousticDrummerTestSupport.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace chord_stabs_test {
 
 using namespace ZRTonewrightUI;
-using acoustic_test::OrderRecordingDispatcher;
+using editor_test::Calls;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 // Both hands playing at 30…80, each menu on an item of its own; the left-hand style counts from 1,
 // so its menu shows the value less one. The details page's controls have ranges of their own.
 inline void storeChordStabsRegion(SampleDatasource& host) {
     host.setCharacterType(CharacterType::synthChordStabs);
-    host.setCharacterValues(base::AnyValue::Dictionary{{"AcousticPianoV2.variationPatterns", acoustic_test::variationPatterns(1)}});
+    host.setCharacterValues(base::AnyValue::Dictionary{{"AcousticPianoV2.variationPatterns", editor_test::variationPatterns(1)}});
     for (const char* position : {"lowerPosition", "upperPosition"})
         host.declareParameter(position, {Property::Integer{0, 100, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
     for (const char* menu : {"mComp", "upperVoicingStyle", "lowerVoicingStyle", "SynthChordStabs.phrasing"})
@@ -55,17 +44,8 @@ inline void storeChordStabsRegion(SampleDatasource& host) {
     host.store("SynthKeysCommon.chordRoll", 0.75);
 }
 
-struct ChordStabsRegion {
-    ChordStabsRegion() { storeChordStabsRegion(*host); }
-    ~ChordStabsRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    ChordStabsRegion(const ChordStabsRegion&) = delete;
-    ChordStabsRegion& operator=(const ChordStabsRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct ChordStabsRegion : editor_test::PlayerRegion {
+    ChordStabsRegion() : PlayerRegion(storeChordStabsRegion) {}
 };
 
 } // namespace chord_stabs_test

@@ -13,8 +13,11 @@ namespace {
 using namespace chord_stabs_test;
 using Main = TWSynthChordStabsEditorFactory;
 using Details = TWSynthChordStabsEditorFactoryDetails;
-using Labels = std::vector<std::string>;
+using editor_test::drag;
+using editor_test::Labels;
+using editor_test::labels;
 
+// Both factories, as the shell makes them one after the other.
 struct Built : ChordStabsRegion {
     void build() {
         main = Main::make(host, dispatcher, pickerViewModel, factoryFactory->accessibilityFormatter(),
@@ -23,26 +26,11 @@ struct Built : ChordStabsRegion {
     }
     void buildAndRefresh() {
         build();
-        dispatcher->dispatchAllValuesDidChange();
-        host->clearCalls();
+        refresh();
     }
     std::shared_ptr<Main> main;
     std::shared_ptr<Details> details;
 };
-
-Labels labels(const TWMenuPickerViewModel& menu) {
-    Labels made;
-    for (const auto& item : menu.items.get()) made.push_back(item.label);
-    return made;
-}
-
-template <class T>
-void drag(const TWGenericSliderViewModel<T>& viewModel, T to) {
-    using Action = typename TWGenericSliderViewModel<T>::SliderAction;
-    viewModel.sliderAction(Action::startEditing());
-    viewModel.sliderAction(Action::setValue(to));
-    viewModel.sliderAction(Action::endEditing());
-}
 
 TEST(TWSynthChordStabsEditorFactory, RegistersTheHandsThePickerTheRangeAndTheMenusThenTheDetailsControls) {
     Built f;

@@ -1,0 +1,111 @@
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactoryDetails.hpp"
+
+#include <functional>
+
+#include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "controls/knobs/TWKnobGroupFactory.hpp"
+#include "controls/menus/TWMenuPickerView.hpp"
+#include "controls/scrubbers/TWTitledScrubber.hpp"
+#include "controls/style/TWLabeledContentStyles.hpp"
+#include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
+#include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
+#include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
+#include "shell/TWEditorAreaContainerView.hpp"
+#include "texts/LocStringsSynthChordStabs.hpp"
+#include "texts/LocStringsSynthStepBass.hpp"
+#include "vistaform/Hintcard.hpp"
+
+namespace ZRTonewrightUI {
+
+namespace {
+
+namespace Texts = LocStrings::SynthChordStabs;
+namespace ax = ZRAccessibility;
+using ZRVistaformControls::hintcardID;
+
+// The control with its identifier, its "value" parameter and its help identifier on one node. The
+// parameter is read again whenever the model changes, so that it is what the control shows.
+struct IdentifiedWithValue {
+    static constexpr std::string_view name = "IdentifiedWithValue";
+    std::shared_ptr<rx::ObservableObject> observed;
+    std::function<std::string()> value;
+    std::string identifier;
+    std::string helpIdentifier;
+    ui::View content;
+
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(observed);
+        return content.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element))
+            .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}))
+            .modifier(hintcardID(helpIdentifier));
+    }
+};
+
+ui::View knob(const std::string& label, const std::shared_ptr<TWGenericSliderViewModel<double>>& viewModel,
+              const std::string& identifier, const std::string& help) {
+    const ui::View group = TWKnobGroupFactory::makeStandardKnobGroup(label, viewModel, TWKnobGroupFactory::defaultLockViewModel(),
+                                                                    TWKnobGroupFactory::defaultTransformer(), std::nullopt, "", 0);
+    return IdentifiedWithValue{viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); }, identifier,
+                               help, group};
+}
+
+ui::View scrubber(const std::string& title, const std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>& viewModel,
+                  const std::string& identifier, const std::string& help) {
+    return IdentifiedWithValue{viewModel, [viewModel] { return std::to_string(viewModel->value.get()); }, identifier, help,
+                               TWTitledScrubber<std::int64_t>(title, viewModel)};
+}
+
+} // namespace
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::makeView() const {
+    const auto self = *this;
+    return TWEditorAreaContainerView(
+        TWEditorAreaSidePanels([self] { return self.commonViewFactory.detailsSidePanelRegular(); },
+                               [self] { return self.commonViewFactory.detailsSidePanelAlternative(); }),
+        [self] {
+            // No more menu and no top headline; the middle headline is the step bass's text.
+            return ui::View(TWSynthDetailsEditorAreaViewContentLayout([self] { return self.topRow(); },
+                                                                      [self] { return self.bottomRow(); },
+                                                                      [] { return ui::View(ui::EmptyView()); }, std::nullopt,
+                                                                      LocStrings::SynthStepBass::phraseVariation()));
+        });
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::topRow() const {
+    const auto self = *this;
+    return TWEditorSynthDisplayFixedSizeColumnsHStack(
+        ui::alignment::top, [self] { return self.phrasingMenu(); }, [self] { return self.noteLengthKnob(); },
+        [self] { return self.strumKnob(); });
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::bottomRow() const {
+    const auto self = *this;
+    return TWEditorSynthDisplayFixedSizeColumnsHStack(ui::alignment::vCenter, [self] { return self.fillsScrubber(); },
+                                                      [self] { return self.rhythmScrubber(); });
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::phrasingMenu() const {
+    const auto& viewModel = factory->phrasingMenuPickerViewModel();
+    const ui::View menu = ui::View(TWMenuPickerView{Texts::menuLabelPhrasing(), viewModel, factory->phrasingMenuPickerInteractor()})
+                              .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
+    return IdentifiedWithValue{viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, "phrasing", "BDE_134_Phrasing",
+                               menu};
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::noteLengthKnob() const {
+    return knob(Texts::noteLength(), factory->noteLengthKnobViewModel(), "noteLength", "BDE_135_NoteLength");
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::strumKnob() const {
+    return knob(Texts::strum(), factory->strumKnobViewModel(), "strum", "BDE_131_Strum");
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::fillsScrubber() const {
+    return scrubber(Texts::menuLabelFills(), factory->fillsScrubberViewModel(), "phraseFills", "BDE_137_FillsValue");
+}
+
+ui::View TWSynthChordStabsEditorViewFactoryDetails::rhythmScrubber() const {
+    return scrubber(Texts::menuLabelRhythm(), factory->rhythmScrubberViewModel(), "phraseRhythm", "BDE_138_RhythmValue");
+}
+
+} // namespace ZRTonewrightUI

@@ -1,0 +1,23 @@
+#pragma once
+// The synth chord stabs' main page: the hand icons and the variation picker over the
+// hand-position slider and the four hand menus, beside the fills and swing panel. Every control
+// binds the main editor factory's view models and interactors.
+
+#include <memory>
+
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
+#include "performer/TWCharacterCommonEditorViewFactory.hpp"
+#include "ui/ui.hpp"
+
+namespace ZRTonewrightUI {
+
+struct TWSynthChordStabsEditorViewFactoryMain {
+    std::shared_ptr<TWSynthChordStabsEditorFactory> factory;
+    TWCharacterCommonEditorViewFactory commonViewFactory;
+
+    ui::View makeView() const;
+    // Its popover holds no extra element.
+    ui::View variationPicker() const;
+};
+
+} // namespace ZRTonewrightUI

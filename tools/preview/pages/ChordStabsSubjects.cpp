@@ -1,0 +1,135 @@
+// The synth chord stabs' pages as the shell builds them over a chord stabs region: the main page
+// and the details page at the widest class (beside the side panel), at large and at small
+// (stacked); the variation picker's popover, which holds no extra element; the right-hand voicing
+// menu open with its sixteen entries; the LFO page. The right hand rests, so its icon and its
+// handle's glyph are dimmed.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "binding/TWMessageDispatcher.hpp"
+#include "controls/layout/TWSizeClass.hpp"
+#include "controls/style/TWColors.hpp"
+#include "host/SampleHost.hpp"
+#include "performer/TWSynthChordStabsParameterIDs.hpp"
+#include "preview/pages/Subject.hpp"
+#include "shell/TWCharacterFactoryFactory.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "ui/Interaction.hpp"
+
+namespace preview {
+
+namespace {
+
+using namespace ZRTonewrightUI;
+using Property = ZRTonewrightCore::TWParameterProperty;
+
+base::AnyValue patterns(const std::vector<std::string>& steps) {
+    base::AnyValue::List variations;
+    for (const auto& lane : steps) variations.emplace_back(base::AnyValue::List{lane});
+    return base::AnyValue(std::move(variations));
+}
+
+struct ChordStabsRegion {
+    ChordStabsRegion() {
+        host->setCharacterType(CharacterType::synthChordStabs);
+        const auto integer = [this](const std::string& id, std::int64_t low, std::int64_t high, std::int64_t value) {
+            host->declareParameter(id, {Property::Integer{low, high, low}},
+                                   {static_cast<double>(low), static_cast<double>(high), std::nullopt, std::nullopt});
+            host->store(id, value);
+        };
+        const auto real = [this](const std::string& id, double low, double high, double value) {
+            host->declareParameter(id, {Property::Real{low, high, low, low}}, {low, high, std::nullopt, std::nullopt});
+            host->store(id, value);
+        };
+        integer("lowerPosition", 0, 100, 20);
+        integer("upperPosition", 0, 100, 75);
+        integer("mComp", 0, 15, 0);
+        integer("upperVoicingStyle", 0, 15, 7);
+        integer("lowerVoicingStyle", 0, 4, 3);
+        integer("lowerPlayingStyle", 1, 7, 6);
+        integer("variation", 1, 4, 2);
+        integer("SynthChordStabs.phrasing", 0, 6, 1);
+        integer("SynthKeysCommon.fillVariation", 0, 8, 3);
+        integer("SynthKeysCommon.phraseVariation", 0, 8, 5);
+        real("SynthChordStabs.noteLengthScale", 0.25, 4, 1.5);
+        real("SynthKeysCommon.chordRoll", 0, 1, 0.4);
+        integer("LFO.phase", -180, 180, 45);
+        integer("LFO.symmetry", -100, 100, 20);
+        integer("LFO.type", 1, 4, 2);
+        integer("LFO.rateSync", 1, 5, 3);
+        real("LFO.rateBeats", 0, 10, 4);
+        real("LFO.amount", 0, 100, 60);
+        host->store("lowerEnabled", true);
+        host->store("upperEnabled", false);
+        host->store("accentsFromChords", true);
+        host->store(TWParameterIDs::SynthChordStabs::commonParameterIDs().speed, std::int64_t{1});
+        host->setCharacterValues(base::AnyValue::Dictionary{
+            {"AcousticPianoV2.variationPatterns", patterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})}});
+    }
+
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<TWProductionMessageDispatcher> dispatcher = std::make_shared<TWProductionMessageDispatcher>();
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> picker = TWEditorAreaSegmentedControlViewModel::make();
+};
+
+ui::View chordStabsPage(TWEditorPage page) {
+    const ChordStabsRegion region;
+    region.picker->items.set({TWEditorPage::main, TWEditorPage::details, TWEditorPage::lfo, TWEditorPage::manual, TWEditorPage::generic});
+    region.picker->selectedPage.set(page);
+    const TWCurrentCharacterFactories factories(
+        TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeSynthChordStabsFactories());
+    const auto area = factories.makeEditorAreaView();
+    // The size classes the editor's container derives from the space it is given.
+    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
+               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
+                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
+           }))
+        .background(TWColors::editorContainerBackground());
+}
+
+ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
+    if (!node) return nullptr;
+    if (matches(*node)) return node;
+    for (const auto& child : node->children()) {
+        if (auto found = firstNode(child, matches)) return found;
+    }
+    return nullptr;
+}
+
+ui::NodePtr identified(ui::ViewHost& host, const std::string& identifier) {
+    return firstNode(host.root(), [&identifier](const ui::Node& node) { return node.accessibility().identifier == identifier; });
+}
+
+// Clicks the variation picker's button.
+void openVariationPicker(ui::ViewHost& host) {
+    if (auto button = firstNode(identified(host, "variations"), [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; }))
+        ui::tap(host, button);
+}
+
+void openRightHandVoicing(ui::ViewHost& host) {
+    if (auto menu = firstNode(identified(host, "rightHandVoicing"), [](const ui::Node& node) { return node.as<ui::Menu>() != nullptr; }))
+        ui::openMenu(host, menu);
+}
+
+const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+
+} // namespace
+
+std::vector<Subject> chordStabsSubjects() {
+    return {
+        {.name = "chord-stabs-main", .makeView = [] { return chordStabsPage(TWEditorPage::main); }, .sizes = pageSizes,
+         .truncatedTexts = {}},
+        {.name = "chord-stabs-details", .makeView = [] { return chordStabsPage(TWEditorPage::details); }, .sizes = pageSizes,
+         .truncatedTexts = {}},
+        {.name = "chord-stabs-lfo", .makeView = [] { return chordStabsPage(TWEditorPage::lfo); }, .sizes = {{"", {1100, 320}}},
+         .truncatedTexts = {}},
+        {.name = "chord-stabs-variation-popover", .makeView = [] { return chordStabsPage(TWEditorPage::main); },
+         .sizes = {{"", {1100, 620}}}, .truncatedTexts = {}, .prepare = openVariationPicker},
+        {.name = "chord-stabs-right-hand-voicing-open", .makeView = [] { return chordStabsPage(TWEditorPage::main); },
+         .sizes = {{"", {1100, 720}}}, .truncatedTexts = {}, .prepare = openRightHandVoicing},
+    };
+}
+
+} // namespace preview
