@@ -11,21 +11,40 @@ namespace ui {
 template <class T>
 class Binding {
 public:
-    Binding(std::function<T()> get, std::function<void(T)> set) : get_(std::move(get)), set_(std::move(set)) {}
+    // What a binding reads and writes. Its copies share it, so copying one allocates nothing.
+    struct Source {
+        virtual ~Source() = default;
+        virtual T get() const = 0;
+        virtual void set(T value) = 0;
+    };
+
+    Binding(std::function<T()> get, std::function<void(T)> set)
+        : source_(std::make_shared<Functions>(std::move(get), std::move(set))) {}
+    explicit Binding(std::shared_ptr<Source> source) : source_(std::move(source)) {}
 
     // Always reads `value`; writes are dropped.
-    static Binding constant(T value) {
-        auto shared = std::make_shared<const T>(std::move(value));
-        return Binding([shared] { return *shared; }, [](T) {});
-    }
+    static Binding constant(T value) { return Binding(std::make_shared<Constant>(std::move(value))); }
 
-    T get() const { return get_(); }
-    T operator()() const { return get_(); }
-    void set(T value) const { set_(std::move(value)); }
+    T get() const { return source_->get(); }
+    T operator()() const { return source_->get(); }
+    void set(T value) const { source_->set(std::move(value)); }
 
 private:
-    std::function<T()> get_;
-    std::function<void(T)> set_;
+    struct Functions final : Source {
+        Functions(std::function<T()> g, std::function<void(T)> s) : getter(std::move(g)), setter(std::move(s)) {}
+        T get() const override { return getter(); }
+        void set(T value) override { setter(std::move(value)); }
+        std::function<T()> getter;
+        std::function<void(T)> setter;
+    };
+    struct Constant final : Source {
+        explicit Constant(T v) : value(std::move(v)) {}
+        T get() const override { return value; }
+        void set(T) override {}
+        const T value;
+    };
+
+    std::shared_ptr<Source> source_;
 };
 
 } // namespace ui

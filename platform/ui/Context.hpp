@@ -30,13 +30,7 @@ public:
     // holds. Setting it re-resolves the view on the next update.
     template <class T>
     Binding<T> state(std::string_view name, T initial) {
-        auto box = node_.stateBox<T>(name, std::move(initial));
-        std::weak_ptr<Node> weakNode = node_.weak_from_this();
-        return Binding<T>([box] { return box->value; },
-                          [box, weakNode](T value) {
-                              box->value = std::move(value);
-                              if (auto node = weakNode.lock()) node->setNeedsUpdate();
-                          });
+        return Binding<T>(node_.stateBox<T>(name, std::move(initial)));
     }
 
     // The object named `name` of this view: made by `make` once, then kept while the view's

@@ -16,6 +16,7 @@
 
 #include "rx/Published.hpp"
 #include "ui/Accessibility.hpp"
+#include "ui/Binding.hpp"
 #include "ui/Environment.hpp"
 #include "ui/InlineList.hpp"
 #include "ui/ViewCore.hpp"
@@ -48,11 +49,17 @@ struct StateBoxBase {
     virtual ~StateBoxBase() = default;
     virtual std::type_index type() const = 0;
 };
+// A view's state value; it is also what the state's bindings read and write, so handing out a
+// binding allocates nothing.
 template <class T>
-struct StateBox final : StateBoxBase {
+struct StateBox final : StateBoxBase, Binding<T>::Source {
     explicit StateBox(T initial) : value(std::move(initial)) {}
     std::type_index type() const override { return typeid(T); }
+    T get() const override { return value; }
+    // Marks the owner for re-resolution.
+    void set(T newValue) override;
     T value;
+    std::weak_ptr<Node> owner;
 };
 } // namespace detail
 
@@ -143,14 +150,16 @@ public:
     // The same, with the first value made by `make` only when the state is new.
     template <class T, class Make>
     std::shared_ptr<detail::StateBox<T>> stateBoxMadeBy(std::string_view name, Make&& make) {
-        auto& state = extras().state;
-        auto found = state.find(name);
-        if (found != state.end() && found->second->type() == std::type_index(typeid(T))) {
-            return std::static_pointer_cast<detail::StateBox<T>>(found->second);
+        auto& extra = extras();
+        auto* found = extra.findState(name);
+        if (found && found->box->type() == std::type_index(typeid(T))) {
+            return std::static_pointer_cast<detail::StateBox<T>>(found->box);
         }
         // A name reused with another type starts over rather than misreading the old value.
         auto box = std::make_shared<detail::StateBox<T>>(std::forward<Make>(make)());
-        state.insert_or_assign(std::string(name), box);
+        box->owner = weak_from_this();
+        if (!found) found = &extra.addState(name);
+        found->box = box;
         return box;
     }
 
@@ -232,7 +241,28 @@ private:
 
     // What few nodes have, apart, so that the others stay small: made when first needed.
     struct Extras {
-        std::map<std::string, std::shared_ptr<detail::StateBoxBase>, std::less<>> state;
+        struct StateEntry {
+            std::string name;
+            std::shared_ptr<detail::StateBoxBase> box;
+        };
+        // A view mostly keeps one state value, or none: the first is kept here, the others apart.
+        StateEntry firstState;
+        std::vector<StateEntry> moreState;
+        StateEntry* findState(std::string_view name) {
+            if (!firstState.box) return nullptr;
+            if (firstState.name == name) return &firstState;
+            for (auto& entry : moreState) {
+                if (entry.name == name) return &entry;
+            }
+            return nullptr;
+        }
+        StateEntry& addState(std::string_view name) {
+            if (!firstState.box) {
+                firstState.name = name;
+                return firstState;
+            }
+            return moreState.emplace_back(StateEntry{std::string(name), nullptr});
+        }
         std::vector<rx::AnyCancellable> receptions;
         // By place among the node's onChange modifiers: the value last seen.
         std::map<std::size_t, AnyEquatable> changeValues;
@@ -248,5 +278,11 @@ private:
     std::optional<Size> resolvedSize() const { return extras_ ? extras_->resolvedSize : std::nullopt; }
     std::unique_ptr<Extras> extras_;
 };
+
+template <class T>
+void detail::StateBox<T>::set(T newValue) {
+    value = std::move(newValue);
+    if (auto node = owner.lock()) node->setNeedsUpdate();
+}
 
 } // namespace ui

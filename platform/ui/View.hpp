@@ -223,11 +223,11 @@ Modifier::Modifier(R record) : tag_(detail::typeTag<std::decay_t<R>>()) {
     }
 }
 
-inline View::View() : impl_(std::make_shared<const detail::ViewModel<detail::EmptyViewValue>>(detail::EmptyViewValue{})) {}
+inline View::View() = default;
 
 template <class V>
     requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
-View::View(V value) : impl_(std::make_shared<const detail::ViewModel<std::decay_t<V>>>(std::move(value))) {}
+View::View(V value) : modifiers_(ModifierList::holding<detail::ViewModel<std::decay_t<V>>>(std::move(value))) {}
 
 // An empty view, as a value.
 inline View EmptyView() { return View(); }
@@ -262,7 +262,7 @@ template <class Self>
 template <class R>
 View Modifiable<Self>::modifier(R record) && {
     if constexpr (ViewModifier<R>) {
-        return View(std::make_shared<const detail::ModifiedContent<R>>(std::move(*this).takeView(), std::move(record)));
+        return View(ModifierList::holding<detail::ModifiedContent<R>>(std::move(*this).takeView(), std::move(record)));
     } else {
         return std::move(*this).takeView().appending(Modifier(std::move(record)));
     }

@@ -51,6 +51,9 @@ struct ToolbarItem;
 
 namespace detail {
 class Expansion;
+class ViewImpl;
+// The value of every empty view: one, never allocated per view.
+const ViewImpl& emptyViewImpl();
 }
 
 enum class FontWeight : std::uint8_t { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
@@ -239,7 +242,7 @@ private:
 
     // Most records are a few numbers, a colour, a string or a closure: they live in the modifier
     // itself, so recording one allocates nothing. Larger ones are shared on the heap.
-    static constexpr std::size_t inlineRoom = 56;
+    static constexpr std::size_t inlineRoom = 64;
     template <class M>
     static constexpr bool fitsInline = sizeof(M) <= inlineRoom && alignof(M) <= alignof(std::max_align_t) &&
                                        alignof(M) <= 8 && std::is_nothrow_move_constructible_v<M>;
@@ -258,9 +261,11 @@ private:
     alignas(8) std::byte room_[inlineRoom];
 };
 
-// A view's modifiers, innermost first, in one block for the whole chain. Copies of a view share
-// the block; appending to a list that alone holds its block and has room writes in place, any
-// other append copies the chain into a new block. Like the tree, not for use across threads.
+// A view's modifiers, innermost first, in one block for the whole chain, with the view value
+// they apply to: a view made from a value has its value and room for its first modifiers in one
+// block. Copies of a view share the block; appending to a list that alone holds its block and has
+// room writes in place, any other append copies the chain into a new block that shares the value.
+// Like the tree, not for use across threads.
 class ModifierList {
 public:
     ModifierList() = default;
@@ -294,13 +299,44 @@ public:
     void append(Modifier modifier);
 
 private:
+    friend class View;
+    template <class Self>
+    friend class Modifiable;
     struct Chain {
         std::size_t owners;
-        std::size_t size;
-        std::size_t capacity;
+        std::uint32_t size;
+        std::uint32_t capacity;
+        // The view value; null for an empty view.
+        const detail::ViewImpl* view;
+        // The block that holds `view` when this one does not (a chain grown or copied from it).
+        Chain* viewHolder;
+        bool holdsView;
         Modifier* items() { return reinterpret_cast<Modifier*>(this + 1); }
     };
     static_assert(sizeof(Chain) % alignof(Modifier) == 0);
+    // Most views get a modifier or two: room for them beside the value.
+    static constexpr std::uint32_t roomBesideView = 3;
+
+    // A list of no modifiers whose block holds a view value of type M made from `args`.
+    template <class M, class... Args>
+    static ModifierList holding(Args&&... args) {
+        static_assert(alignof(M) <= alignof(std::max_align_t));
+        constexpr std::size_t items = sizeof(Chain) + roomBesideView * sizeof(Modifier);
+        constexpr std::size_t offset = (items + alignof(M) - 1) / alignof(M) * alignof(M);
+        void* block = ::operator new(offset + sizeof(M));
+        const M* model = nullptr;
+        try {
+            model = ::new (static_cast<void*>(static_cast<std::byte*>(block) + offset)) M(std::forward<Args>(args)...);
+        } catch (...) {
+            ::operator delete(block);
+            throw;
+        }
+        ModifierList list;
+        list.chain_ = ::new (block) Chain{1, 0, roomBesideView, model, nullptr, true};
+        return list;
+    }
+    const detail::ViewImpl* view() const { return chain_ ? chain_->view : nullptr; }
+
     void release() noexcept {
         if (chain_ && --chain_->owners == 0) destroy(chain_);
         chain_ = nullptr;
@@ -551,17 +587,21 @@ public:
         requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
     View(V value); // NOLINT: every view value converts to View
 
-    std::type_index type() const { return impl_->type(); }
-    detail::TypeTag typeTag() const { return impl_->tag(); }
-    std::string_view typeName() const { return impl_->typeName(); }
-    bool isComposite() const { return impl_->isComposite(); }
-    const detail::ViewImpl& impl() const { return *impl_; }
+    std::type_index type() const { return impl().type(); }
+    detail::TypeTag typeTag() const { return impl().tag(); }
+    std::string_view typeName() const { return impl().typeName(); }
+    bool isComposite() const { return impl().isComposite(); }
+    const detail::ViewImpl& impl() const {
+        const auto* view = modifiers_.view();
+        return view ? *view : detail::emptyViewImpl();
+    }
 
     // The value the view was made from, when it is a V.
     template <class V>
     const V* as() const {
-        if (impl_->tag() != detail::typeTag<V>()) return nullptr;
-        return static_cast<const V*>(impl_->value());
+        const auto& view = impl();
+        if (view.tag() != detail::typeTag<V>()) return nullptr;
+        return static_cast<const V*>(view.value());
     }
 
     const ModifierList& modifiers() const { return modifiers_; }
@@ -578,9 +618,9 @@ public:
 private:
     template <class Self>
     friend class Modifiable;
-    explicit View(std::shared_ptr<const detail::ViewImpl> impl) : impl_(std::move(impl)) {}
+    explicit View(ModifierList modifiers) : modifiers_(std::move(modifiers)) {}
 
-    std::shared_ptr<const detail::ViewImpl> impl_;
+    // The value's block and the modifiers'.
     ModifierList modifiers_;
 };
 

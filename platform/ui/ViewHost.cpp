@@ -181,6 +181,13 @@ public:
         return kept;
     }
 
+    std::vector<NodePtr> takeSpareChildren() {
+        if (spareChildren_.empty()) return {};
+        auto spare = std::move(spareChildren_.back());
+        spareChildren_.pop_back();
+        return spare;
+    }
+
     std::vector<ChildSpec> takeSpareSpecs() {
         if (spareSpecs_.empty()) return {};
         auto spare = std::move(spareSpecs_.back());
@@ -391,7 +398,9 @@ private:
     bool reconcile(Node& node, std::vector<ChildSpec>& specs) {
         std::vector<NodePtr> previous = std::move(node.children_);
         bool same = previous.size() == specs.size();
-        node.children_.clear();
+        // The new list takes the room of one an earlier node gave up, so a node resolved again
+        // with as many children allocates none.
+        node.children_ = takeSpareChildren();
         node.children_.reserve(specs.size());
         // Which children this call made, in one list for the whole pass (reconcile nests).
         const std::size_t base = created_.size();
@@ -451,6 +460,8 @@ private:
         for (auto& stale : previous) {
             if (stale) detach(*stale);
         }
+        previous.clear();
+        if (previous.capacity() > 0) spareChildren_.push_back(std::move(previous));
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // A row found by its id takes its new slot name (after the search, whose index views the old ones).
             if (node.children_[i]->slot_ != specs[i].slot) node.children_[i]->slot_ = specs[i].slot;
@@ -510,6 +521,7 @@ private:
     std::vector<char> created_;
     // Emptied child lists of nodes already resolved in this pass.
     std::vector<std::vector<ChildSpec>> spareSpecs_;
+    std::vector<std::vector<NodePtr>> spareChildren_;
 };
 
 } // namespace detail

@@ -58,13 +58,20 @@ void Modifier::release() noexcept {
     }
 }
 
+const detail::ViewImpl& detail::emptyViewImpl() {
+    static const ViewModel<EmptyViewValue> empty{EmptyViewValue{}};
+    return empty;
+}
+
 ModifierList::Chain* ModifierList::allocate(std::size_t capacity) {
     void* block = ::operator new(sizeof(Chain) + capacity * sizeof(Modifier));
-    return ::new (block) Chain{1, 0, capacity};
+    return ::new (block) Chain{1, 0, static_cast<std::uint32_t>(capacity), nullptr, nullptr, false};
 }
 
 void ModifierList::destroy(Chain* chain) noexcept {
     for (std::size_t index = chain->size; index-- > 0;) chain->items()[index].~Modifier();
+    if (chain->holdsView) chain->view->~ViewImpl();
+    if (Chain* holder = chain->viewHolder; holder && --holder->owners == 0) destroy(holder);
     chain->~Chain();
     ::operator delete(static_cast<void*>(chain));
 }
@@ -89,13 +96,19 @@ void ModifierList::append(Modifier modifier) {
             } else {
                 ::new (static_cast<void*>(grown->items() + index)) Modifier(std::as_const(from));
             }
-            grown->size = index + 1;
+            grown->size = static_cast<std::uint32_t>(index + 1);
         }
         ::new (static_cast<void*>(grown->items() + count)) Modifier(std::move(modifier));
-        grown->size = count + 1;
+        grown->size = static_cast<std::uint32_t>(count + 1);
     } catch (...) {
         destroy(grown);
         throw;
+    }
+    // The new block shares the view value with the old one, which stays while either holds it.
+    if (chain_) {
+        grown->view = chain_->view;
+        grown->viewHolder = chain_->holdsView ? chain_ : chain_->viewHolder;
+        if (grown->viewHolder) ++grown->viewHolder->owners;
     }
     release();
     chain_ = grown;

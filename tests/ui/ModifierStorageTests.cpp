@@ -141,3 +141,59 @@ TEST(ModifierStorage, AppendingToACopyLeavesTheViewsThatShareItsChainAsTheyWere)
 }
 
 } // namespace
+
+namespace {
+
+// A view value with a shared count and a text too long for the string's own buffer: a value
+// released too early, or twice, loses them.
+struct Counted {
+    std::shared_ptr<int> count;
+    std::string text;
+    ui::View body(ui::Context&) const { return ui::Text(text); }
+};
+
+const std::string countedText = "a view value's text, longer than a short string";
+
+struct ValueBlockCase {
+    const char* name;
+    int before; // modifiers appended before the copy
+    int after;  // appended to the copy, the original released
+};
+
+class ViewValueBlock : public ::testing::TestWithParam<ValueBlockCase> {};
+
+// The value and the first modifiers share one block; a chain that outgrows it, or a copy that is
+// modified, shares the value with it: the value lives while any view holds it, and goes with the last.
+TEST_P(ViewValueBlock, TheValueLivesWhileAnyViewHoldsItAndIsReleasedOnce) {
+    auto count = std::make_shared<int>(0);
+    {
+        auto original = std::make_unique<ui::View>(Counted{count, countedText});
+        for (int index = 0; index < GetParam().before; ++index) *original = std::move(*original).modifier(Mark{index});
+        ui::View copy = *original;
+        original.reset();
+        for (int index = 0; index < GetParam().after; ++index) copy = std::move(copy).modifier(Mark{100 + index});
+        ASSERT_NE(copy.as<Counted>(), nullptr);
+        EXPECT_EQ(copy.as<Counted>()->text, countedText);
+        EXPECT_EQ(count.use_count(), 2);
+        std::vector<int> expected;
+        for (int index = 0; index < GetParam().before; ++index) expected.push_back(index);
+        for (int index = 0; index < GetParam().after; ++index) expected.push_back(100 + index);
+        EXPECT_EQ(marks(copy), expected);
+    }
+    EXPECT_EQ(count.use_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, ViewValueBlock,
+                         ::testing::Values(ValueBlockCase{"bare", 0, 0}, ValueBlockCase{"besideTheValue", 2, 0},
+                                           ValueBlockCase{"grownAlone", 5, 0}, ValueBlockCase{"copyGrown", 1, 1},
+                                           ValueBlockCase{"copyOfAGrownChainGrown", 6, 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ViewValueBlock, AnEmptyViewWithModifiersIsStillEmpty) {
+    const ui::View view = ui::EmptyView().modifier(Mark{1}).modifier(Mark{2});
+    EXPECT_EQ(view.typeName(), "EmptyView");
+    EXPECT_EQ(marks(view), (std::vector<int>{1, 2}));
+    EXPECT_EQ(ui::View().typeName(), "EmptyView");
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,44 @@ TEST(ViewHostState, ReusedNameWithAnotherTypeStartsOver) {
     ui::ViewHost host(Flip{false}, {100, 100});
     host.setRoot(Flip{true});
     EXPECT_TRUE(t::findByText(host, "fresh"));
+}
+
+// A view's state values are kept apart by name, the first one and those after it alike.
+TEST(ViewHostState, SeveralValuesOfOneViewEachKeepTheirOwn) {
+    struct Three {
+        ui::View body(ui::Context& ctx) const {
+            auto a = ctx.state<int>("a", 1);
+            auto b = ctx.state<int>("b", 20);
+            auto c = ctx.state<std::string>("c", "x");
+            return ui::VStack({ui::Text(std::to_string(a.get()) + " " + std::to_string(b.get()) + " " + c.get()),
+                               ui::Button("Bump", [a, b, c] {
+                                   a.set(a.get() + 1);
+                                   b.set(b.get() + 10);
+                                   c.set(c.get() + "y");
+                               }).accessibilityIdentifier("bump")});
+        }
+    };
+    ui::ViewHost host(Three{}, {300, 200});
+    ASSERT_TRUE(t::findByText(host, "1 20 x"));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "bump")));
+    EXPECT_TRUE(t::findByText(host, "2 30 xy"));
+}
+
+// A binding an action keeps after its view and host are gone reads and writes its own value.
+TEST(ViewHostState, ABindingKeptPastItsHostStillReadsAndWritesItsValue) {
+    struct Keeper {
+        std::optional<ui::Binding<int>>* kept;
+        ui::View body(ui::Context& ctx) const {
+            *kept = ctx.state<int>("value", 5);
+            return ui::Text("kept");
+        }
+    };
+    std::optional<ui::Binding<int>> kept;
+    { ui::ViewHost host(Keeper{&kept}, {100, 100}); }
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->get(), 5);
+    kept->set(6);
+    EXPECT_EQ(kept->get(), 6);
 }
 
 // ---- Observation
