@@ -5,6 +5,7 @@
 #include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
+#include "performer/TWSynthModulatedPadParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -208,7 +209,27 @@ Factories::synthSubBass TWCharacterFactoryFactory::makeSynthSubBassFactories() {
 }
 
 Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthModulatedPad, offeredPages(CharacterType::synthModulatedPad))};
+    auto common = makeSynthCommonFactories(TWParameterIDs::SynthModulatedPad::commonParameterIDs(),
+                                           TWCharacterDemoParameters::synthModulatedPad, synthManualModeParameterIDs());
+    // The pad player's main page serves this player too, over the synth's parameters.
+    auto mainFactory =
+        TWPadPlayerEditorFactoryMain::make(datasource_, dispatcher_, accessibilityFormatter_, makeSynthModulatedPadMainConfiguration());
+    auto detailsFactory = std::make_shared<TWSynthModulatedPadEditorFactoryDetails>(datasource_, dispatcher_, accessibilityFormatter_);
+    auto envelopeFactory = std::make_shared<TWSynthEditorFactoryEnvelope>(datasource_, dispatcher_, accessibilityFormatter_);
+    auto editorFactory = std::make_shared<TWSynthModulatedPadEditorFactory>(datasource_, dispatcher_, accessibilityFormatter_);
+    TWSynthModulatedPadEditorViewFactory viewFactory{
+        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
+        .factory = editorFactory,
+        .commonViewFactory = common.commonViewFactory,
+        .mainViewFactory = TWPadPlayerEditorViewFactoryMain{mainFactory, common.commonViewFactory},
+        .lfoViewFactory = common.lfoViewFactory,
+        .envelopeViewFactory = TWSynthEditorViewFactoryEnvelope{envelopeFactory},
+        .detailsViewFactory = TWSynthModulatedPadEditorViewFactoryDetails{detailsFactory, common.commonViewFactory},
+        .demoViewFactory = common.demoViewFactory,
+        .manualModeFactory = common.manualModeFactory,
+    };
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory, std::move(viewFactory)}};
 }
 
 Factories::synthChordStabs TWCharacterFactoryFactory::makeSynthChordStabsFactories() {

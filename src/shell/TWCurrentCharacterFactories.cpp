@@ -29,6 +29,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::electronicDrummer& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::percussion& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::padPlayer& pair) { return ui::View(pair.second.makeEditorAreaView()); },
+            [](const Factories::synthModulatedPad& pair) { return ui::View(pair.second.makeView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -45,6 +46,7 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::electricBass& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const Factories::electronicDrummer& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::percussion& pair) { return pair.second.makeComplexityIntensityView(); },
+            [](const Factories::synthModulatedPad& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

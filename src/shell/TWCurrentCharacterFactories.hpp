@@ -20,6 +20,7 @@
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
+#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorViewFactory.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -43,7 +44,7 @@ struct TWCurrentCharacterFactories {
     struct padPlayer : Pair<TWPadPlayerEditorFactoryV2, TWPadPlayerEditorViewFactoryV2> {};
     struct synthStepBass : SharedPieces {};
     struct synthSubBass : SharedPieces {};
-    struct synthModulatedPad : SharedPieces {};
+    struct synthModulatedPad : Pair<TWSynthModulatedPadEditorFactory, TWSynthModulatedPadEditorViewFactory> {};
     struct synthChordStabs : SharedPieces {};
 
     using Case = std::variant<acousticDrummer, electronicDrummer, percussion, electricBass, acousticPiano, padPlayer,

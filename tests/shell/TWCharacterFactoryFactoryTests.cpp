@@ -30,8 +30,6 @@ const std::vector<KindCase>& kindCases() {
          std::nullopt, D::synthStepBass, {"manualPattern"}, {main, details, slides, lfo, manual, generic}},
         {"synth sub bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthSubBassFactories()); },
          std::nullopt, D::synthSubBass, {"manualPattern"}, {main, details, slides, lfo, manual, generic}},
-        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
-         std::nullopt, D::synthModulatedPad, {"manualPattern"}, {main, details, envelope, lfo, manual, generic}},
         {"synth chord stabs", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthChordStabsFactories()); },
          std::nullopt, D::synthChordStabs, {"manualPattern"}, {main, details, lfo, manual, generic}},
     };

@@ -43,7 +43,8 @@ TEST(TWCurrentCharacterFactories, HeaderSlidersByKind) {
          {"Complexity", "Intensity"}},
         {"pad player", [](F& f) { return TWCurrentCharacterFactories(f.makePadPlayerFactories()); }, {"Intensity"}},
         {"synth step bass", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthStepBassFactories()); }, {}},
-        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); }, {}},
+        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
+         {"Complexity", "Amount"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
