@@ -1,6 +1,7 @@
 #pragma once
 // The sample host's catalogue of player styles: categories, their genres and characters, as a
-// host lists them for the style picker. Tests and the preview share it.
+// host lists them for the style picker, and the regions of its players' kinds. Tests and the
+// preview share it.
 
 #include "host/SampleHost.hpp"
 
@@ -20,6 +21,12 @@ inline constexpr const char* riverside = "Riverside Bass";
 void install(SampleDatasource& host);
 // The catalogue's character of that identifier; a blank one when there is none.
 Character character(const char* identifier);
+// Declares the parameters a region of that kind's editor reads, with their ranges and a value
+// each, and the character values its pickers and menus show. A kind the catalogue does not list
+// gets nothing.
+void storeRegion(SampleDatasource& host, CharacterType kind);
+// Makes the catalogue's character of that identifier the current one, over a region of its kind.
+void select(SampleDatasource& host, const char* identifier);
 } // namespace SampleCatalogue
 
 } // namespace sample_host

@@ -7,21 +7,15 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "editors/drummers/AcousticDrummerTestSupport.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace piano_test {
 
 using namespace ZRTonewrightUI;
-using acoustic_test::OrderRecordingDispatcher;
+using editor_test::Calls;
+using editor_test::OrderRecordingDispatcher;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 inline const std::string kAdditionalMenu = "AcousticPianoV2.additionalMenu";
 inline const std::string kPopoverElement = "AcousticPianoV2.additionalPopoverElement";
@@ -29,7 +23,7 @@ inline const std::string kPopoverElement = "AcousticPianoV2.additionalPopoverEle
 // The character's patterns, its additional menu and its popover element; none where not given.
 inline void setPianoCharacter(SampleDatasource& host, std::optional<std::string> additionalMenu,
                               std::optional<std::string> popoverElement) {
-    base::AnyValue::Dictionary values{{"AcousticPianoV2.variationPatterns", acoustic_test::variationPatterns(1)}};
+    base::AnyValue::Dictionary values{{"AcousticPianoV2.variationPatterns", editor_test::variationPatterns(1)}};
     if (additionalMenu) values.emplace(kAdditionalMenu, *additionalMenu);
     if (popoverElement) values.emplace(kPopoverElement, *popoverElement);
     host.setCharacterValues(values);
@@ -63,17 +57,8 @@ inline void storeAcousticPianoRegion(SampleDatasource& host) {
     setPianoCharacter(host, "ArpMode", "SteadyEights");
 }
 
-struct PianoRegion {
-    PianoRegion() { storeAcousticPianoRegion(*host); }
-    ~PianoRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    PianoRegion(const PianoRegion&) = delete;
-    PianoRegion& operator=(const PianoRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct PianoRegion : editor_test::PlayerRegion {
+    PianoRegion() : PlayerRegion(storeAcousticPianoRegion) {}
 };
 
 } // namespace piano_test

@@ -8,29 +8,15 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace bass_test {
 
 using namespace ZRTonewrightUI;
+using editor_test::Calls;
+using editor_test::OrderRecordingDispatcher;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
-
-// Remembers the order in which receivers were registered.
-class OrderRecordingDispatcher final : public TWProductionMessageDispatcher {
-public:
-    void register_(const std::shared_ptr<TWMessageReceiver>& receiver) override {
-        order.push_back(receiver.get());
-        TWProductionMessageDispatcher::register_(receiver);
-    }
-    std::vector<const TWMessageReceiver*> order;
-};
 
 // What a bass character offers; a field left empty is missing from the character's values.
 struct BassCharacter {
@@ -101,17 +87,8 @@ inline void storeElectricBassRegion(SampleDatasource& host) {
     setBassCharacter(host, BassCharacter{});
 }
 
-struct BassRegion {
-    BassRegion() { storeElectricBassRegion(*host); }
-    ~BassRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    BassRegion(const BassRegion&) = delete;
-    BassRegion& operator=(const BassRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct BassRegion : editor_test::PlayerRegion {
+    BassRegion() : PlayerRegion(storeElectricBassRegion) {}
 };
 
 } // namespace bass_test

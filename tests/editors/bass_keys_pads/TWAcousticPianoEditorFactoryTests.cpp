@@ -10,29 +10,17 @@
 namespace {
 
 using namespace piano_test;
+using namespace editor_test;
 using Factory = TWAcousticPianoEditorFactoryV2;
-using Labels = std::vector<std::string>;
 
-struct Built : PianoRegion {
-    std::shared_ptr<Factory> build() {
-        factory = Factory::make(host, dispatcher, pickerViewModel, factoryFactory->accessibilityFormatter(),
-                                std::make_shared<const TWAcousticPianoFactoryConfiguration>(host));
-        return factory;
-    }
-    std::shared_ptr<Factory> buildAndRefresh() {
-        build();
-        dispatcher->dispatchAllValuesDidChange();
-        host->clearCalls();
-        return factory;
-    }
-    std::shared_ptr<Factory> factory;
+// The piano's factory also takes the configuration its character's menus come from.
+struct Built : BuiltFactory<Factory> {
+    Built()
+        : BuiltFactory(storeAcousticPianoRegion, [](PlayerRegion& r) {
+              return Factory::make(r.host, r.dispatcher, r.pickerViewModel, r.factoryFactory->accessibilityFormatter(),
+                                   std::make_shared<const TWAcousticPianoFactoryConfiguration>(r.host));
+          }) {}
 };
-
-Labels labels(const TWMenuPickerViewModel& menu) {
-    Labels made;
-    for (const auto& item : menu.items.get()) made.push_back(item.label);
-    return made;
-}
 
 const TWMessageReceiver* receiver(const std::shared_ptr<TWMessageReceiver>& r) { return r.get(); }
 
@@ -41,7 +29,7 @@ TEST(TWAcousticPianoEditorFactory, RegistersTheHandsThenThePickerThenTheSliderAn
     const auto factory = f.build();
     std::vector<const TWMessageReceiver*> expected{receiver(factory->leftHandMuteButtonInteractor()),
                                                    receiver(factory->rightHandMuteButtonInteractor())};
-    for (const auto& r : factory->variationPicker().interactors) expected.push_back(r.get());
+    append(expected, interactorsOf(factory->variationPicker()));
     for (const auto& r : std::initializer_list<std::shared_ptr<TWMessageReceiver>>{
              factory->noteRangeDualSliderInteractor(), factory->rightHandMelodicMovementMenuPickerInteractor(),
              factory->rightHandVoicingMenuPickerInteractor(), factory->leftHandPlayingStyleMenuPickerInteractor(),

@@ -17,51 +17,27 @@
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "texts/AxStrings.hpp"
 #include "ui/testing/Inspector.hpp"
 
 namespace {
 
+using namespace editor_test;
 using namespace piano_test;
 using enum TWEditorPage;
 namespace t = ui::testing;
 
-struct Editor : PianoRegion {
-    explicit Editor(ui::Size size = {1100, 320}) : size(size) {}
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 320}) : EditorPages(storeAcousticPianoRegion, size) {}
 
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
-    // UI state.
     void openFromHost(TWEditorPage page) {
-        host->setCurrentCharacter(Character{"id-ballad", "Ballad", CharacterType::acousticPiano, "Keyboard Player"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::openFromHost(Character{"id-ballad", "Ballad", CharacterType::acousticPiano, "Keyboard Player"}, page);
     }
-
     void open(TWEditorPage page = main) {
-        pickerViewModel->items.set({main, details, manual, generic});
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makeAcousticPianoFactories());
-        show(factories->makeEditorAreaView());
+        EditorPages::open({main, details, manual, generic}, page, factoryFactory->makeAcousticPianoFactories());
     }
-    // The page area of a view factory, under the size classes the editor's container derives from its space.
-    void show(const ui::View& area) {
-        window = std::make_unique<ui::ViewHost>(area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                                                    .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height)),
-                                                size);
-        window->update();
-        host->clearCalls();
-    }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const TWAcousticPianoEditorFactoryV2& editor() const {
-        return *std::get<TWCurrentCharacterFactories::acousticPiano>(factories->value).first;
-    }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
+    const TWAcousticPianoEditorFactoryV2& editor() const { return *pair<TWCurrentCharacterFactories::acousticPiano>().first; }
     // The picker's popover content, once its button was clicked.
     bool openPicker() {
         const auto picker = byIdentifier("variations");
@@ -69,29 +45,9 @@ struct Editor : PianoRegion {
         window->update();
         return true;
     }
-
-    ui::Size size;
-    std::optional<TWCurrentCharacterFactories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
 };
 
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
-
 std::string helpOf(const ui::NodePtr& node) { return t::helpIdentifier(node).value_or("(none)"); }
-
-std::string valueParameter(const ui::NodePtr& node) { return t::identifierParameter(node, "value").value_or("(none)"); }
-
-bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu || !t::openMenu(window, menu)) return false;
-    const auto entries = t::menuEntries(window, menu);
-    return entry < entries.size() && t::toggle(window, entries[entry]);
-}
 
 struct ControlCase {
     const char* identifier;
@@ -103,20 +59,14 @@ struct ControlCase {
     Calls calls;
 };
 
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
-auto pick(std::size_t entry) {
-    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
-}
-bool step(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
-bool stepKnob(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(node)); }
 
 TEST(TWAcousticPianoPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
     const ControlCase cases[] = {
         {"leftHandIcon", main, onOff, "off", "BDE_055_LeftHandIcon", flip, {"setValue(lowerEnabled, true)"}},
         {"rightHandIcon", main, onOff, "on", "BDE_056_RightHandIcon", flip, {"setValue(upperEnabled, false)"}},
-        {"leftHandPosition", main, valueParameter, "20%", nullptr, step,
+        {"leftHandPosition", main, valueParameter, "20%", nullptr, up,
          {"startEditing", "setValue(lowerPosition, 21)", "endEditing"}},
-        {"rightHandPosition", main, valueParameter, "70%", nullptr, step,
+        {"rightHandPosition", main, valueParameter, "70%", nullptr, up,
          {"startEditing", "setValue(upperPosition, 71)", "endEditing"}},
         {"leftHandVoicing", main, valueParameter, "Add Octave", "BDE_059_LeftHandVoicingPopupMenu", pick(3),
          {"setValue(lowerVoicingStyle, 3)"}},
@@ -126,7 +76,7 @@ TEST(TWAcousticPianoPages, EveryControlShowsTheHostsValueAndWritesItsParameter) 
          {"setValue(upperVoicingStyle, 7)"}},
         {"rightHandMovement", main, valueParameter, "Medium", "BDE_069_RightHandMovementPopupMenu", pick(0),
          {"setValue(mComp, 0)"}},
-        {"graceNotesKnob", details, valueParameter, "29", "BDE_080_GraceNotesKnob", stepKnob,
+        {"graceNotesKnob", details, valueParameter, "29", "BDE_080_GraceNotesKnob", turn,
          {"startEditing", "setValue(graceNotesAmount, 0.39000000000000001)", "endEditing"}},
         {"arpeggioMode", details, valueParameter, "Chords & Mixed", "BDE_086_ArpeggioModePopupMenu", pick(0),
          {"setValue(arpDirection, 0)"}},
@@ -319,24 +269,7 @@ TEST(TWAcousticPianoPages, TheGenericAndManualPages) {
     EXPECT_TRUE(t::findByType<TWManualModeContainerView>(*e.window));
 }
 
-// Where a view lies in the window.
-ui::Rect placed(const ui::NodePtr& n) { return n ? n->frame() : ui::Rect{}; }
-double minX(const ui::NodePtr& n) { return placed(n).origin.x; }
-double minY(const ui::NodePtr& n) { return placed(n).origin.y; }
-double maxX(const ui::NodePtr& n) { return placed(n).origin.x + placed(n).size.width; }
-double maxY(const ui::NodePtr& n) { return placed(n).origin.y + placed(n).size.height; }
-bool inside(const ui::NodePtr& n, ui::Size window) {
-    const auto f = placed(n);
-    return f.size.width > 0 && f.size.height > 0 && f.origin.x >= 0 && f.origin.y >= 0 &&
-           f.origin.x + f.size.width <= window.width + 0.5 && f.origin.y + f.size.height <= window.height + 0.5;
-}
-
-// The widths where the pages change: side by side only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
+// The widths where the pages change; the piano's stacked page wants a taller window at the smallest.
 const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 380}, false}};
 
 TEST(TWAcousticPianoPages, TheMainPageSetsTheHeaderOverTheSliderOverTheMenus) {

@@ -9,42 +9,17 @@
 namespace {
 
 using namespace bass_test;
+using namespace editor_test;
 using Factory = TWElectricBassEditorFactoryV2;
-using Labels = std::vector<std::string>;
 
-struct Built : BassRegion {
-    std::shared_ptr<Factory> build() {
-        factory = Factory::make(host, dispatcher, pickerViewModel, factoryFactory->accessibilityFormatter());
-        return factory;
-    }
-    std::shared_ptr<Factory> buildAndRefresh() {
-        build();
-        dispatcher->dispatchAllValuesDidChange();
-        host->clearCalls();
-        return factory;
-    }
-    std::shared_ptr<Factory> factory;
+struct Built : BuiltFactory<Factory> {
+    Built() : BuiltFactory(storeElectricBassRegion) {}
 };
-
-Labels labels(const TWMenuPickerViewModel& menu) {
-    Labels made;
-    for (const auto& item : menu.items.get()) made.push_back(item.label);
-    return made;
-}
-
-template <class T>
-void drag(const TWGenericSliderViewModel<T>& viewModel, T to) {
-    using Action = typename TWGenericSliderViewModel<T>::SliderAction;
-    viewModel.sliderAction(Action::startEditing());
-    viewModel.sliderAction(Action::setValue(to));
-    viewModel.sliderAction(Action::endEditing());
-}
 
 TEST(TWElectricBassEditorFactory, RegistersThePickerFirstThenTheControlsInTheirOrder) {
     Built f;
     const auto factory = f.build();
-    std::vector<const TWMessageReceiver*> expected;
-    for (const auto& receiver : factory->variationPicker().interactors) expected.push_back(receiver.get());
+    auto expected = interactorsOf(factory->variationPicker());
     for (const TWMessageReceiver* control : std::initializer_list<const TWMessageReceiver*>{
              factory->melodyMenuPickerInteractor().get(), factory->octavesMenuPickerInteractor().get(),
              factory->phrasingMenuPickerInteractor().get(), factory->lowestNoteSliderInteractor().get(),

@@ -29,78 +29,26 @@ namespace t = ui::testing;
 using Factories = TWCurrentCharacterFactories;
 
 
-struct Editor : BassRegion {
-    explicit Editor(ui::Size size = {1100, 320}) : size(size) { storeManualSteps(*host); }
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 320}) : EditorPages(storeElectricBassRegion, size) { storeManualSteps(*host); }
 
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
-    // UI state.
     void openFromHost(TWEditorPage page) {
-        host->setCurrentCharacter(Character{"id-darnell", "Darnell", CharacterType::electricBass, "Funk"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::openFromHost(Character{"id-darnell", "Darnell", CharacterType::electricBass, "Funk"}, page);
     }
-
     void open(TWEditorPage page = main) {
-        pickerViewModel->items.set({main, details, manual, generic});
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makeElectricBassFactories());
-        // The size classes the editor's container derives from the space it has.
-        auto area = factories->makeEditorAreaView()
-                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
-        window = std::make_unique<ui::ViewHost>(std::move(area), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::open({main, details, manual, generic}, page, factoryFactory->makeElectricBassFactories());
     }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const TWElectricBassEditorFactoryV2& editor() const { return *std::get<Factories::electricBass>(factories->value).first; }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
-        return t::findByHelpIdentifier(window->root(), helpIdentifier);
-    }
-
-    ui::Size size;
-    std::optional<Factories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
+    const TWElectricBassEditorFactoryV2& editor() const { return *pair<Factories::electricBass>().first; }
 };
-
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
-
-std::string menuTitle(const ui::NodePtr& node) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu) return "(no menu)";
-    const auto texts = t::texts(t::child(menu, ui::ChildRole::label));
-    return texts.empty() ? "" : texts.front();
-}
 
 // What the control shows, read from its outermost view (the one with its help identifier).
 using Shown = std::function<std::string(const Editor&, const ui::NodePtr&)>;
 std::string onOffShown(const Editor&, const ui::NodePtr& node) { return onOff(node); }
 std::string titleShown(const Editor&, const ui::NodePtr& node) { return menuTitle(node); }
-std::string valueParameter(const Editor&, const ui::NodePtr& node) {
-    return t::identifierParameter(node, "value").value_or("(none)");
-}
+std::string valueShown(const Editor&, const ui::NodePtr& node) { return valueParameter(node); }
 std::string spokenValue(const Editor& e, const ui::NodePtr& node) {
     const auto element = t::accessibilityElement(*e.window, node);
     return element ? element->properties.value.value_or("(none)") : "(no element)";
-}
-
-bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu || !t::openMenu(window, menu)) return false;
-    const auto entries = t::menuEntries(window, menu);
-    return entry < entries.size() && t::toggle(window, entries[entry]);
 }
 
 struct ControlCase {
@@ -113,24 +61,15 @@ struct ControlCase {
     Calls calls;
 };
 
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
-bool up(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
-bool turn(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(node)); }
-auto pick(std::size_t entry) {
-    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
-}
-auto edit(std::string parameter, std::string value) {
-    return Calls{"startEditing", "setValue(" + parameter + ", " + value + ")", "endEditing"};
-}
 
 TEST(TWElectricBassPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
     const ControlCase cases[] = {
         {"melody", "BDE_023_MelodyPopupMenu", main, titleShown, "Some Notes", pick(3), {"setValue(mComp, 3)"}},
         {"range", "BDE_038_OctavesPopupMenu", main, titleShown, "Some", pick(2), {"setValue(oRange, 2)"}},
         {"phrasing", "BDE_028_PhrasingPopupMenu", main, titleShown, "Long", pick(0), {"setValue(phrasing, 0)"}},
-        {"lowestNoteSlider", "BDE_022_LowestNoteSlider", main, valueParameter, "E0", up, edit("lowestNote", "32")},
-        {"deadNotesKnob", "BDE_032_DeadNotesKnob", details, valueParameter, "30", turn, edit("deadNotes", "40")},
-        {"slides", "BDE_104_SlidesKnob", details, valueParameter, "60", turn, edit("slidesAmount", "70")},
+        {"lowestNoteSlider", "BDE_022_LowestNoteSlider", main, valueShown, "E0", up, edit("lowestNote", "32")},
+        {"deadNotesKnob", "BDE_032_DeadNotesKnob", details, valueShown, "30", turn, edit("deadNotes", "40")},
+        {"slides", "BDE_104_SlidesKnob", details, valueShown, "60", turn, edit("slidesAmount", "70")},
         {"pickupHits", "BDE_048_PickupHitsPopupMenu", details, onOffShown, "off", flip, {"setValue(pickupHits, true)"}},
         {"dynamicMute", "BDE_034_MuteGradeDynamic", details, onOffShown, "on", flip, {"setValue(dynamicMute, false)"}},
         {"autoRootNote", "BDE_042_AutoRootNotePopupMenu", details, onOffShown, "on", flip, {"setValue(autoRoot, false)"}},
@@ -288,16 +227,8 @@ TEST(TWElectricBassPages, EveryRegionSelectionBuildsAFreshEditorThatReadsTheNewC
     EXPECT_EQ(fresh->additionalControl1ViewModel()->value.get(), 2) << "refreshed before it is published";
 }
 
-double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
 double width(const ui::NodePtr& n) { return placed(n).size.width; }
 
-// The widths where the pages change: side by side only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
 
 TEST(TWElectricBassPages, TheMainPageStacksPickerMenusAndSliderBesideOrAboveThePanel) {
     for (const auto& c : pageSizes) {

@@ -7,43 +7,18 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace acoustic_test {
 
 using namespace ZRTonewrightUI;
+using editor_test::Calls;
+using editor_test::OrderRecordingDispatcher;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
+using editor_test::variationPatterns;
 
 inline const std::string kBrushType = "AcousticDrummerV2.brushType";
-
-// Remembers the order in which receivers were registered.
-class OrderRecordingDispatcher final : public TWProductionMessageDispatcher {
-public:
-    void register_(const std::shared_ptr<TWMessageReceiver>& receiver) override {
-        order.push_back(receiver.get());
-        TWProductionMessageDispatcher::register_(receiver);
-    }
-    std::vector<const TWMessageReceiver*> order;
-};
-
-// Four variations of `lanes` lanes each, every one different.
-inline base::AnyValue variationPatterns(std::size_t lanes) {
-    base::AnyValue::List variations;
-    for (std::size_t variation = 0; variation < 4; ++variation) {
-        base::AnyValue::List laneSteps;
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            laneSteps.emplace_back(std::string(variation, '.') + "x" + std::string(lane, '.') + "x");
-        variations.emplace_back(std::move(laneSteps));
-    }
-    return base::AnyValue(std::move(variations));
-}
 
 // The character's pattern lists and its brush type, or none at all.
 inline void setBrushType(SampleDatasource& host, std::optional<std::string> brushType) {
@@ -82,17 +57,8 @@ inline void storeAcousticDrummerRegion(SampleDatasource& host) {
     setBrushType(host, "Brushes");
 }
 
-struct AcousticRegion {
-    AcousticRegion() { storeAcousticDrummerRegion(*host); }
-    ~AcousticRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    AcousticRegion(const AcousticRegion&) = delete;
-    AcousticRegion& operator=(const AcousticRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct AcousticRegion : editor_test::PlayerRegion {
+    AcousticRegion() : PlayerRegion(storeAcousticDrummerRegion) {}
 };
 
 } // namespace acoustic_test

@@ -7,22 +7,16 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "editors/drummers/AcousticDrummerTestSupport.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace kit_test {
 
 using namespace ZRTonewrightUI;
-using acoustic_test::OrderRecordingDispatcher;
-using acoustic_test::variationPatterns;
+using editor_test::Calls;
+using editor_test::OrderRecordingDispatcher;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
+using editor_test::variationPatterns;
 
 inline const char* const kLanes[] = {"a1", "a2", "a3", "b1", "b2", "b3", "c1", "c2", "c3"};
 inline const std::string kSetupKey = "Common.muteButtonSetup";
@@ -71,17 +65,9 @@ inline void storeKitRegion(SampleDatasource& host, CharacterType kind) {
     setSetup(host, base::AnyValue(fullSetup()));
 }
 
-struct KitRegion {
-    explicit KitRegion(CharacterType kind = CharacterType::electronicDrummer) { storeKitRegion(*host, kind); }
-    ~KitRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    KitRegion(const KitRegion&) = delete;
-    KitRegion& operator=(const KitRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct KitRegion : editor_test::PlayerRegion {
+    explicit KitRegion(CharacterType kind = CharacterType::electronicDrummer)
+        : PlayerRegion([kind](SampleDatasource& host) { storeKitRegion(host, kind); }) {}
 };
 
 } // namespace kit_test

@@ -9,40 +9,21 @@
 namespace {
 
 using namespace acoustic_test;
+using namespace editor_test;
 using Factory = TWAcousticDrummerEditorFactoryV2;
-using Labels = std::vector<std::string>;
 
-struct Built : AcousticRegion {
-    std::shared_ptr<Factory> build() {
-        factory = Factory::make(host, dispatcher, pickerViewModel, factoryFactory->accessibilityFormatter());
-        return factory;
-    }
-    std::shared_ptr<Factory> buildAndRefresh() {
-        build();
-        dispatcher->dispatchAllValuesDidChange();
-        host->clearCalls();
-        return factory;
-    }
-    std::shared_ptr<Factory> factory;
+struct Built : BuiltFactory<Factory> {
+    Built() : BuiltFactory(storeAcousticDrummerRegion) {}
 };
-
-Labels labels(const TWMenuPickerViewModel& menu) {
-    Labels made;
-    for (const auto& item : menu.items.get()) made.push_back(item.label);
-    return made;
-}
 
 TEST(TWAcousticDrummerEditorFactory, RegistersTheSystemsPickerFirstAndTheMenusLast) {
     Built f;
     const auto factory = f.build();
-    std::vector<const TWMessageReceiver*> expected;
-    const auto& systems = factory->systemsVariationPicker();
-    for (const auto& receiver : systems.interactors) expected.push_back(receiver.get());
-    expected.push_back(systems.popoverInteractor.get());
+    auto expected = receiversOf(factory->systemsVariationPicker());
     expected.push_back(factory->systemsButtonsRowInteractor().get());
     expected.push_back(factory->accentsButtonKickInteractor().get());
     expected.push_back(factory->accentsButtonSnareInteractor().get());
-    for (const auto& receiver : factory->accentsVariationPicker().interactors) expected.push_back(receiver.get());
+    append(expected, interactorsOf(factory->accentsVariationPicker()));
     expected.push_back(factory->brushArticulationInteractor().get());
     for (const TWMessageReceiver* menu :
          {static_cast<const TWMessageReceiver*>(factory->ghostNotesSliderInteractor().get()),

@@ -29,43 +29,16 @@ using enum TWEditorPage;
 namespace t = ui::testing;
 
 
-struct Editor : AcousticRegion {
-    explicit Editor(ui::Size size = {1100, 320}) : size(size) { storeManualSteps(*host); }
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 320}) : EditorPages(storeAcousticDrummerRegion, size) { storeManualSteps(*host); }
 
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's
-    // UI state.
     void openFromHost(TWEditorPage page) {
-        host->setCurrentCharacter(Character{"id-kyle", "Kyle", CharacterType::acousticDrummer, "Songwriter"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::openFromHost(Character{"id-kyle", "Kyle", CharacterType::acousticDrummer, "Songwriter"}, page);
     }
-
     void open(TWEditorPage page = main) {
-        pickerViewModel->items.set({main, details, manual, generic});
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makeAcousticDrummerFactories());
-        // The size classes the editor's container derives from the space it has.
-        auto area = factories->makeEditorAreaView()
-                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
-        window = std::make_unique<ui::ViewHost>(std::move(area), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::open({main, details, manual, generic}, page, factoryFactory->makeAcousticDrummerFactories());
     }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const TWAcousticDrummerEditorFactoryV2& editor() const {
-        return *std::get<TWCurrentCharacterFactories::acousticDrummer>(factories->value).first;
-    }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
-        return t::findByHelpIdentifier(window->root(), helpIdentifier);
-    }
+    const TWAcousticDrummerEditorFactoryV2& editor() const { return *pair<TWCurrentCharacterFactories::acousticDrummer>().first; }
     ui::NodePtr glyph(const TWGlyph& glyph) const { return byIdentifier(glyph.iconName); }
     // The picker's popover content, once its button was clicked.
     ui::NodePtr openPicker(std::string_view row) {
@@ -74,32 +47,7 @@ struct Editor : AcousticRegion {
         window->update();
         return picker;
     }
-
-    ui::Size size;
-    std::optional<TWCurrentCharacterFactories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
 };
-
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
-
-std::string menuTitle(const ui::NodePtr& node) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu) return "(no menu)";
-    const auto texts = t::texts(t::child(menu, ui::ChildRole::label));
-    return texts.empty() ? "" : texts.front();
-}
-
-bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu || !t::openMenu(window, menu)) return false;
-    const auto entries = t::menuEntries(window, menu);
-    return entry < entries.size() && t::toggle(window, entries[entry]);
-}
 
 struct ControlCase {
     const char* name;
@@ -116,10 +64,6 @@ auto glyphButton(const TWGlyph& (*glyph)()) {
 }
 auto helped(const char* helpIdentifier) {
     return [helpIdentifier](const Editor& e) { return e.byHelp(helpIdentifier); };
-}
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
-auto pick(std::size_t entry) {
-    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
 }
 
 TEST(TWAcousticDrummerPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
@@ -265,20 +209,6 @@ TEST(TWAcousticDrummerPages, TheGenericPageAndTheTwoEmptySlots) {
     EXPECT_TRUE(t::findByType<TWManualModeContainerView>(*e.window));
 }
 
-bool inside(const ui::NodePtr& n, ui::Size window) {
-    const auto f = placed(n);
-    if (f.size.width <= 0 || f.size.height <= 0) return false;
-    return f.origin.x >= 0 && f.origin.y >= 0 && f.origin.x + f.size.width <= window.width + 0.5 &&
-           f.origin.y + f.size.height <= window.height + 0.5;
-}
-
-// The widths where the pages change: side by side only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
 
 TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidestClass) {
     for (const auto& c : pageSizes) {

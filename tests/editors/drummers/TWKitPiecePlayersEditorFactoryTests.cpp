@@ -11,17 +11,7 @@
 namespace {
 
 using namespace kit_test;
-
-std::vector<const TWMessageReceiver*> receiversOf(const TWVariation::Picker& picker) {
-    std::vector<const TWMessageReceiver*> all;
-    for (const auto& receiver : picker.interactors) all.push_back(receiver.get());
-    all.push_back(picker.popoverInteractor.get());
-    return all;
-}
-
-void append(std::vector<const TWMessageReceiver*>& to, const std::vector<const TWMessageReceiver*>& more) {
-    to.insert(to.end(), more.begin(), more.end());
-}
+using namespace editor_test;
 
 TEST(TWKitPiecePlayersEditorFactory, RegisterThePhraseSliderThenTheirPickersTopToBottomOfTheirOwnOrder) {
     {
@@ -31,7 +21,7 @@ TEST(TWKitPiecePlayersEditorFactory, RegisterThePhraseSliderThenTheirPickersTopT
         std::vector<const TWMessageReceiver*> expected{editor->phraseVariationSliderInteractor().get()};
         append(expected, receiversOf(editor->systemsVariationPicker()));
         append(expected, receiversOf(editor->percVariationPicker()));
-        for (const auto& receiver : editor->accentsVariationPicker().interactors) expected.push_back(receiver.get());
+        append(expected, interactorsOf(editor->accentsVariationPicker()));
         EXPECT_EQ(r.dispatcher->order, expected);
         EXPECT_EQ(&editor->systemsVariationPicker(), &editor->systemsVariationPicker()) << "made once and kept";
     }

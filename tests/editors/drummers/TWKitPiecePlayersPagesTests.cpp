@@ -34,38 +34,18 @@ std::vector<TWEditorPage> pagesOf(CharacterType kind) {
                                                     : std::vector{main, details, generic};
 }
 
-struct Editor : KitRegion {
-    explicit Editor(CharacterType kind, ui::Size size = {1100, 320}) : KitRegion(kind), kind(kind), size(size) {
+struct Editor : EditorPages {
+    explicit Editor(CharacterType kind, ui::Size size = {1100, 320})
+        : EditorPages([kind](SampleDatasource& host) { storeKitRegion(host, kind); }, size), kind(kind) {
         storeManualSteps(*host);
     }
 
-    void openFromHost(TWEditorPage page) {
-        host->setCurrentCharacter(Character{"id-kit", "Kit", kind, "Producer"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState, TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
-    }
-
+    void openFromHost(TWEditorPage page) { EditorPages::openFromHost(Character{"id-kit", "Kit", kind, "Producer"}, page); }
     void open(TWEditorPage page = main) {
-        pickerViewModel->items.set(pagesOf(kind));
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(kind == CharacterType::electronicDrummer ? F(factoryFactory->makeElectronicDrummerFactories())
-                                                                    : F(factoryFactory->makePercussionFactories()));
-        auto area = factories->makeEditorAreaView()
-                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
-        window = std::make_unique<ui::ViewHost>(std::move(area), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::open(pagesOf(kind), page,
+                          kind == CharacterType::electronicDrummer ? F(factoryFactory->makeElectronicDrummerFactories())
+                                                                   : F(factoryFactory->makePercussionFactories()));
     }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view helpIdentifier) const { return t::findByHelpIdentifier(window->root(), helpIdentifier); }
     ui::NodePtr glyph(const TWGlyph& glyph) const { return byIdentifier(glyph.iconName); }
     std::vector<ui::NodePtr> rangeGroups() const { return t::findAllByType<TWVariationInstrumentsRangeSliderGroup>(window->root()); }
     // The range column spoken as the kit piece: its first node that speaks.
@@ -80,17 +60,7 @@ struct Editor : KitRegion {
     }
 
     CharacterType kind;
-    ui::Size size;
-    std::optional<F> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
 };
-
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
 
 // The nodes below `root` spoken with this label.
 std::vector<ui::NodePtr> labelled(const ui::NodePtr& root, std::string_view label) {
@@ -117,7 +87,6 @@ struct ControlCase {
 auto glyphButton(const TWGlyph& (*glyph)()) {
     return [glyph](const Editor& e) { return e.glyph(glyph()); };
 }
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
 auto pickerIn(const char* row) {
     return [row](const Editor& e) { return t::findByIdentifier(e.byIdentifier(row), "variation"); };
 }

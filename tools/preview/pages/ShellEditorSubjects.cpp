@@ -16,18 +16,14 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using ZRTonewrightCore::Character;
-using ZRTonewrightCore::CharacterType;
 
 // A host and the editor it started, kept for the preview's run: the tree refreshes through the
 // factory, which the host owns.
 struct SampleEditor {
-    explicit SampleEditor(std::optional<Character> character) {
+    // No character: no region selected.
+    explicit SampleEditor(const char* character) {
         sample_host::SampleCatalogue::install(*host);
-        if (character) {
-            host->setCharacterType(character->characterType);
-            host->setCurrentCharacter(character);
-        }
+        if (character) sample_host::SampleCatalogue::select(*host, character);
     }
     std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
     std::shared_ptr<TonewrightUIFactoryDeskora> factory = TonewrightUIFactoryDeskora::make(
@@ -35,16 +31,16 @@ struct SampleEditor {
         TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
 };
 
-ui::View editorOf(const std::string& key, std::optional<Character> character) {
+ui::View editorOf(const std::string& key, const char* character) {
     static std::map<std::string, std::unique_ptr<SampleEditor>> editors;
     auto& editor = editors[key];
-    if (!editor) editor = std::make_unique<SampleEditor>(std::move(character));
+    if (!editor) editor = std::make_unique<SampleEditor>(character);
     return editor->factory->view();
 }
 
-ui::View prompt() { return editorOf("prompt", std::nullopt); }
-ui::View drummer() { return editorOf("drummer", sample_host::SampleCatalogue::character(sample_host::SampleCatalogue::bigRoomKit)); }
-ui::View bass() { return editorOf("bass", sample_host::SampleCatalogue::character(sample_host::SampleCatalogue::riverside)); }
+ui::View prompt() { return editorOf("prompt", nullptr); }
+ui::View drummer() { return editorOf("drummer", sample_host::SampleCatalogue::bigRoomKit); }
+ui::View bass() { return editorOf("bass", sample_host::SampleCatalogue::riverside); }
 
 ui::NodePtr firstWithIdentifier(const ui::NodePtr& node, const std::string& identifier) {
     if (node->accessibility().identifier == identifier) return node;

@@ -8,21 +8,13 @@
 #include <memory>
 #include <optional>
 
-#include "base/NumberFormatter.hpp"
-#include "binding/TWGenericSliderInteractor.hpp"
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TonewrightUIDatasource.hpp"
-#include "performer/TWVariationPicker.hpp"
+#include "editors/drummers/kit_pieces/TWKitPiecePlayerEditorFactoryBase.hpp"
 #include "performer/TWVariationPickerFactory.hpp"
-#include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
 
 namespace ZRTonewrightUI {
 
-class TWElectronicDrummerEditorFactoryV2 final {
+class TWElectronicDrummerEditorFactoryV2 final : public TWKitPiecePlayerEditorFactoryBase {
 public:
-    using SliderViewModel = TWGenericSliderViewModel<double>;
-    using SliderInteractor = TWGenericSliderInteractor<double>;
-
     TWElectronicDrummerEditorFactoryV2(std::shared_ptr<TonewrightUIDatasource> datasource,
                                        std::shared_ptr<TWMessageDispatcher> dispatcher,
                                        std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
@@ -31,15 +23,6 @@ public:
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatcher> dispatcher,
         std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
         std::shared_ptr<const base::NumberFormatter> accessibilityFormatter);
-    TWElectronicDrummerEditorFactoryV2(const TWElectronicDrummerEditorFactoryV2&) = delete;
-    TWElectronicDrummerEditorFactoryV2& operator=(const TWElectronicDrummerEditorFactoryV2&) = delete;
-
-    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
-    const std::shared_ptr<TWMessageDispatcher>& dispatcher() const { return dispatcher_; }
-    const std::shared_ptr<const base::NumberFormatter>& accessibilityFormatter() const { return accessibilityFormatter_; }
-    const std::shared_ptr<TWEditorAreaSegmentedControlViewModel>& editorAreaPickerViewModel() const {
-        return editorAreaPickerViewModel_;
-    }
 
     // Group B's picker.
     const TWVariation::Picker& systemsVariationPicker() const;
@@ -47,19 +30,10 @@ public:
     const TWVariation::Picker& percVariationPicker() const;
     // Group A's picker, which may follow the chords.
     const TWVariation::FollowPicker& accentsVariationPicker() const;
-    const std::shared_ptr<SliderViewModel>& phraseVariationSliderViewModel() const;
-    const std::shared_ptr<SliderInteractor>& phraseVariationSliderInteractor() const;
 
 private:
-    std::shared_ptr<TonewrightUIDatasource> datasource_;
-    std::shared_ptr<TWMessageDispatcher> dispatcher_;
-    std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel_;
-
     mutable std::optional<TWVariation::Picker> systemsVariationPicker_, percVariationPicker_;
     mutable std::optional<TWVariation::FollowPicker> accentsVariationPicker_;
-    mutable std::shared_ptr<SliderViewModel> phraseViewModel_;
-    mutable std::shared_ptr<SliderInteractor> phraseInteractor_;
 };
 
 } // namespace ZRTonewrightUI

@@ -7,20 +7,12 @@
 #include <memory>
 #include <optional>
 
-#include "base/NumberFormatter.hpp"
-#include "binding/TWGenericSliderInteractor.hpp"
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TonewrightUIDatasource.hpp"
-#include "performer/TWVariationPicker.hpp"
-#include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
+#include "editors/drummers/kit_pieces/TWKitPiecePlayerEditorFactoryBase.hpp"
 
 namespace ZRTonewrightUI {
 
-class TWPercussionEditorFactoryV2 final {
+class TWPercussionEditorFactoryV2 final : public TWKitPiecePlayerEditorFactoryBase {
 public:
-    using SliderViewModel = TWGenericSliderViewModel<double>;
-    using SliderInteractor = TWGenericSliderInteractor<double>;
-
     TWPercussionEditorFactoryV2(std::shared_ptr<TonewrightUIDatasource> datasource,
                                 std::shared_ptr<TWMessageDispatcher> dispatcher,
                                 std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
@@ -29,15 +21,6 @@ public:
         std::shared_ptr<TonewrightUIDatasource> datasource, std::shared_ptr<TWMessageDispatcher> dispatcher,
         std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel,
         std::shared_ptr<const base::NumberFormatter> accessibilityFormatter);
-    TWPercussionEditorFactoryV2(const TWPercussionEditorFactoryV2&) = delete;
-    TWPercussionEditorFactoryV2& operator=(const TWPercussionEditorFactoryV2&) = delete;
-
-    const std::shared_ptr<TonewrightUIDatasource>& datasource() const { return datasource_; }
-    const std::shared_ptr<TWMessageDispatcher>& dispatcher() const { return dispatcher_; }
-    const std::shared_ptr<const base::NumberFormatter>& accessibilityFormatter() const { return accessibilityFormatter_; }
-    const std::shared_ptr<TWEditorAreaSegmentedControlViewModel>& editorAreaPickerViewModel() const {
-        return editorAreaPickerViewModel_;
-    }
 
     // Group C's picker.
     const TWVariation::Picker& variationPicker3() const;
@@ -45,18 +28,9 @@ public:
     const TWVariation::Picker& variationPicker2() const;
     // Group A's picker.
     const TWVariation::Picker& variationPicker1() const;
-    const std::shared_ptr<SliderViewModel>& phraseVariationSliderViewModel() const;
-    const std::shared_ptr<SliderInteractor>& phraseVariationSliderInteractor() const;
 
 private:
-    std::shared_ptr<TonewrightUIDatasource> datasource_;
-    std::shared_ptr<TWMessageDispatcher> dispatcher_;
-    std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel_;
-
     mutable std::optional<TWVariation::Picker> variationPicker3_, variationPicker2_, variationPicker1_;
-    mutable std::shared_ptr<SliderViewModel> phraseViewModel_;
-    mutable std::shared_ptr<SliderInteractor> phraseInteractor_;
 };
 
 } // namespace ZRTonewrightUI

@@ -7,29 +7,15 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "binding/TWMessageDispatcher.hpp"
-#include "binding/TWMessageObservers.hpp"
-#include "host/SampleHost.hpp"
-#include "shell/TWCharacterFactoryFactory.hpp"
+#include "editors/PlayerRegionTestSupport.hpp"
 
 namespace pad_test {
 
 using namespace ZRTonewrightUI;
+using editor_test::Calls;
+using editor_test::OrderRecordingDispatcher;
+using editor_test::Property;
 using sample_host::SampleDatasource;
-using Calls = std::vector<std::string>;
-using Property = ZRTonewrightCore::TWParameterProperty;
-
-// Remembers the order in which receivers were registered.
-class OrderRecordingDispatcher final : public TWProductionMessageDispatcher {
-public:
-    void register_(const std::shared_ptr<TWMessageReceiver>& receiver) override {
-        order.push_back(receiver.get());
-        TWProductionMessageDispatcher::register_(receiver);
-    }
-    std::vector<const TWMessageReceiver*> order;
-};
 
 // Left hand off, right hand on, the hands at C2 and C5 of a keyboard from C1 to C7; the right-hand
 // voicing counts from 1, so its value 3 is the third entry; the left hand plays root and fifth,
@@ -56,17 +42,8 @@ inline void storePadPlayerRegion(SampleDatasource& host) {
     host.store("noteLengthOffset", 25.0);
 }
 
-struct PadRegion {
-    PadRegion() { storePadPlayerRegion(*host); }
-    ~PadRegion() { EXPECT_EQ(host->editFaults(), Calls{}) << "the host's edits do not balance"; }
-    PadRegion(const PadRegion&) = delete;
-    PadRegion& operator=(const PadRegion&) = delete;
-
-    std::shared_ptr<SampleDatasource> host = std::make_shared<SampleDatasource>();
-    std::shared_ptr<OrderRecordingDispatcher> dispatcher = std::make_shared<OrderRecordingDispatcher>();
-    std::shared_ptr<TWDatasourceValueDidChangeObserver> observer = TWDatasourceValueDidChangeObserver::make(host, dispatcher);
-    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> pickerViewModel = TWEditorAreaSegmentedControlViewModel::make();
-    std::shared_ptr<TWCharacterFactoryFactory> factoryFactory = TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
+struct PadRegion : editor_test::PlayerRegion {
+    PadRegion() : PlayerRegion(storePadPlayerRegion) {}
 };
 
 } // namespace pad_test

@@ -9,12 +9,14 @@
 namespace {
 
 using namespace pad_test;
+using editor_test::labels;
 using Factory = TWPadPlayerEditorFactoryMain;
 using Configuration = TWPadPlayerEditorFactoryMainConfiguration;
 using Boundary = TWDualSliderBoundary;
 using DualAction = Factory::NoteRangeViewModel::DualSliderAction;
 using SliderAction = Factory::SliderViewModel::SliderAction;
 
+// The main factory takes no page picker, and the configuration of the player it serves.
 struct Built : PadRegion {
     std::shared_ptr<Factory> build(Configuration configuration = Configuration::padPlayer()) {
         factory = Factory::make(host, dispatcher, factoryFactory->accessibilityFormatter(), std::move(configuration));
@@ -22,8 +24,7 @@ struct Built : PadRegion {
     }
     std::shared_ptr<Factory> buildAndRefresh(Configuration configuration = Configuration::padPlayer()) {
         build(std::move(configuration));
-        dispatcher->dispatchAllValuesDidChange();
-        host->clearCalls();
+        refresh();
         return factory;
     }
     std::shared_ptr<Factory> factory;
@@ -141,11 +142,6 @@ TEST(TWPadPlayerEditorFactoryMain, EachMenuShowsItsEntryForTheHostsValue) {
 TEST(TWPadPlayerEditorFactoryMain, TheMenusListTheConfigurationsEntriesInOrder) {
     Built f;
     const auto factory = f.buildAndRefresh();
-    const auto labels = [](const TWMenuPickerViewModel& menu) {
-        std::vector<std::string> made;
-        for (const auto& item : menu.items.get()) made.push_back(item.label);
-        return made;
-    };
     EXPECT_EQ(labels(*factory->rightHandVoicingMenuPickerViewModel()),
               (std::vector<std::string>{"1 Voice", "2 Voice", "2 Voice (Fixed Interval)", "2 Voice (Common Tone)",
                                         "3 Voice (Common Tone)", "3 Voice Wide", "Full Chord",

@@ -28,71 +28,24 @@ using enum TWEditorPage;
 namespace t = ui::testing;
 using PadFactories = TWCurrentCharacterFactories::padPlayer;
 
-struct Editor : PadRegion {
-    explicit Editor(ui::Size size = {1100, 320}) : size(size) {
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 320}) : EditorPages(storePadPlayerRegion, size) {
         host->declareParameter("swing", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
         host->store("swing", 30.0);
     }
 
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's UI state.
     void openFromHost(TWEditorPage page, bool genericPageAllowed = true) {
-        host->setCurrentCharacter(Character{"id-pad", "Pad", CharacterType::padPlayer, "Songwriter"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(
-            host, uiState, TonewrightUIStateConfigurationProviderFactory(genericPageAllowed).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::openFromHost(Character{"id-pad", "Pad", CharacterType::padPlayer, "Songwriter"}, page, genericPageAllowed);
     }
-
-    void open(TWEditorPage page = main) {
-        pickerViewModel->items.set({main, generic});
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makePadPlayerFactories());
-        // The size classes the editor's container derives from the space it has.
-        auto area = factories->makeEditorAreaView()
-                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
-        window = std::make_unique<ui::ViewHost>(std::move(area), size);
-        window->update();
-        host->clearCalls();
-    }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const PadFactories& pair() const { return std::get<PadFactories>(factories->value); }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view helpIdentifier) const {
-        return t::findByHelpIdentifier(window->root(), helpIdentifier);
-    }
-
-    ui::Size size;
-    std::optional<TWCurrentCharacterFactories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
+    void open(TWEditorPage page = main) { EditorPages::open({main, generic}, page, factoryFactory->makePadPlayerFactories()); }
+    const PadFactories& pair() const { return EditorPages::pair<PadFactories>(); }
 };
-
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
-
-std::string valueParameter(const ui::NodePtr& node) { return t::identifierParameter(node, "value").value_or("(none)"); }
 
 // The "value" parameter of the knob inside a knob group.
 auto knobValue(const char* identifier) {
     return [identifier](const ui::NodePtr& group) {
         return t::identifierParameter(t::findByIdentifier(group, identifier), "value").value_or("(none)");
     };
-}
-
-bool pickEntry(ui::ViewHost& window, const ui::NodePtr& node, std::size_t entry) {
-    const auto menu = t::findByType<ui::Menu>(node);
-    if (!menu || !t::openMenu(window, menu)) return false;
-    const auto entries = t::menuEntries(window, menu);
-    return entry < entries.size() && t::toggle(window, entries[entry]);
 }
 
 struct ControlCase {
@@ -106,13 +59,6 @@ struct ControlCase {
     Calls calls;
 };
 
-bool flip(Editor& e, const ui::NodePtr& node) { return t::toggle(*e.window, t::findByType<ui::Toggle>(node)); }
-auto pick(std::size_t entry) {
-    return [entry](Editor& e, const ui::NodePtr& node) { return pickEntry(*e.window, node, entry); };
-}
-bool turnUp(Editor& e, const ui::NodePtr& node) {
-    return t::increment(*e.window, t::findByType<AccessibilityKnob>(node));
-}
 // The group's knob as assistive technologies reach it: the slider element of that name.
 auto turnUpSpoken(const char* label) {
     return [label](Editor& e, const ui::NodePtr&) {
@@ -141,9 +87,9 @@ const std::vector<ControlCase>& controlCases() {
          "2 Voice (FI)", pick(0), {"setValue(upperVoicingStyle, 1)"}},
         {"tie notes", main, "tieNotes", "BDE_085_TieNotesPopupMenu", valueParameter, "Right Hand", pick(3),
          {"setValue(tieNotes, 3)"}},
-        {"note start knob", main, nullptr, "BDE_087_NoteOffsetKnob", knobValue("noteStartOffset"), "10%", turnUp,
+        {"note start knob", main, nullptr, "BDE_087_NoteOffsetKnob", knobValue("noteStartOffset"), "10%", turn,
          {"startEditing", "setValue(noteStartOffset, 20)", "endEditing"}},
-        {"note length knob", main, nullptr, "BDE_088_NoteLengthKnob", knobValue("noteLength"), "25%", turnUp,
+        {"note length knob", main, nullptr, "BDE_088_NoteLengthKnob", knobValue("noteLength"), "25%", turn,
          {"startEditing", "setValue(noteLengthOffset, 35)", "endEditing"}},
         {"left hand's position", main, "leftHandPosition", nullptr, valueParameter, "17%", stepUp,
          {"startEditing", "setValue(lowerPosition, 37)", "endEditing"}},
@@ -281,21 +227,8 @@ TEST(TWPadPlayerPages, TheHeaderShowsTheIntensitySliderAlone) {
     EXPECT_EQ(spokenSliders(fromValue), std::vector<std::string>{"Intensity"});
 }
 
-double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
-bool inside(const ui::NodePtr& n, ui::Size window) {
-    const auto f = placed(n);
-    if (f.size.width <= 0 || f.size.height <= 0) return false;
-    return f.origin.x >= -0.5 && f.origin.y >= -0.5 && f.origin.x + f.size.width <= window.width + 0.5 &&
-           f.origin.y + f.size.height <= window.height + 0.5;
-}
-
-// The widths where the page changes: the panel beside the pad only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 320}, true}, {"large", {900, 320}, false}, {"small", {420, 320}, false}};
+// Rounding may place a view of the pad's page half a point before the window's edge.
+constexpr double kOriginSlack = 0.5;
 
 TEST(TWPadPlayerPages, TheHandsStandAboveTheirRangeAndTheRangeAboveTheMenus) {
     for (const auto& c : pageSizes) {
@@ -318,7 +251,7 @@ TEST(TWPadPlayerPages, TheHandsStandAboveTheirRangeAndTheRangeAboveTheMenus) {
         EXPECT_NEAR(minY(t::findByType<ui::Menu>(leftMenu)), minY(t::findByType<ui::Menu>(rightMenu)), 0.5) << "one row";
         EXPECT_LE(maxY(leftMenu), minY(tieNotes)) << "tie notes under both columns";
         EXPECT_LE(maxY(rightMenu), minY(tieNotes));
-        for (const auto& n : {leftIcon, rightIcon, slider, leftMenu, rightMenu, tieNotes}) EXPECT_TRUE(inside(n, c.size));
+        for (const auto& n : {leftIcon, rightIcon, slider, leftMenu, rightMenu, tieNotes}) EXPECT_TRUE(inside(n, c.size, kOriginSlack));
         // The tie-notes label beside its menu.
         const auto tieLabel = t::findByText(tieNotes, "Tie Notes");
         ASSERT_TRUE(tieLabel);
@@ -341,7 +274,7 @@ TEST(TWPadPlayerPages, TheSidePanelStandsBesideThePadOnlyAtTheWidestClass) {
             EXPECT_NEAR(midX(start), midX(length), 0.5);
             EXPECT_LE(maxX(start), minX(swing));
             EXPECT_LE(maxX(menus), minX(start)) << "the panel at the pad's right";
-            for (const auto& n : {start, length, swing}) EXPECT_TRUE(inside(n, c.size));
+            for (const auto& n : {start, length, swing}) EXPECT_TRUE(inside(n, c.size, kOriginSlack));
         } else {
             // One row, from left to right, below the pad.
             EXPECT_LE(maxX(start), minX(length));
