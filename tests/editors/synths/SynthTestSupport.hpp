@@ -20,19 +20,14 @@ using sample_host::SampleDatasource;
 using Calls = std::vector<std::string>;
 using Property = ZRTonewrightCore::TWParameterProperty;
 
-// Remembers the order in which receivers were registered, and counts the all-values messages.
+// Remembers the order in which receivers were registered.
 class OrderRecordingDispatcher final : public TWProductionMessageDispatcher {
 public:
     void register_(const std::shared_ptr<TWMessageReceiver>& receiver) override {
         order.push_back(receiver.get());
         TWProductionMessageDispatcher::register_(receiver);
     }
-    void dispatchAllValuesDidChange() override {
-        ++allValuesMessages;
-        TWProductionMessageDispatcher::dispatchAllValuesDidChange();
-    }
     std::vector<const TWMessageReceiver*> order;
-    int allValuesMessages = 0;
 };
 
 struct HostedSynth {

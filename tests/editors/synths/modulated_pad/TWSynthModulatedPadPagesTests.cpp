@@ -10,22 +10,13 @@
 #include <optional>
 
 #include "ModulatedPadTestSupport.hpp"
-#include "controls/knobs/AccessibilityKnob.hpp"
-#include "controls/layout/TWSizeClass.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
 #include "performer/TWSynthModulatedPadParameterIDs.hpp"
-#include "shell/TWCurrentCharacterFactories.hpp"
-#include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
-#include "shell/TonewrightUIFactoryDeskora.hpp"
-#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "ui/AccessibilityTree.hpp"
-#include "ui/testing/Inspector.hpp"
 
 namespace {
 
-using namespace editor_test;
 using namespace modpad_test;
 using enum TWEditorPage;
 namespace t = ui::testing;
@@ -33,55 +24,22 @@ using PadFactories = TWCurrentCharacterFactories::synthModulatedPad;
 
 const std::vector<TWEditorPage> kPages{main, details, envelope, lfo, manual, generic};
 
-struct Editor : ModulatedPadRegion {
-    explicit Editor(ui::Size size = {1100, 420}) : size(size) {}
+struct Editor : EditorPages {
+    explicit Editor(ui::Size size = {1100, 420}) : EditorPages(storeModulatedPadRegion, size) {}
 
-    // The whole editor as the host shows it: its factory's view, the page chosen through the host's UI state.
     void openFromHost(TWEditorPage page, bool genericPageAllowed = true) {
-        host->setCurrentCharacter(Character{"id-pad", "Drift", CharacterType::synthModulatedPad, "Ambient"});
-        uiState->setCurrentEditorPage(page);
-        shell = TonewrightUIFactoryDeskora::make(host, uiState,
-                                                 TonewrightUIStateConfigurationProviderFactory(genericPageAllowed).makeProvider());
-        window = std::make_unique<ui::ViewHost>(shell->view(), size);
-        window->update();
-        host->clearCalls();
+        EditorPages::openFromHost(Character{"id-pad", "Drift", CharacterType::synthModulatedPad, "Ambient"}, page, genericPageAllowed);
     }
-
-    // The page area and, in a window of its own, the header pair, from the shell's request.
+    // The page area the shell's request builds.
     void open(TWEditorPage page = main) {
-        pickerViewModel->items.set(kPages);
-        pickerViewModel->selectedPage.set(page);
-        factories.emplace(factoryFactory->makeSynthModulatedPadFactories());
-        auto area = factories->makeEditorAreaView()
-                        .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(size.width))
-                        .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(size.height));
-        window = std::make_unique<ui::ViewHost>(std::move(area), size);
-        window->update();
-        header = std::make_unique<ui::ViewHost>(factories->makeComplexityIntensityView(), ui::Size{300, 200});
-        host->clearCalls();
+        EditorPages::open(kPages, page, TWCurrentCharacterFactories(factoryFactory->makeSynthModulatedPadFactories()));
     }
-    void show(TWEditorPage page) {
-        pickerViewModel->selectedPage.set(page);
-        window->update();
-    }
-    const PadFactories& pair() const { return std::get<PadFactories>(factories->value); }
-    ui::NodePtr byIdentifier(std::string_view identifier) const { return t::findByIdentifier(*window, identifier); }
-    ui::NodePtr byHelp(std::string_view helpIdentifier) const { return t::findByHelpIdentifier(window->root(), helpIdentifier); }
-
-    ui::Size size;
-    std::optional<TWCurrentCharacterFactories> factories;
-    std::shared_ptr<sample_host::SampleUIStateDataSource> uiState = std::make_shared<sample_host::SampleUIStateDataSource>();
-    std::shared_ptr<TonewrightUIFactoryDeskora> shell;
-    std::unique_ptr<ui::ViewHost> window;
-    std::unique_ptr<ui::ViewHost> header;
+    // The request's header pair alone in the window.
+    void showHeader() { EditorPages::show(factories->makeComplexityIntensityView()); }
+    const PadFactories& pair() const { return EditorPages::pair<PadFactories>(); }
 };
 
-std::string valueParameter(const ui::NodePtr& node) { return t::identifierParameter(node, "value").value_or("(none)"); }
 std::string spokenValue(const ui::NodePtr& node) { return t::accessibility(node).value.value_or("(none)"); }
-std::string onOff(const ui::NodePtr& node) {
-    const auto toggle = t::findByType<ui::Toggle>(node);
-    return !toggle ? "(no toggle)" : toggle->as<ui::Toggle>()->isOn.get() ? "on" : "off";
-}
 // The "value" parameter of the first node inside that has one: a control named by its group.
 std::string valueInside(const ui::NodePtr& control) {
     for (const auto& node : t::findAll(control, [](const ui::Node&) { return true; }))
@@ -89,21 +47,7 @@ std::string valueInside(const ui::NodePtr& control) {
     return "(none)";
 }
 
-using Use = std::function<bool(ui::ViewHost&, const ui::NodePtr&)>;
-bool flip(ui::ViewHost& w, const ui::NodePtr& node) { return t::toggle(w, t::findByType<ui::Toggle>(node)); }
-bool stepUp(ui::ViewHost& w, const ui::NodePtr& node) { return t::increment(w, node); }
-bool turnUp(ui::ViewHost& w, const ui::NodePtr& node) { return t::increment(w, t::findByType<AccessibilityKnob>(node)); }
-Use pick(std::size_t entry) {
-    return [entry](ui::ViewHost& w, const ui::NodePtr& node) {
-        const auto menu = t::findByType<ui::Menu>(node);
-        if (!menu || !t::openMenu(w, menu)) return false;
-        const auto entries = t::menuEntries(w, menu);
-        return entry < entries.size() && t::toggle(w, entries[entry]);
-    };
-}
-Calls edit(const std::string& parameter, const std::string& value) {
-    return {"startEditing", "setValue(" + parameter + ", " + value + ")", "endEditing"};
-}
+using Use = std::function<bool(EditorPages&, const ui::NodePtr&)>;
 
 struct ControlCase {
     const char* name;
@@ -119,8 +63,8 @@ struct ControlCase {
 
 const std::vector<ControlCase>& controlCases() {
     static const std::vector<ControlCase> cases{
-        {"complexity", main, true, "complexitySlider", "BDE_015_ComplexitySlider", spokenValue, "40%", stepUp, edit(keys("rComp"), "50")},
-        {"envelope amount", main, true, "intensitySlider", "BDE_159_EnvAmount", spokenValue, "70%", stepUp, edit(pad("envAmount"), "80")},
+        {"complexity", main, true, "complexitySlider", "BDE_015_ComplexitySlider", spokenValue, "40%", up, edit(keys("rComp"), "50")},
+        {"envelope amount", main, true, "intensitySlider", "BDE_159_EnvAmount", spokenValue, "70%", up, edit(pad("envAmount"), "80")},
         // The pad page over the synth's parameters.
         {"left-hand icon", main, false, "leftHandIcon", "BDE_055_LeftHandIcon", onOff, "off", flip, {"setValue(" + keys("lowerEnabled") + ", true)"}},
         {"right-hand icon", main, false, "rightHandIcon", "BDE_056_RightHandIcon", onOff, "on", flip, {"setValue(" + keys("upperEnabled") + ", false)"}},
@@ -129,24 +73,24 @@ const std::vector<ControlCase>& controlCases() {
         {"right-hand voicing", main, false, "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu", valueParameter, "2 Voice (FI)", pick(0),
          {"setValue(" + keys("upperVoicingStyle") + ", 1)"}},
         {"tie notes", main, false, "tieNotes", "BDE_085_TieNotesPopupMenu", valueParameter, "Right Hand", pick(3), {"setValue(" + pad("tieNotes") + ", 3)"}},
-        {"note start", main, false, nullptr, "BDE_087_NoteOffsetKnob", valueInside, "10%", turnUp, edit(pad("noteStartOffset"), "20")},
-        {"note length", main, false, nullptr, "BDE_088_NoteLengthKnob", valueInside, "25%", turnUp, edit(pad("noteLengthOffset"), "35")},
-        {"left hand's position", main, false, "leftHandPosition", nullptr, valueParameter, "17%", stepUp, edit(keys("lowerPosition"), "37")},
+        {"note start", main, false, nullptr, "BDE_087_NoteOffsetKnob", valueInside, "10%", turn, edit(pad("noteStartOffset"), "20")},
+        {"note length", main, false, nullptr, "BDE_088_NoteLengthKnob", valueInside, "25%", turn, edit(pad("noteLengthOffset"), "35")},
+        {"left hand's position", main, false, "leftHandPosition", nullptr, valueParameter, "17%", up, edit(keys("lowerPosition"), "37")},
         // The details page.
-        {"strum", details, false, "strum", "BDE_131_Strum", valueParameter, "15.0", turnUp, edit(keys("chordRoll"), "25")},
-        {"velocity", details, false, "Velocity", "BDE_132_Velocity", valueParameter, "55.0", turnUp, edit(keys("intensity"), "65")},
-        {"phrase variation", details, false, "phraseVariation", "BDE_133_PhaseVar", valueParameter, "3", stepUp, edit(keys("phraseVariation"), "4")},
-        {"humanize", details, false, "humanize", "BDE_96_HumanizeKnob", valueParameter, "20%", turnUp, edit(keys("humanize"), "30")},
+        {"strum", details, false, "strum", "BDE_131_Strum", valueParameter, "15.0", turn, edit(keys("chordRoll"), "25")},
+        {"velocity", details, false, "Velocity", "BDE_132_Velocity", valueParameter, "55.0", turn, edit(keys("intensity"), "65")},
+        {"phrase variation", details, false, "phraseVariation", "BDE_133_PhaseVar", valueParameter, "3", up, edit(keys("phraseVariation"), "4")},
+        {"humanize", details, false, "humanize", "BDE_96_HumanizeKnob", valueParameter, "20%", turn, edit(keys("humanize"), "30")},
         {"speed", details, false, "speed", "BDE_043_SpeedPopupMenu", valueParameter, "Standard", pick(0), {"setValue(Common.halfTimeDoubleTime, 1)"}},
         // The envelope page.
-        {"attack", envelope, false, "attack", "BDE_123_Attack", valueParameter, "10", stepUp, edit(pad("envAttack"), "20")},
-        {"hold", envelope, false, "hold", "BDE_124_Hold", valueParameter, "20", stepUp, edit(pad("envHold"), "30")},
-        {"decay", envelope, false, "decay", "BDE_125_Decay", valueParameter, "40", stepUp, edit(pad("envDecay"), "50")},
-        {"start", envelope, false, "start", "BDE_127_Start", valueParameter, "12.0", turnUp, edit(pad("envPhase"), "22")},
+        {"attack", envelope, false, "attack", "BDE_123_Attack", valueParameter, "10", up, edit(pad("envAttack"), "20")},
+        {"hold", envelope, false, "hold", "BDE_124_Hold", valueParameter, "20", up, edit(pad("envHold"), "30")},
+        {"decay", envelope, false, "decay", "BDE_125_Decay", valueParameter, "40", up, edit(pad("envDecay"), "50")},
+        {"start", envelope, false, "start", "BDE_127_Start", valueParameter, "12.0", turn, edit(pad("envPhase"), "22")},
         {"align", envelope, false, "sync", "BDE_128_EnvSync", valueParameter, "Start", pick(1), {"setValue(" + pad("autoAlignPhase") + ", 2)"}},
         {"invert", envelope, false, nullptr, "BDE_129_Invert", valueInside, "0", flip, {"setValue(" + pad("invertShape") + ", true)"}},
         // The LFO page.
-        {"LFO phase", lfo, false, "phase", "BDE_116_PhaseValue", valueParameter, "90", stepUp, edit("LFO.phase", "126")},
+        {"LFO phase", lfo, false, "phase", "BDE_116_PhaseValue", valueParameter, "90", up, edit("LFO.phase", "126")},
         {"LFO sync", lfo, false, "sync", "BDE_119_LFOsync", valueParameter, "Beats", pick(3), {"setValue(LFO.rateSync, 4)"}},
     };
     return cases;
@@ -160,17 +104,17 @@ TEST(TWSynthModulatedPadPages, EveryControlShowsTheHostsValueAndWritesItsParamet
             Editor e(fromHost ? ui::Size{1400, 560} : ui::Size{1100, 420});
             if (fromHost) e.openFromHost(c.page);
             else e.open(c.page);
-            ui::ViewHost& window = c.inHeader && !fromHost ? *e.header : *e.window;
-            const auto node = c.identifier ? t::findByIdentifier(window, c.identifier) : t::findByHelpIdentifier(window.root(), c.helpIdentifier);
-            ASSERT_TRUE(node) << t::dumpTree(window);
+            if (c.inHeader && !fromHost) e.showHeader();
+            const auto node = c.identifier ? e.byIdentifier(c.identifier) : e.byHelp(c.helpIdentifier);
+            ASSERT_TRUE(node) << t::dumpTree(*e.window);
             if (c.identifier && c.helpIdentifier) {
                 // The help identifier is on the control or on a wrapper around it.
-                const auto helped = t::findByHelpIdentifier(window.root(), c.helpIdentifier);
+                const auto helped = e.byHelp(c.helpIdentifier);
                 ASSERT_TRUE(helped);
                 EXPECT_TRUE(helped == node || t::findByIdentifier(helped, c.identifier) == node);
             }
             EXPECT_EQ(c.shown(node), c.expectedShown);
-            ASSERT_TRUE(c.use(window, node));
+            ASSERT_TRUE(c.use(e, node));
             EXPECT_EQ(e.host->calls(), c.calls);
         }
     }
@@ -249,16 +193,7 @@ TEST(TWSynthModulatedPadPages, TheDetailsPageHasNoMoreButtonAndNoHeadlines) {
     }
 }
 
-double midX(const ui::NodePtr& n) { return (minX(n) + maxX(n)) / 2; }
 double midY(const ui::NodePtr& n) { return (minY(n) + maxY(n)) / 2; }
-
-// The widths where the details page changes: its side panel beside the controls only at the widest class.
-struct PageSize {
-    const char* name;
-    ui::Size size;
-    bool sideBySide;
-};
-const PageSize pageSizes[] = {{"xlarge", {1100, 420}, true}, {"large", {900, 420}, false}, {"small", {420, 560}, false}};
 
 TEST(TWSynthModulatedPadPages, TheDetailsKnobsStandOverThePhraseVariationAndThePanelBesideOrBelow) {
     for (const auto& c : pageSizes) {
@@ -289,11 +224,19 @@ TEST(TWSynthModulatedPadPages, TheDetailsKnobsStandOverThePhraseVariationAndTheP
     }
 }
 
+// Counts the all-values messages it receives.
+struct RefreshCounter final : TWMessageReceiverNullObject {
+    void allValuesDidChange() override { ++count; }
+    int count = 0;
+};
+
 TEST(TWSynthModulatedPadPages, TheRequestBuildsThePadsFactoriesInOrderAndRefreshesThemOnce) {
     Editor e;
+    const auto counter = std::make_shared<RefreshCounter>();
+    e.dispatcher->register_(counter);
     const auto made = e.factoryFactory->makeSynthModulatedPadFactories();
     const auto& views = made.second;
-    EXPECT_EQ(e.dispatcher->allValuesMessages, 1);
+    EXPECT_EQ(counter->count, 1);
     ASSERT_TRUE(made.first);
     EXPECT_EQ(views.factory, made.first);
     EXPECT_EQ(views.editorAreaPickerViewModel, e.pickerViewModel);
@@ -315,7 +258,7 @@ TEST(TWSynthModulatedPadPages, TheRequestBuildsThePadsFactoriesInOrderAndRefresh
     const auto envelopePage = at(views.envelopeViewFactory.factory->envAttackScrubberInteractor());
     const auto amount = at(views.factory->envAmountSliderInteractor());
     const auto complexity = at(views.factory->envComplexitySliderInteractor());
-    EXPECT_EQ(common, 0);
+    EXPECT_EQ(common, 1) << "the common controls first, after the counter";
     EXPECT_LT(common, lfo);
     EXPECT_LT(lfo, mainPage);
     EXPECT_LT(mainPage, detailsPage);
