@@ -2,24 +2,13 @@
 
 #include "performer/TWSynthBassParameterIDs.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
+#include "performer/TWSynthModulatedPadParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
 
 namespace {
 
 namespace IDs = TWParameterIDs;
-
-// The modulated pad's own pairs come with its editor; until then its page lists the LFO pairs
-// and the debug pairs only.
-const TWDemoParameterList& synthModulatedPadSharedPairs() {
-    static const TWDemoParameterList list = [] {
-        TWDemoParameterList made = IDs::lfoDemoParameters();
-        const auto& debug = IDs::commonDebugDemoParameters();
-        made.insert(made.end(), debug.begin(), debug.end());
-        return made;
-    }();
-    return list;
-}
 
 } // namespace
 
@@ -34,7 +23,7 @@ const TWDemoParameterList& demoParameterList(TWCharacterDemoParameters player) {
     case TWCharacterDemoParameters::synthStepBass: return IDs::SynthStepBass::demoParameters();
     case TWCharacterDemoParameters::synthSubBass: return IDs::SynthSubBass::demoParameters();
     case TWCharacterDemoParameters::synthChordStabs: return IDs::SynthChordStabs::demoParameters();
-    case TWCharacterDemoParameters::synthModulatedPad: return synthModulatedPadSharedPairs();
+    case TWCharacterDemoParameters::synthModulatedPad: return IDs::SynthModulatedPad::demoParameters();
     }
     // A raw value outside the enumeration shows an empty page.
     static const TWDemoParameterList none;

@@ -9,6 +9,7 @@
 #include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
+#include "performer/TWSynthModulatedPadParameterIDs.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -250,7 +251,27 @@ Factories::synthSubBass TWCharacterFactoryFactory::makeSynthSubBassFactories() {
 }
 
 Factories::synthModulatedPad TWCharacterFactoryFactory::makeSynthModulatedPadFactories() {
-    return {makeSynthPieces(TWCharacterDemoParameters::synthModulatedPad, offeredPages(CharacterType::synthModulatedPad))};
+    auto common = makeSynthCommonFactories(TWParameterIDs::SynthModulatedPad::commonParameterIDs(),
+                                           TWCharacterDemoParameters::synthModulatedPad, synthManualModeParameterIDs());
+    // The pad player's main page serves this player too, over the synth's parameters.
+    auto mainFactory =
+        TWPadPlayerEditorFactoryMain::make(datasource_, dispatcher_, accessibilityFormatter_, makeSynthModulatedPadMainConfiguration());
+    auto detailsFactory = std::make_shared<TWSynthModulatedPadEditorFactoryDetails>(datasource_, dispatcher_, accessibilityFormatter_);
+    auto envelopeFactory = std::make_shared<TWSynthEditorFactoryEnvelope>(datasource_, dispatcher_, accessibilityFormatter_);
+    auto editorFactory = std::make_shared<TWSynthModulatedPadEditorFactory>(datasource_, dispatcher_, accessibilityFormatter_);
+    TWSynthModulatedPadEditorViewFactory viewFactory{
+        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
+        .factory = editorFactory,
+        .commonViewFactory = common.commonViewFactory,
+        .mainViewFactory = TWPadPlayerEditorViewFactoryMain{mainFactory, common.commonViewFactory},
+        .lfoViewFactory = common.lfoViewFactory,
+        .envelopeViewFactory = TWSynthEditorViewFactoryEnvelope{envelopeFactory},
+        .detailsViewFactory = TWSynthModulatedPadEditorViewFactoryDetails{detailsFactory, common.commonViewFactory},
+        .demoViewFactory = common.demoViewFactory,
+        .manualModeFactory = common.manualModeFactory,
+    };
+    dispatcher_->dispatchAllValuesDidChange();
+    return {{editorFactory, std::move(viewFactory)}};
 }
 
 Factories::synthChordStabs TWCharacterFactoryFactory::makeSynthChordStabsFactories() {

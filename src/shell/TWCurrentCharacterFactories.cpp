@@ -32,6 +32,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::synthStepBass& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::synthSubBass& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::synthChordStabs& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::synthModulatedPad& pair) { return ui::View(pair.second.makeView()); },
             [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
@@ -51,6 +52,7 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::synthStepBass& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::synthSubBass& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::synthChordStabs& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
+            [](const Factories::synthModulatedPad& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);

@@ -23,6 +23,7 @@
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactory.hpp"
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactory.hpp"
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
+#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorViewFactory.hpp"
 #include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
@@ -46,7 +47,7 @@ struct TWCurrentCharacterFactories {
     struct padPlayer : Pair<TWPadPlayerEditorFactoryV2, TWPadPlayerEditorViewFactoryV2> {};
     struct synthStepBass : Pair<TWSynthBassEditorFactory, TWSynthStepBassEditorViewFactory> {};
     struct synthSubBass : Pair<TWSynthBassEditorFactory, TWSynthSubBassEditorViewFactory> {};
-    struct synthModulatedPad : SharedPieces {};
+    struct synthModulatedPad : Pair<TWSynthModulatedPadEditorFactory, TWSynthModulatedPadEditorViewFactory> {};
     struct synthChordStabs : Pair<TWSynthChordStabsEditorFactory, TWSynthChordStabsEditorViewFactory> {};
 
     using Case = std::variant<acousticDrummer, electronicDrummer, percussion, electricBass, acousticPiano, padPlayer,

@@ -182,11 +182,11 @@ struct ListCase {
     bool startsWithLFO;
 };
 
-// The basses' own pairs, then the debug pairs; the pad has the LFO pairs and the debug pairs only.
-TEST(TWCharacterDemoParameters, SynthPagesEndWithTheDebugPairsAndOnlyThePadStartsWithTheLFO) {
+// Each player's own pairs first, the debug pairs last; the pad's LFO pairs stand after its own.
+TEST(TWCharacterDemoParameters, SynthPagesStartWithThePlayersOwnPairsAndEndWithTheDebugPairs) {
     const ListCase cases[] = {{TWCharacterDemoParameters::synthStepBass, 51, false},
                               {TWCharacterDemoParameters::synthSubBass, 49, false},
-                              {TWCharacterDemoParameters::synthModulatedPad, 25, true},
+                              {TWCharacterDemoParameters::synthModulatedPad, 60, false},
                               {TWCharacterDemoParameters::electronicDrummerV2, 55, false}};
     for (const auto& c : cases) {
         const auto& list = demoParameterList(c.player);

@@ -26,8 +26,6 @@ const std::vector<KindCase>& kindCases() {
     using D = TWCharacterDemoParameters;
     using F = TWCharacterFactoryFactory;
     static const std::vector<KindCase> cases{
-        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
-         std::nullopt, D::synthModulatedPad, {"manualPattern"}, {main, details, envelope, lfo, manual, generic}},
     };
     return cases;
 }

@@ -46,7 +46,8 @@ TEST(TWCurrentCharacterFactories, HeaderSlidersByKind) {
          {"Complexity", "Intensity"}},
         {"synth chord stabs", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthChordStabsFactories()); },
          {"Complexity", "Intensity"}},
-        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); }, {}},
+        {"synth modulated pad", [](F& f) { return TWCurrentCharacterFactories(f.makeSynthModulatedPadFactories()); },
+         {"Complexity", "Amount"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

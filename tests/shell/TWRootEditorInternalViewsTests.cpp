@@ -57,7 +57,7 @@ TEST_F(RootEditorParts, EachKindShowsItsSlidersAndOnlyTheModulatedPadAHeadline) 
         {"acoustic drummer", [&] { return Factories(f.makeAcousticDrummerFactories()); }, true, true, false},
         {"electric bass", [&] { return Factories(f.makeElectricBassFactories()); }, true, true, false},
         {"pad player", [&] { return Factories(f.makePadPlayerFactories()); }, false, true, false},
-        {"modulated pad", [&] { return Factories(f.makeSynthModulatedPadFactories()); }, false, false, true},
+        {"modulated pad", [&] { return Factories(f.makeSynthModulatedPadFactories()); }, true, true, true},
         {"chord stabs", [&] { return Factories(f.makeSynthChordStabsFactories()); }, true, true, false},
     };
     ui::ViewHost shown(parts(), {800, 600});

@@ -114,7 +114,7 @@ TEST_F(StartedEditor, EachRegionSelectionReplacesTheHeaderSlidersAndTheirHeadlin
         {CharacterType::acousticDrummer, true, true, false, true},
         {CharacterType::padPlayer, false, true, false, false},
         {CharacterType::electricBass, true, true, false, true},
-        {CharacterType::synthModulatedPad, false, false, true, true},
+        {CharacterType::synthModulatedPad, true, true, true, true},
     };
     for (const auto& row : rows) {
         select(row.type);

@@ -1,6 +1,8 @@
 // The synth modulated pad's envelope page over a host's envelope: at the widest class (side panel
 // beside), at large and at medium (below, in a window tall enough for both), and its settings
-// popover open.
+// popover open. Then its pages as the shell builds them over a modulated-pad region: the details
+// page at each class where it changes, the pad page with the synth's right-hand voicings open, and
+// the whole editor as the host shows it, its header with complexity and envelope amount.
 #include <memory>
 #include <string>
 
@@ -10,8 +12,13 @@
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
+#include "host/SampleCatalogue.hpp"
 #include "host/SampleHost.hpp"
 #include "preview/pages/Subject.hpp"
+#include "shell/TWCharacterFactoryFactory.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/Interaction.hpp"
 
 namespace preview {
@@ -86,6 +93,76 @@ void openMoreMenu(ui::ViewHost& host) {
     if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
 }
 
+// Complexity 40, envelope amount 70; left hand off, right hand on at C2 and C5 with the synths'
+// third voicing, root and fifth in the left; strum 15, velocity 55, phrase variation 3.
+struct ModulatedPadRegion {
+    ModulatedPadRegion() {
+        host->setCharacterType(CharacterType::synthModulatedPad);
+        const auto real = [this](const std::string& id, double lo, double hi, double value) {
+            host->declareParameter(id, {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
+            host->store(id, value);
+        };
+        const auto integer = [this](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
+            host->declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
+            host->store(id, value);
+        };
+        real("SynthKeysCommon.rComp", 0, 100, 40);
+        real("SynthModulatedPad.envAmount", 0, 100, 70);
+        real("SynthKeysCommon.intensity", 0, 100, 55);
+        real("SynthKeysCommon.chordRoll", 0, 100, 15);
+        integer("SynthKeysCommon.phraseVariation", 0, 8, 3);
+        real("SynthKeysCommon.humanize", 0, 100, 20);
+        real("SynthKeysCommon.swing", 0, 100, 30);
+        integer("Common.halfTimeDoubleTime", 0, 2, 0);
+        host->store("SynthKeysCommon.lowerEnabled", false);
+        host->store("SynthKeysCommon.upperEnabled", true);
+        integer("SynthKeysCommon.lowerPosition", 24, 96, 36);
+        integer("SynthKeysCommon.upperPosition", 24, 96, 72);
+        integer("SynthKeysCommon.upperVoicingStyle", 0, 15, 2);
+        integer("SynthKeysCommon.lowerVoicingStyle", 0, 3, 2);
+        integer("SynthModulatedPad.tieNotes", 0, 3, 1);
+        real("SynthModulatedPad.noteStartOffset", -50, 50, 10);
+        real("SynthModulatedPad.noteLengthOffset", -50, 50, 25);
+    }
+
+    std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
+    std::shared_ptr<TWProductionMessageDispatcher> dispatcher = std::make_shared<TWProductionMessageDispatcher>();
+    std::shared_ptr<TWEditorAreaSegmentedControlViewModel> picker = TWEditorAreaSegmentedControlViewModel::make();
+};
+
+ui::View padPage(TWEditorPage page) {
+    const ModulatedPadRegion region;
+    region.picker->items.set({TWEditorPage::main, TWEditorPage::details, TWEditorPage::envelope, TWEditorPage::lfo, TWEditorPage::manual,
+                              TWEditorPage::generic});
+    region.picker->selectedPage.set(page);
+    const TWCurrentCharacterFactories factories(
+        TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeSynthModulatedPadFactories());
+    const auto area = factories.makeEditorAreaView();
+    // The size classes the editor's container derives from the space it is given.
+    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
+               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
+                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
+           }))
+        .background(TWColors::editorContainerBackground());
+}
+
+// The host's own editor over the region, kept for the preview's run: the host owns the factory.
+ui::View padEditor() {
+    static const ModulatedPadRegion region;
+    static const std::shared_ptr<TonewrightUIFactoryDeskora> factory = [] {
+        sample_host::SampleCatalogue::install(*region.host);
+        region.host->setCurrentCharacter(Character{"Drift", "Drift", CharacterType::synthModulatedPad, "Synth Pad"});
+        return TonewrightUIFactoryDeskora::make(region.host, std::make_shared<sample_host::SampleUIStateDataSource>(),
+                                                TonewrightUIStateConfigurationProviderFactory(true).makeProvider());
+    }();
+    return factory->view();
+}
+
+void openRightHandVoicing(ui::ViewHost& host) {
+    const auto section = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "rightHandVoicing"; });
+    if (auto menu = firstNode(section, [](const ui::Node& node) { return node.as<ui::Menu>() != nullptr; })) ui::openMenu(host, menu);
+}
+
 } // namespace
 
 std::vector<Subject> modulatedPadSubjects() {
@@ -95,6 +172,16 @@ std::vector<Subject> modulatedPadSubjects() {
          .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
          .truncatedTexts = {}},
         {.name = "modulated-pad-envelope-settings", .makeView = envelopePage, .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
+        {.name = "modulated-pad-details",
+         .makeView = [] { return padPage(TWEditorPage::details); },
+         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 560}}, {"small", {420, 560}}},
+         .truncatedTexts = {}},
+        {.name = "modulated-pad-voicing-menu",
+         .makeView = [] { return padPage(TWEditorPage::main); },
+         .sizes = {{"", {1100, 560}}},
+         .truncatedTexts = {},
+         .prepare = openRightHandVoicing},
+        {.name = "modulated-pad-editor", .makeView = padEditor, .sizes = {{"wide", {1100, 420}}, {"narrow", {700, 760}}}, .truncatedTexts = {}},
     };
 }
 

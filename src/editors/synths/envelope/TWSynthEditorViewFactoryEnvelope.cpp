@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "accessibility/IdentifierParameter.hpp"
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "controls/buttons/TWToggleButtonView.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
@@ -14,6 +13,7 @@
 #include "controls/style/TWLabeledContentStyles.hpp"
 #include "editors/synths/envelope/EnvelopeMoreMenuView.hpp"
 #include "editors/synths/envelope/TWEnvelopeView.hpp"
+#include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayView.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
@@ -28,25 +28,9 @@ namespace Texts = LocStrings::SynthModulatedPad;
 namespace ax = ZRAccessibility;
 using ZRVistaformControls::hintcardID;
 
-// The identifier, where the control has one, with its current value, read again whenever the model changes.
-struct IdentifiedWithValue {
-    static constexpr std::string_view name = "IdentifiedWithValue";
-    std::shared_ptr<rx::ObservableObject> observed;
-    std::function<std::string()> value;
-    std::string identifier;
-    ui::View content;
-
-    ui::View body(ui::Context& ctx) const {
-        ctx.observe(observed);
-        const ui::View named =
-            identifier.empty() ? content : content.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element));
-        return named.modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}));
-    }
-};
-
 ui::View scrubber(const std::string& title, const std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>& viewModel,
                   const std::string& identifier, const char* help) {
-    return ui::View(IdentifiedWithValue{viewModel, [viewModel] { return std::to_string(viewModel->value.get()); }, identifier,
+    return ui::View(TWIdentifiedWithValue{viewModel, [viewModel] { return std::to_string(viewModel->value.get()); }, identifier,
                                         TWTitledScrubber<std::int64_t>(title, viewModel)})
         .modifier(hintcardID(help));
 }
@@ -101,7 +85,7 @@ ui::View TWSynthEditorViewFactoryEnvelope::startKnob() const {
     const auto& viewModel = factory->envPhaseKnobViewModel();
     const ui::View knob = TWKnobGroupFactory::makeStandardKnobGroup(Texts::envelopeStart(), viewModel, TWKnobGroupFactory::defaultLockViewModel(),
                                                                    TWKnobGroupFactory::defaultTransformer(), std::nullopt, "", 0);
-    return ui::View(IdentifiedWithValue{viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); }, "start", knob})
+    return ui::View(TWIdentifiedWithValue{viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); }, "start", knob})
         .modifier(hintcardID("BDE_127_Start"));
 }
 
@@ -109,14 +93,14 @@ ui::View TWSynthEditorViewFactoryEnvelope::alignMenu() const {
     const auto& viewModel = factory->envAlignPickerViewModel();
     const ui::View menu = ui::View(TWMenuPickerView{Texts::envelopeSync(), viewModel, factory->envAlignPickerInteractor()})
                               .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
-    return ui::View(IdentifiedWithValue{viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, "sync", menu})
+    return ui::View(TWIdentifiedWithValue{viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, "sync", menu})
         .modifier(hintcardID("BDE_128_EnvSync"));
 }
 
 ui::View TWSynthEditorViewFactoryEnvelope::invertButton() const {
     const auto& viewModel = factory->invertButtonViewModel();
     const ui::View button = TWToggleButtonView(Texts::envelopeInvert(), viewModel, factory->invertButtonInteractor(), "");
-    return ui::View(IdentifiedWithValue{viewModel, [viewModel] { return std::string(viewModel->isOn.get() ? "1" : "0"); }, "", button})
+    return ui::View(TWIdentifiedWithValue{viewModel, [viewModel] { return std::string(viewModel->isOn.get() ? "1" : "0"); }, "", button})
         .modifier(hintcardID("BDE_129_Invert"));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// How the envelope and modulated-pad details pages name a control for test automation: its
+// identifier, where it has one, scoped to the element, with a "value" parameter holding its current
+// value as text, read again whenever the observed model changes.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "accessibility/IdentifierParameter.hpp"
+#include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "rx/Published.hpp"
+#include "ui/ui.hpp"
+
+namespace ZRTonewrightUI {
+
+struct TWIdentifiedWithValue {
+    static constexpr std::string_view name = "TWIdentifiedWithValue";
+    std::shared_ptr<rx::ObservableObject> observed;
+    std::function<std::string()> value;
+    // Empty: the control keeps the identifier it has.
+    std::string identifier;
+    ui::View content;
+
+    ui::View body(ui::Context& ctx) const {
+        namespace ax = ZRAccessibility;
+        ctx.observe(observed);
+        const ui::View named =
+            identifier.empty() ? content : content.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element));
+        return named.modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}));
+    }
+};
+
+} // namespace ZRTonewrightUI
