@@ -6,7 +6,6 @@
 #include "editors/synths/bass/TWSynthBassEditorFactoryDetailsViewConfiguration.hpp"
 #include "performer/TWSynthBassParameterIDs.hpp"
 #include "editors/synths/chord_stabs/TWAcousticPianoFactoryChordStabsConfiguration.hpp"
-#include "shell/TWProductionUIStateConfigurationProvider.hpp"
 #include "performer/TWPlayerParameterIDs.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "performer/TWSynthModulatedPadParameterIDs.hpp"
@@ -15,14 +14,7 @@ namespace ZRTonewrightUI {
 
 namespace {
 
-using enum TWEditorPage;
 using Factories = TWCurrentCharacterFactories;
-
-// The pages a kind offers, generic page included, in the order the page picker lists them: a page
-// area shows the slot at the chosen page's position, so its slots must follow this list.
-std::vector<TWEditorPage> offeredPages(CharacterType kind) {
-    return TWProductionUIStateConfigurationProvider(true).stateConfiguration(kind);
-}
 
 std::vector<std::string> synthManualModeParameterIDs() {
     const auto& ids = TWParameterIDs::SynthBassCommon::manualModeIDs;
@@ -46,29 +38,6 @@ std::shared_ptr<TWCharacterFactoryFactory> TWCharacterFactoryFactory::make(
     std::shared_ptr<TWMessageDispatcher> dispatcher) {
     return std::make_shared<TWCharacterFactoryFactory>(std::move(datasource), std::move(editorAreaPickerViewModel),
                                                        std::move(dispatcher));
-}
-
-Factories::SharedPieces TWCharacterFactoryFactory::makeSharedPieces(const SharedPiecesRecipe& recipe) {
-    std::shared_ptr<TWCharacterCommonEditorFactory> commonFactory;
-    if (recipe.commonParameterIDs)
-        commonFactory = TWCharacterCommonEditorFactory::make(datasource_, *recipe.commonParameterIDs, dispatcher_,
-                                                             accessibilityFormatter_);
-    auto demoFactory = TWCharacterDemoEditorFactory::make(datasource_, dispatcher_, recipe.demoParameters);
-    std::shared_ptr<TWManualModeFactory> manualModeFactory;
-    if (recipe.manualModeParameterIDs)
-        manualModeFactory = std::make_shared<TWManualModeFactory>(datasource_, *recipe.manualModeParameterIDs,
-                                                                  std::vector<TWManualModeLaneObject>{});
-
-    TWSharedPiecesEditorViewFactory viewFactory{
-        .editorAreaPickerViewModel = editorAreaPickerViewModel_,
-        .pages = recipe.pages,
-        .commonViewFactory = commonFactory ? std::optional(TWCharacterCommonEditorViewFactory{commonFactory}) : std::nullopt,
-        .demoViewFactory = TWCharacterDemoEditorViewFactory{demoFactory},
-        .manualModeFactory = manualModeFactory,
-    };
-    auto editorFactory = TWSharedPiecesEditorFactory::make(commonFactory, demoFactory, manualModeFactory);
-    dispatcher_->dispatchAllValuesDidChange();
-    return {editorFactory, std::move(viewFactory)};
 }
 
 Factories::acousticDrummer TWCharacterFactoryFactory::makeAcousticDrummerFactories() {
@@ -194,14 +163,6 @@ TWCharacterFactoryFactory::SynthCommonFactories TWCharacterFactoryFactory::makeS
     auto lfoFactory = TWSynthEditorFactoryLFO::make(datasource_, dispatcher_, accessibilityFormatter_);
     return {commonFactory, TWCharacterCommonEditorViewFactory{commonFactory}, TWCharacterDemoEditorViewFactory{demoFactory},
             TWSynthEditorViewFactoryLFO{lfoFactory}, manualModeFactory};
-}
-
-Factories::SharedPieces TWCharacterFactoryFactory::makeSynthPieces(TWCharacterDemoParameters demoParameters,
-                                                                   std::vector<TWEditorPage> pages) {
-    return makeSharedPieces({.commonParameterIDs = std::nullopt,
-                             .demoParameters = demoParameters,
-                             .manualModeParameterIDs = synthManualModeParameterIDs(),
-                             .pages = std::move(pages)});
 }
 
 Factories::synthStepBass TWCharacterFactoryFactory::makeSynthStepBassFactories() {

@@ -67,23 +67,6 @@ public:
                                                   const std::vector<std::string>& manualModeParameterIDs);
 
 private:
-    // What a kind's shared pieces are made of.
-    struct SharedPiecesRecipe {
-        // None: no common controls.
-        std::optional<TWCharacterCommonParameterIDs> commonParameterIDs;
-        TWCharacterDemoParameters demoParameters{};
-        // None: no manual page.
-        std::optional<std::vector<std::string>> manualModeParameterIDs;
-        // The kind's pages in slot order, the generic page last.
-        std::vector<TWEditorPage> pages;
-    };
-    // Builds the common controls, the generic page and the manual page, in that order, then
-    // refreshes every receiver.
-    TWCurrentCharacterFactories::SharedPieces makeSharedPieces(const SharedPiecesRecipe& recipe);
-    // The shell's own pair for a synth kind whose editor has not landed.
-    TWCurrentCharacterFactories::SharedPieces makeSynthPieces(TWCharacterDemoParameters demoParameters,
-                                                              std::vector<TWEditorPage> pages);
-
     std::shared_ptr<TonewrightUIDatasource> datasource_;
     std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel_;
     std::shared_ptr<const base::NumberFormatter> accessibilityFormatter_;

@@ -13,11 +13,6 @@ Overloaded(F...) -> Overloaded<F...>;
 
 using Factories = TWCurrentCharacterFactories;
 
-// A kind without common controls (the synth players until their presets land) has no sliders.
-ui::View bothSliders(const Factories::SharedPieces& pair) {
-    return pair.second.commonViewFactory ? pair.second.commonViewFactory->complexityIntensitySliders() : ui::View();
-}
-
 } // namespace
 
 ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
@@ -33,7 +28,6 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
             [](const Factories::synthSubBass& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::synthChordStabs& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::synthModulatedPad& pair) { return ui::View(pair.second.makeView()); },
-            [](const SharedPieces& pair) { return ui::View(pair.second.makeView()); },
         },
         value);
 }
@@ -53,7 +47,6 @@ ui::View TWCurrentCharacterFactories::makeComplexityIntensityView() const {
             [](const Factories::synthSubBass& pair) { return pair.second.makeComplexityIntensityView(); },
             [](const Factories::synthChordStabs& pair) { return pair.second.commonViewFactory.complexityIntensitySliders(); },
             [](const Factories::synthModulatedPad& pair) { return pair.second.makeComplexityIntensityView(); },
-            [](const SharedPieces& pair) { return bothSliders(pair); },
         },
         value);
 }

@@ -5,7 +5,7 @@
 // The root editor asks the value, never the case, for what it shows: makeEditorAreaView() and
 // makeComplexityIntensityView() choose the case's view-factory call. A kind's own editor replaces
 // its case's pair types and that case's two calls in TWCurrentCharacterFactories.cpp; the users
-// stay as they are. Until then a case holds the shell's pair of shared pieces.
+// stay as they are.
 
 #include <memory>
 #include <variant>
@@ -24,7 +24,6 @@
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactory.hpp"
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
 #include "editors/synths/modulated_pad/TWSynthModulatedPadEditorViewFactory.hpp"
-#include "shell/TWSharedPiecesEditorFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
@@ -37,7 +36,6 @@ struct TWCurrentCharacterFactories {
         std::shared_ptr<EditorFactory> first;
         ViewFactory second;
     };
-    using SharedPieces = Pair<TWSharedPiecesEditorFactory, TWSharedPiecesEditorViewFactory>;
 
     struct acousticDrummer : Pair<TWAcousticDrummerEditorFactoryV2, TWAcousticDrummerEditorViewFactoryV2> {};
     struct electronicDrummer : Pair<TWElectronicDrummerEditorFactoryV2, TWElectronicDrummerEditorViewFactoryV2> {};
@@ -66,7 +64,7 @@ struct TWCurrentCharacterFactories {
 
     // The player's page area.
     ui::View makeEditorAreaView() const;
-    // The header's complexity and intensity sliders; empty for a kind that has none yet.
+    // The header's complexity and intensity sliders.
     ui::View makeComplexityIntensityView() const;
 };
 

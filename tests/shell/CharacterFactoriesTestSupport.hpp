@@ -65,17 +65,6 @@ struct SwitchFixture {
         TWCharacterFactoryFactory::make(host, pickerViewModel, dispatcher);
 };
 
-// The shared pieces of a kind whose own editor is not built yet.
-inline const TWCurrentCharacterFactories::SharedPieces& pairOf(const TWCurrentCharacterFactories& factories) {
-    using SharedPieces = TWCurrentCharacterFactories::SharedPieces;
-    return std::visit(
-        [](const auto& pair) -> const SharedPieces& {
-            if constexpr (std::is_base_of_v<SharedPieces, std::decay_t<decltype(pair)>>) return pair;
-            else throw std::logic_error("this kind has its own editor");
-        },
-        factories.value);
-}
-
 // The editor factory of whatever pair a kind has, by identity.
 inline std::shared_ptr<void> editorFactoryOf(const TWCurrentCharacterFactories& factories) {
     return std::visit([](const auto& pair) -> std::shared_ptr<void> { return pair.first; }, factories.value);

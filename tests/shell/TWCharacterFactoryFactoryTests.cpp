@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "shell/CharacterFactoriesTestSupport.hpp"
@@ -9,26 +8,7 @@
 namespace {
 
 using namespace shell_test;
-using enum TWEditorPage;
-using Request = std::function<TWCurrentCharacterFactories(TWCharacterFactoryFactory&)>;
 using Strings = std::vector<std::string>;
-
-struct KindCase {
-    const char* name;
-    Request request;
-    std::optional<TWCharacterCommonParameterIDs> preset; // none: no common controls
-    TWCharacterDemoParameters demo;
-    Strings manualLanes; // empty: no manual page
-    std::vector<TWEditorPage> pages;
-};
-
-const std::vector<KindCase>& kindCases() {
-    using D = TWCharacterDemoParameters;
-    using F = TWCharacterFactoryFactory;
-    static const std::vector<KindCase> cases{
-    };
-    return cases;
-}
 
 Strings demoIDs(const TWCharacterDemoEditorFactory& factory) {
     Strings ids;
@@ -51,57 +31,6 @@ Strings laneIDs(TWManualModeFactory& factory) {
         for (const auto& id : lane.first.laneInteractor->supportedValueDidChangeParameterIDs()) ids.push_back(id);
     }
     return ids;
-}
-
-TEST(TWCharacterFactoryFactory, EachRequestBuildsTheKindsSharedPieces) {
-    for (const auto& c : kindCases()) {
-        SCOPED_TRACE(c.name);
-        SwitchFixture f;
-        const auto factories = c.request(*f.factoryFactory);
-        const auto& pair = pairOf(factories);
-        const auto& editor = *pair.first;
-        const auto& view = pair.second;
-
-        ASSERT_EQ(editor.commonFactory() != nullptr, c.preset.has_value());
-        if (c.preset) {
-            EXPECT_EQ(editor.commonFactory()->parameterIDs(), *c.preset);
-            ASSERT_TRUE(view.commonViewFactory.has_value());
-            EXPECT_EQ(view.commonViewFactory->factory, editor.commonFactory());
-        } else {
-            EXPECT_FALSE(view.commonViewFactory.has_value());
-        }
-
-        ASSERT_NE(editor.demoFactory(), nullptr);
-        EXPECT_EQ(demoIDs(*editor.demoFactory()), listedIDs(c.demo));
-        EXPECT_EQ(view.demoViewFactory.factory, editor.demoFactory());
-
-        ASSERT_EQ(editor.manualModeFactory() != nullptr, !c.manualLanes.empty());
-        EXPECT_EQ(view.manualModeFactory, editor.manualModeFactory());
-        if (editor.manualModeFactory()) {
-            EXPECT_EQ(laneIDs(*editor.manualModeFactory()), c.manualLanes);
-        }
-
-        EXPECT_EQ(view.pages, c.pages);
-        EXPECT_EQ(view.editorAreaPickerViewModel, f.pickerViewModel);
-    }
-}
-
-TEST(TWCharacterFactoryFactory, ARequestRegistersItsReceiversAndThenRefreshesThemOnce) {
-    for (const auto& c : kindCases()) {
-        SCOPED_TRACE(c.name);
-        SwitchFixture f;
-        const auto factories = c.request(*f.factoryFactory);
-        const auto& log = f.dispatcher->log;
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(std::count(log.begin(), log.end(), "allValues"), 1);
-        EXPECT_EQ(log.back(), "allValues");
-        // The common controls register first, then one receiver per generic-page row.
-        const auto commonCount = c.preset ? std::size_t{12} : std::size_t{0};
-        EXPECT_EQ(log.size(), commonCount + demoParameterList(c.demo).size() + 1);
-        if (c.preset) {
-            EXPECT_EQ(log.front(), "register " + c.preset->complexity);
-        }
-    }
 }
 
 TEST(TWCharacterFactoryFactory, TheSynthCommonStepBuildsItsPiecesInOrderAndLeavesTheRefreshToTheCaller) {
