@@ -327,7 +327,8 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         return node.knownSize_;
     }
     if (whole) {
-        const bool text = node.view_.typeTag() == typeTag<Text>();
+        // Only a bare text: a layout modifier's size is not the text's natural one.
+        const bool text = node.layoutModifiers_.empty() && node.view_.typeTag() == typeTag<Text>();
         const Node::Measurement* natural = nullptr;
         for (const auto& known : node.measurements_) {
             if (known.proposal == proposal) return known.size;

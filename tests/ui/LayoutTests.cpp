@@ -417,6 +417,31 @@ TEST(LayoutText, MeasuredAgainForOtherWindowsTakesWhatAFreshLayoutGives) {
     }
 }
 
+// A text inside a layout modifier measured first with no width to offer (an unbounded window) is
+// the modifier's size, not the text's: a later window takes what a fresh layout gives.
+TEST(LayoutText, FramedAndMeasuredFirstWithoutAWidthTakesWhatAFreshLayoutGives) {
+    const ui::Text line("Humanize Amount");
+    const struct {
+        const char* name;
+        ui::View view;
+    } cases[] = {
+        {"flexibleToInfinity", ui::View(line).frame(ui::FlexibleFrame{.maxWidth = ui::infinity})},
+        {"boundedFlexible", ui::View(line).frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 400})},
+        {"padded", ui::View(line).padding(6)},
+    };
+    const ui::Size windows[] = {{300, ui::infinity}, {500, ui::infinity}, {40, ui::infinity}, {300, 12}};
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.view, {ui::infinity, ui::infinity});
+        for (const auto& window : windows) {
+            host.setWindowSize(window);
+            host.update();
+            ui::ViewHost fresh(c.view, window);
+            EXPECT_EQ(host.root()->frame().size, fresh.root()->frame().size)
+                << c.name << " in a window " << window.width << " by " << window.height;
+        }
+    }
+}
+
 TEST(LayoutText, BesideASpacerTakesItsIdealWidthWhenItFits) {
     const ui::Text line("Detroit Garage");
     const auto ideal = ui::layoutText(ui::textLayoutRequest(line, {})).size;
