@@ -8,6 +8,7 @@
 #include "controls/scrubbers/TWTitledScrubber.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
 #include "editors/synths/bass/TWSynthBassDetailsMoreMenuView.hpp"
+#include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "texts/LocStringsSynthStepBass.hpp"
@@ -21,22 +22,27 @@ namespace Texts = LocStrings::SynthStepBass;
 namespace ax = ZRAccessibility;
 using ZRVistaformControls::hintcardID;
 
-ui::View identified(const ui::View& view, const std::string& identifier, const std::string& value, const std::string& help) {
-    return view.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element))
-        .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value)}))
-        .modifier(hintcardID(help));
+// The "value" parameter is read again whenever `observed` changes.
+ui::View identified(const ui::View& view, const std::string& identifier, std::shared_ptr<rx::ObservableObject> observed,
+                    std::function<std::string()> value, const std::string& help) {
+    return TWFollowingModel{std::move(observed), [view, identifier, value = std::move(value), help] {
+        return view.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element))
+            .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}))
+            .modifier(hintcardID(help));
+    }};
 }
 
 ui::View scrubber(const std::string& title, const std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>& viewModel,
                   const std::string& identifier, const std::string& help) {
-    return identified(TWTitledScrubber<std::int64_t>(title, viewModel), identifier, std::to_string(viewModel->value.get()), help);
+    return identified(TWTitledScrubber<std::int64_t>(title, viewModel), identifier, viewModel,
+                      [viewModel] { return std::to_string(viewModel->value.get()); }, help);
 }
 
 ui::View menu(const std::string& label, const std::shared_ptr<TWMenuPickerViewModel>& viewModel,
               const std::shared_ptr<TWMenuPickerInteractor>& controller, const std::string& identifier, const std::string& help) {
     const ui::View picker = ui::View(TWMenuPickerView{label, viewModel, controller})
                                 .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
-    return identified(picker, identifier, viewModel->selectedItemLabel.get(), help);
+    return identified(picker, identifier, viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, help);
 }
 
 } // namespace
@@ -45,7 +51,8 @@ ui::View knob(const std::string& label, const std::shared_ptr<TWGenericSliderVie
               const std::string& hintcardID) {
     const ui::View group = TWKnobGroupFactory::makeStandardKnobGroup(label, viewModel, TWKnobGroupFactory::defaultLockViewModel(),
                                                                     TWKnobGroupFactory::defaultTransformer(), std::nullopt, "", 0);
-    return identified(group, identifier, decimalTextWithFraction(viewModel->value.get()), hintcardID);
+    return identified(group, identifier, viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); },
+                      hintcardID);
 }
 
 ui::View phraseVariationRow(const TWSynthBassEditorFactoryDetails& factory) {

@@ -9,6 +9,7 @@
 #include "controls/menus/TWMenuPickerView.hpp"
 #include "controls/sliders/TWHorizontalNoteRangeSliderGroup.hpp"
 #include "controls/sliders/TWHorizontalSliderGroup.hpp"
+#include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
@@ -43,11 +44,15 @@ ui::View TWSynthBassEditorViewFactoryMain::variationPicker() const {
 }
 
 ui::View TWSynthBassEditorViewFactoryMain::xyPad() const {
-    const auto& viewModel = factory->xyPadViewModel();
-    return identified(ui::View(TWXYPad{viewModel, {Texts::xyPadMelodyLabel(), Texts::xyPadOctaveLabel()}}).modifier(hintcardID("BDE_141_XYpad")),
-                      "puckXY")
-        .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("x", std::to_string(viewModel->lowerValue.get())),
-                                                        ax::IdentifierParameter::make("y", std::to_string(viewModel->upperValue.get()))}))
+    const auto viewModel = factory->xyPadViewModel();
+    return ui::View(TWFollowingModel{viewModel, [viewModel] {
+               return identified(ui::View(TWXYPad{viewModel, {Texts::xyPadMelodyLabel(), Texts::xyPadOctaveLabel()}})
+                                     .modifier(hintcardID("BDE_141_XYpad")),
+                                 "puckXY")
+                   .modifier(ax::zrIdentifierAdditionalParameters(
+                       {ax::IdentifierParameter::make("x", std::to_string(viewModel->lowerValue.get())),
+                        ax::IdentifierParameter::make("y", std::to_string(viewModel->upperValue.get()))}));
+           }})
         .frame(ui::FlexibleFrame{.minHeight = 76, .idealHeight = padIdealHeight});
 }
 
@@ -58,10 +63,13 @@ ui::View TWSynthBassEditorViewFactoryMain::noteRange() const {
 }
 
 ui::View TWSynthBassEditorViewFactoryMain::noteLength() const {
-    const auto& viewModel = factory->noteLengthSliderViewModel();
-    const auto slider = TWHorizontalSliderGroup::makeNoteLengthSlider(Texts::noteLength(), viewModel, "", "").modifier(hintcardID("BDE_140_NoteLength"));
-    return identified(slider, "noteLength")
-        .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", decimalTextWithFraction(viewModel->value.get()))}));
+    const auto viewModel = factory->noteLengthSliderViewModel();
+    return TWFollowingModel{viewModel, [viewModel] {
+        const auto slider =
+            TWHorizontalSliderGroup::makeNoteLengthSlider(Texts::noteLength(), viewModel, "", "").modifier(hintcardID("BDE_140_NoteLength"));
+        return identified(slider, "noteLength")
+            .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", decimalTextWithFraction(viewModel->value.get()))}));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactoryMain::makeView() const {

@@ -32,4 +32,17 @@ struct TWIdentifiedWithValue {
     }
 };
 
+// A control built again whenever the observed model changes, so that the identifier parameters
+// it carries name the value shown, not the one at build.
+struct TWFollowingModel {
+    static constexpr std::string_view name = "TWFollowingModel";
+    std::shared_ptr<rx::ObservableObject> observed;
+    std::function<ui::View()> make;
+
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(observed);
+        return make();
+    }
+};
+
 } // namespace ZRTonewrightUI

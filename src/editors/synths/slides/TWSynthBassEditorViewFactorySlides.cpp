@@ -12,6 +12,7 @@
 #include "controls/sliders/TWVerticalSliderGroup.hpp"
 #include "controls/style/TWColors.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
+#include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayView.hpp"
@@ -41,28 +42,38 @@ ui::View withParameter(const ui::View& view, const std::string& name, Value valu
 } // namespace
 
 ui::View TWSynthBassEditorViewFactorySlides::legatoScrubber() const {
-    const auto& viewModel = factory->legatoScrubberViewModel();
-    const auto scrubber = ui::View(TWTitledScrubber<std::int64_t>(Texts::legato(), viewModel)).modifier(hintcardID("BDE_143_Legato"));
-    return withParameter(identified(scrubber, "legato"), "value", std::to_string(viewModel->value.get()));
+    const auto viewModel = factory->legatoScrubberViewModel();
+    return TWFollowingModel{viewModel, [viewModel] {
+        const auto scrubber = ui::View(TWTitledScrubber<std::int64_t>(Texts::legato(), viewModel)).modifier(hintcardID("BDE_143_Legato"));
+        return withParameter(identified(scrubber, "legato"), "value", std::to_string(viewModel->value.get()));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::startMenu() const {
-    const auto& viewModel = factory->startSlidesPickerViewModel();
-    const ui::View menu = ui::View(TWMenuPickerView{Texts::start(), viewModel, factory->startSlidesPickerInteractor()})
-                              .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
-    return withParameter(identified(menu, "start"), "value", viewModel->selectedItemLabel.get()).modifier(hintcardID("BDE_142_Start"));
+    const auto viewModel = factory->startSlidesPickerViewModel();
+    const auto controller = factory->startSlidesPickerInteractor();
+    return TWFollowingModel{viewModel, [viewModel, controller] {
+        const ui::View menu = ui::View(TWMenuPickerView{Texts::start(), viewModel, controller})
+                                  .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
+        return withParameter(identified(menu, "start"), "value", viewModel->selectedItemLabel.get()).modifier(hintcardID("BDE_142_Start"));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::curveScrubber() const {
-    const auto& viewModel = factory->curveScrubberViewModel();
-    const auto scrubber = ui::View(TWTitledScrubber<std::int64_t>(Texts::curve(), viewModel)).modifier(hintcardID("BDE_145_CurveValue"));
-    return withParameter(identified(scrubber, "curve"), "value", std::to_string(viewModel->value.get()));
+    const auto viewModel = factory->curveScrubberViewModel();
+    return TWFollowingModel{viewModel, [viewModel] {
+        const auto scrubber = ui::View(TWTitledScrubber<std::int64_t>(Texts::curve(), viewModel)).modifier(hintcardID("BDE_145_CurveValue"));
+        return withParameter(identified(scrubber, "curve"), "value", std::to_string(viewModel->value.get()));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::sCurveToggle() const {
-    const auto& viewModel = factory->sCurveViewModel();
-    const ui::View toggle = TWToggleButtonView(Texts::sCurve(), viewModel, factory->sCurveInteractor(), "");
-    return withParameter(identified(toggle, "sCurve"), "isOn", viewModel->isOn.get()).modifier(hintcardID("BDE_146_sCurve"));
+    const auto viewModel = factory->sCurveViewModel();
+    const auto controller = factory->sCurveInteractor();
+    return TWFollowingModel{viewModel, [viewModel, controller] {
+        const ui::View toggle = TWToggleButtonView(Texts::sCurve(), viewModel, controller, "");
+        return withParameter(identified(toggle, "sCurve"), "isOn", viewModel->isOn.get()).modifier(hintcardID("BDE_146_sCurve"));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::display() const {
@@ -78,17 +89,22 @@ ui::View TWSynthBassEditorViewFactorySlides::moreMenu() const {
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::slideTimeKnob() const {
-    const auto& viewModel = factory->slideLengthKnobViewModel();
-    const ui::View knob = TWKnobGroupFactory::makeStaticLabelScrubberKnobGroup(
-        Texts::length(), viewModel, TWScrubberStringBindingFactory::makeBinding(viewModel), "", std::nullopt, 0);
-    return withParameter(identified(knob, "length"), "value", decimalTextWithFraction(viewModel->value.get()))
-        .modifier(hintcardID("BDE_148_LengthKnob"));
+    const auto viewModel = factory->slideLengthKnobViewModel();
+    return TWFollowingModel{viewModel, [viewModel] {
+        const ui::View knob = TWKnobGroupFactory::makeStaticLabelScrubberKnobGroup(
+            Texts::length(), viewModel, TWScrubberStringBindingFactory::makeBinding(viewModel), "", std::nullopt, 0);
+        return withParameter(identified(knob, "length"), "value", decimalTextWithFraction(viewModel->value.get()))
+            .modifier(hintcardID("BDE_148_LengthKnob"));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::autoToggle() const {
-    const auto& viewModel = factory->autoLengthButtonViewModel();
-    const ui::View toggle = TWToggleButtonView(Texts::autoLength(), viewModel, factory->autoLengthButtonInteractor(), "");
-    return withParameter(identified(toggle, "autoLength"), "isOn", viewModel->isOn.get()).modifier(hintcardID("BDE_149_AutoLength"));
+    const auto viewModel = factory->autoLengthButtonViewModel();
+    const auto controller = factory->autoLengthButtonInteractor();
+    return TWFollowingModel{viewModel, [viewModel, controller] {
+        const ui::View toggle = TWToggleButtonView(Texts::autoLength(), viewModel, controller, "");
+        return withParameter(identified(toggle, "autoLength"), "isOn", viewModel->isOn.get()).modifier(hintcardID("BDE_149_AutoLength"));
+    }};
 }
 
 ui::View TWSynthBassEditorViewFactorySlides::amountSlider() const {

@@ -118,12 +118,14 @@ TEST(TWSynthBassDetailsPages, TheMoreButtonOpensTheKindsSettingsWithItsIdentifie
     }
 }
 
-TEST(TWSynthBassDetailsPages, TheValuesNamedAreThoseOfTheBuildAndARebuildReadsTheHostsNewOnes) {
+// Read once, the values named went stale with the first change the host announced.
+TEST(TWSynthBassDetailsPages, TheValuesNamedFollowTheHostAndARebuildReadsTheSame) {
     Page p(Face::step);
     p.host->change(id(TWParameterIDs::SynthStepBass::accentToVelocity), 100.0);
     p.host->change(id(TWParameterIDs::SynthBassCommon::restart), std::int64_t{7});
     p.window->update();
-    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "25.0");
+    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "100.0");
+    EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_156_Restart"), "value"), "1/4");
     const auto rebuilt = TWSynthStepBassEditorViewFactoryDetails{p.details, p.moreMenu, p.commonViewFactory()}.makeView();
     p.show(rebuilt);
     EXPECT_EQ(t::identifierParameter(p.byHelp("BDE_158_VelocityAccent"), "value"), "100.0");

@@ -192,6 +192,37 @@ TEST(TWSynthBassPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
     }
 }
 
+// The values the controls name for automation follow the host's announcements without a rebuild.
+TEST(TWSynthBassPages, TheValuesNamedFollowTheHost) {
+    const struct {
+        const char* help;
+        TWEditorPage page;
+        const char* identifier;
+        const char* parameter;
+        const char* hostParameter;
+        base::AnyValue value;
+        const char* shown;
+    } cases[] = {
+        {"BDE_141_XYpad", main, "puckXY", "x", "SynthBassCommon.mComp", std::int64_t{12}, "12"},
+        {"BDE_140_NoteLength", main, "noteLength", "value", "SynthBassCommon.noteLength", 50.0, "50.0"},
+        {"BDE_143_Legato", slides, "legato", "value", "SynthBassCommon.legatoProb", std::int64_t{60}, "60"},
+        {"BDE_145_CurveValue", slides, "curve", "value", "Slides.slidesCurve", std::int64_t{10}, "10"},
+        {"BDE_146_sCurve", slides, "sCurve", "isOn", "Slides.sCurve", false, "false"},
+        {"BDE_148_LengthKnob", slides, "length", "value", "Slides.slideLength", 200.0, "200.0"},
+        {"BDE_153_Rhythm", details, "Rhythm", "value", "SynthBassCommon.rVar", std::int64_t{7}, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        Editor e(kStep);
+        e.open(c.page);
+        e.host->change(c.hostParameter, c.value);
+        e.window->update();
+        const auto identified = t::findByIdentifier(e.byHelp(c.help), c.identifier);
+        ASSERT_TRUE(identified);
+        EXPECT_EQ(t::identifierParameter(identified, c.parameter).value_or("(none)"), c.shown);
+    }
+}
+
 TEST(TWSynthBassPages, TheVariationPickerShowsTheHostsVariationAndOnlyTheStepBassAddsNotes) {
     for (const auto* bass : {&kStep, &kSub, &kPump}) {
         SCOPED_TRACE(bass->name);
