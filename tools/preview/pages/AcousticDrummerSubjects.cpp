@@ -1,7 +1,6 @@
 // The acoustic drummer's pages as the shell builds them over a drummer region: the main page and
 // the details page at the widest class (rows beside the side panel), at large and at small
 // (stacked); the accents picker's popover with the brush toggle; the manual page's two lanes.
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,14 +8,12 @@
 
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
 #include "performer/TWCharacterCommonParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -24,17 +21,6 @@ namespace {
 
 using namespace ZRTonewrightUI;
 using Property = ZRTonewrightCore::TWParameterProperty;
-
-// Variations of `lanes` lanes each, taken in turn from the steps given.
-base::AnyValue patterns(const std::vector<std::string>& steps, std::size_t lanes = 1) {
-    base::AnyValue::List variations;
-    for (std::size_t first = 0; first + lanes <= steps.size(); first += lanes) {
-        base::AnyValue::List laneSteps;
-        for (std::size_t lane = 0; lane < lanes; ++lane) laneSteps.emplace_back(steps[first + lane]);
-        variations.emplace_back(std::move(laneSteps));
-    }
-    return base::AnyValue(std::move(variations));
-}
 
 // A drummer on the hi-hat with kick accents, playing brushes; the editor keeps what it shows alive.
 struct DrummerRegion {
@@ -61,9 +47,9 @@ struct DrummerRegion {
             host->store(id, value);
         host->setCharacterValues(base::AnyValue::Dictionary{
             {"AcousticDrummerV2.brushType", std::string("Brushes")},
-            {"AcousticDrummerV2.systemVariationPatterns1", patterns({"x.x.x.x.x.x.x.x.", "xxxxxxxxxxxxxxxx", "x..xx..xx..xx..x"})},
+            {"AcousticDrummerV2.systemVariationPatterns1", variationPatterns({"x.x.x.x.x.x.x.x.", "xxxxxxxxxxxxxxxx", "x..xx..xx..xx..x"})},
             {"AcousticDrummerV2.accentVariationPatterns",
-             patterns({"....x.......x...", "x.......x.x.....", "....x..x....x.x.", "x..x..x...x....."}, 2)}});
+             variationPatterns({"....x.......x...", "x.......x.x.....", "....x..x....x.x.", "x..x..x...x....."}, 2)}});
     }
 
     std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
@@ -77,36 +63,15 @@ ui::View drummerPage(TWEditorPage page) {
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
         TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeAcousticDrummerFactories());
-    const auto area = factories.makeEditorAreaView();
-    // The size classes the editor's container derives from the space it is given.
-    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
-               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-ui::NodePtr identified(const ui::NodePtr& root, const std::string& identifier) {
-    return firstNode(root, [&identifier](const ui::Node& node) { return node.accessibility().identifier == identifier; });
+    return atSizeClasses(factories.makeEditorAreaView());
 }
 
 // Clicks the accents row's picker button.
 void openAccentsPicker(ui::ViewHost& host) {
-    const auto picker = identified(identified(host.root(), "accents"), "variation");
-    if (auto button = firstNode(picker, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; }))
-        ui::tap(host, button);
+    tapFirstButton(host, identified(identified(host.root(), "accents"), "variation"));
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall();
 
 } // namespace
 

@@ -8,14 +8,12 @@
 #include <vector>
 
 #include "binding/TWMessageDispatcher.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
 #include "performer/TWCharacterCommonParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -23,12 +21,6 @@ namespace {
 
 using namespace ZRTonewrightUI;
 using Property = ZRTonewrightCore::TWParameterProperty;
-
-base::AnyValue patterns(const std::vector<std::string>& steps) {
-    base::AnyValue::List variations;
-    for (const auto& lane : steps) variations.emplace_back(base::AnyValue::List{lane});
-    return base::AnyValue(std::move(variations));
-}
 
 struct PianoRegion {
     explicit PianoRegion(const std::string& additionalMenu) {
@@ -48,7 +40,7 @@ struct PianoRegion {
                  {TWCharacterCommonParameterIDs::acousticPiano().speed, std::int64_t{1}}})
             host->store(id, value);
         host->setCharacterValues(base::AnyValue::Dictionary{
-            {"AcousticPianoV2.variationPatterns", patterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})},
+            {"AcousticPianoV2.variationPatterns", variationPatterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})},
             {"AcousticPianoV2.additionalMenu", additionalMenu},
             {"AcousticPianoV2.additionalPopoverElement", std::string("SteadyEights")}});
     }
@@ -64,31 +56,15 @@ ui::View pianoPage(TWEditorPage page, const std::string& additionalMenu = "ArpMo
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
         TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeAcousticPianoFactories());
-    const auto area = factories.makeEditorAreaView();
-    // The size classes the editor's container derives from the space it is given.
-    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
-               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
+    return atSizeClasses(factories.makeEditorAreaView());
 }
 
 // Clicks the variation picker's button.
 void openVariationPicker(ui::ViewHost& host) {
-    const auto picker = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "variations"; });
-    if (auto button = firstNode(picker, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
+    tapFirstButton(host, identified(host.root(), "variations"));
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall();
 
 } // namespace
 

@@ -3,20 +3,17 @@
 // (stacked); the variation picker's popover, which holds no extra element; the right-hand voicing
 // menu open with its sixteen entries; the LFO page. The right hand rests, so its icon and its
 // handle's glyph are dimmed.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "binding/TWMessageDispatcher.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -24,12 +21,6 @@ namespace {
 
 using namespace ZRTonewrightUI;
 using Property = ZRTonewrightCore::TWParameterProperty;
-
-base::AnyValue patterns(const std::vector<std::string>& steps) {
-    base::AnyValue::List variations;
-    for (const auto& lane : steps) variations.emplace_back(base::AnyValue::List{lane});
-    return base::AnyValue(std::move(variations));
-}
 
 struct ChordStabsRegion {
     ChordStabsRegion() {
@@ -66,7 +57,7 @@ struct ChordStabsRegion {
         host->store("accentsFromChords", true);
         host->store(TWParameterIDs::SynthChordStabs::commonParameterIDs().speed, std::int64_t{1});
         host->setCharacterValues(base::AnyValue::Dictionary{
-            {"AcousticPianoV2.variationPatterns", patterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})}});
+            {"AcousticPianoV2.variationPatterns", variationPatterns({"x...x...x...x...", "x..x..x...x.x...", "x.x.x.x.x.x.x.x.", "x.......x......."})}});
     }
 
     std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();
@@ -80,40 +71,19 @@ ui::View chordStabsPage(TWEditorPage page) {
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
         TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeSynthChordStabsFactories());
-    const auto area = factories.makeEditorAreaView();
-    // The size classes the editor's container derives from the space it is given.
-    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
-               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-ui::NodePtr identified(ui::ViewHost& host, const std::string& identifier) {
-    return firstNode(host.root(), [&identifier](const ui::Node& node) { return node.accessibility().identifier == identifier; });
+    return atSizeClasses(factories.makeEditorAreaView());
 }
 
 // Clicks the variation picker's button.
 void openVariationPicker(ui::ViewHost& host) {
-    if (auto button = firstNode(identified(host, "variations"), [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; }))
-        ui::tap(host, button);
+    tapFirstButton(host, identified(host.root(), "variations"));
 }
 
 void openRightHandVoicing(ui::ViewHost& host) {
-    if (auto menu = firstNode(identified(host, "rightHandVoicing"), [](const ui::Node& node) { return node.as<ui::Menu>() != nullptr; }))
-        ui::openMenu(host, menu);
+    openFirstMenu(host, identified(host.root(), "rightHandVoicing"));
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall();
 
 } // namespace
 

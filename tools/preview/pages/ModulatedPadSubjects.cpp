@@ -9,17 +9,15 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "host/SampleCatalogue.hpp"
 #include "host/SampleHost.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -49,10 +47,8 @@ struct EnvelopeHost {
         host->declareParameter("SynthCommon.variation", {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
         host->store("SynthCommon.variation", std::int64_t{2});
         host->store("SynthCommon.accentsFromChords", false);
-        base::AnyValue::List variations;
-        for (const char* lane : {"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})
-            variations.emplace_back(base::AnyValue::List{std::string(lane)});
-        host->setCharacterValues(base::AnyValue::Dictionary{{"SynthCommon.variationPatterns", base::AnyValue(std::move(variations))}});
+        host->setCharacterValues(base::AnyValue::Dictionary{
+            {"SynthCommon.variationPatterns", variationPatterns({"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})}});
         factory = std::make_shared<TWSynthEditorFactoryEnvelope>(host, dispatcher, formatter);
         dispatcher->dispatchAllValuesDidChange();
     }
@@ -70,27 +66,7 @@ std::shared_ptr<EnvelopeHost> envelopeHost() {
 }
 
 ui::View envelopePage() {
-    return ui::View(ui::GeometryReader([](const ui::GeometryProxy& proxy) {
-               return TWSynthEditorViewFactoryEnvelope{envelopeHost()->factory}
-                   .makeView()
-                   .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-void openMoreMenu(ui::ViewHost& host) {
-    const auto more = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "moreMenu"; });
-    if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
+    return madeAtSizeClasses([] { return TWSynthEditorViewFactoryEnvelope{envelopeHost()->factory}.makeView(); });
 }
 
 // Complexity 40, envelope amount 70; left hand off, right hand on at C2 and C5 with the synths'
@@ -137,13 +113,7 @@ ui::View padPage(TWEditorPage page) {
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
         TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makeSynthModulatedPadFactories());
-    const auto area = factories.makeEditorAreaView();
-    // The size classes the editor's container derives from the space it is given.
-    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
-               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
+    return atSizeClasses(factories.makeEditorAreaView());
 }
 
 // The host's own editor over the region, kept for the preview's run: the host owns the factory.
@@ -159,8 +129,7 @@ ui::View padEditor() {
 }
 
 void openRightHandVoicing(ui::ViewHost& host) {
-    const auto section = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "rightHandVoicing"; });
-    if (auto menu = firstNode(section, [](const ui::Node& node) { return node.as<ui::Menu>() != nullptr; })) ui::openMenu(host, menu);
+    openFirstMenu(host, identified(host.root(), "rightHandVoicing"));
 }
 
 } // namespace
@@ -169,7 +138,7 @@ std::vector<Subject> modulatedPadSubjects() {
     return {
         {.name = "modulated-pad-envelope-page",
          .makeView = envelopePage,
-         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .sizes = pageSizesDownToMedium(),
          .truncatedTexts = {}},
         {.name = "modulated-pad-envelope-settings", .makeView = envelopePage, .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
         {.name = "modulated-pad-details",

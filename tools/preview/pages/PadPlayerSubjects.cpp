@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "binding/TWMessageDispatcher.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "host/SampleCatalogue.hpp"
 #include "host/SampleHost.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -60,13 +58,7 @@ ui::View padPage(TWEditorPage page) {
     region.picker->selectedPage.set(page);
     const TWCurrentCharacterFactories factories(
         TWCharacterFactoryFactory::make(region.host, region.picker, region.dispatcher)->makePadPlayerFactories());
-    const auto area = factories.makeEditorAreaView();
-    // The size classes the editor's container derives from the space it is given.
-    return ui::View(ui::GeometryReader([area](const ui::GeometryProxy& proxy) {
-               return area.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
+    return atSizeClasses(factories.makeEditorAreaView());
 }
 
 // The host's own editor over the pad region, kept for the preview's run: the host owns the factory.
@@ -81,29 +73,11 @@ ui::View padEditor() {
     return factory->view();
 }
 
-ui::NodePtr identified(const ui::NodePtr& node, const std::string& identifier) {
-    if (!node) return nullptr;
-    if (node->accessibility().identifier == identifier) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = identified(child, identifier)) return found;
-    }
-    return nullptr;
-}
-
-ui::NodePtr firstMenu(const ui::NodePtr& node) {
-    if (!node) return nullptr;
-    if (node->as<ui::Menu>()) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstMenu(child)) return found;
-    }
-    return nullptr;
-}
-
 void openRightHandVoicing(ui::ViewHost& host) {
-    if (auto menu = firstMenu(identified(host.root(), "rightHandVoicing"))) ui::openMenu(host, menu);
+    openFirstMenu(host, identified(host.root(), "rightHandVoicing"));
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 560}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall(560);
 
 } // namespace
 

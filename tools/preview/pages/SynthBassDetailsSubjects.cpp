@@ -9,9 +9,7 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
-#include "controls/layout/TWSizeClass.hpp"
 #include "controls/menus/TWMoreMenuView.hpp"
-#include "controls/style/TWColors.hpp"
 #include "core/TWCharacterIDs.hpp"
 #include "core/TWSynthBassParameterIDs.hpp"
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactoryDetails.hpp"
@@ -19,8 +17,8 @@
 #include "host/SampleHost.hpp"
 #include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWSynthBassParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -88,17 +86,8 @@ const BassDetailsHost& bassHost(Face face) {
     return face == Face::step ? step : face == Face::sub ? sub : pump;
 }
 
-ui::View onEditorBackground(const std::function<ui::View()>& makePage) {
-    return ui::View(ui::GeometryReader([makePage](const ui::GeometryProxy& proxy) {
-               return makePage()
-                   .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
 ui::View stepBassPage() {
-    return onEditorBackground([] {
+    return madeAtSizeClasses([] {
         const auto& e = bassHost(Face::step);
         return TWSynthStepBassEditorViewFactoryDetails{e.details, e.moreMenu, TWCharacterCommonEditorViewFactory{e.common}}.makeView();
     });
@@ -106,7 +95,7 @@ ui::View stepBassPage() {
 
 std::function<ui::View()> subBassPage(Face face) {
     return [face] {
-        return onEditorBackground([face] {
+        return madeAtSizeClasses([face] {
             const auto& e = bassHost(face);
             return TWSynthSubBassEditorViewFactoryDetails{e.details, TWCharacterCommonEditorViewFactory{e.common}, e.moreMenu,
                                                           makeSynthSubBassDetailsViewConfiguration(e.host, e.details)}
@@ -115,22 +104,13 @@ std::function<ui::View()> subBassPage(Face face) {
     };
 }
 
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
 // The pages' settings carry their identifier on the popover's content, so the button is found by type.
-void openMoreMenu(ui::ViewHost& host) {
+void openSettings(ui::ViewHost& host) {
     const auto more = firstNode(host.root(), [](const ui::Node& node) { return node.as<TWPopoverMoreMenuView>() != nullptr; });
-    if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
+    tapFirstButton(host, more);
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToMedium();
 
 } // namespace
 
@@ -143,12 +123,12 @@ std::vector<Subject> synthBassDetailsSubjects() {
          .makeView = stepBassPage,
          .sizes = {{"", {1100, 480}}},
          .truncatedTexts = {},
-         .prepare = openMoreMenu},
+         .prepare = openSettings},
         {.name = "synth-pump-bass-details-settings",
          .makeView = subBassPage(Face::pump),
          .sizes = {{"", {1100, 480}}},
          .truncatedTexts = {},
-         .prepare = openMoreMenu},
+         .prepare = openSettings},
     };
 }
 

@@ -9,17 +9,15 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
-#include "controls/layout/TWSizeClass.hpp"
-#include "controls/style/TWColors.hpp"
 #include "core/TWSynthBassParameterIDs.hpp"
 #include "editors/synths/bass/TWSynthBassEditorViewFactoryMain.hpp"
 #include "editors/synths/slides/TWSynthBassEditorViewFactorySlides.hpp"
 #include "host/SampleHost.hpp"
 #include "performer/TWSynthBassParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -60,10 +58,8 @@ void declareSynthBass(sample_host::SampleDatasource& host, std::int64_t slideMod
     real("SynthBassCommon.fillsComp", 0, 100, 50);
     real("SynthBassCommon.swing", 0, 100, 20);
     integer("SynthBassCommon.swingType", 0, 1, 0);
-    base::AnyValue::List variations;
-    for (const char* lane : {"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})
-        variations.emplace_back(base::AnyValue::List{std::string(lane)});
-    host.setCharacterValues(base::AnyValue::Dictionary{{"SynthCommon.variationPatterns", base::AnyValue(std::move(variations))}});
+    host.setCharacterValues(base::AnyValue::Dictionary{
+        {"SynthCommon.variationPatterns", variationPatterns({"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})}});
     integer("SynthBassCommon.rVar", 0, 8, 3);
     integer("SynthBassCommon.oVar", 0, 8, 5);
     integer("SynthBassCommon.mVar", 0, 8, 1);
@@ -134,39 +130,16 @@ std::function<ui::View()> wholeEditor(ZRTonewrightCore::CharacterType kind, bool
     };
 }
 
-ui::View sized(const std::function<ui::View()>& page) {
-    return ui::View(ui::GeometryReader([page](const ui::GeometryProxy& proxy) {
-               return page()
-                   .environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
 std::function<ui::View()> slidesPage(const std::shared_ptr<SynthBassHost>& (*host)()) {
-    return [host] { return sized([host] { return TWSynthBassEditorViewFactorySlides{host()->factory}.makeView(); }); };
+    return [host] { return madeAtSizeClasses([host] { return TWSynthBassEditorViewFactorySlides{host()->factory}.makeView(); }); };
 }
 
 std::function<ui::View()> mainPage(const std::shared_ptr<SynthBassHost>& (*host)()) {
     return [host] {
-        return sized([host] {
+        return madeAtSizeClasses([host] {
             return TWSynthBassEditorViewFactoryMain{host()->factory, TWCharacterCommonEditorViewFactory{host()->commonFactory}}.makeView();
         });
     };
-}
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-void openMoreMenu(ui::ViewHost& host) {
-    const auto more = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "moreMenu"; });
-    if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
 }
 
 } // namespace
@@ -175,12 +148,12 @@ std::vector<Subject> synthBassSubjects() {
     return {
         {.name = "synth-step-bass-main-page",
          .makeView = mainPage(stepBassHost),
-         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .sizes = pageSizesDownToMedium(),
          .truncatedTexts = {}},
         {.name = "synth-sub-bass-main-page", .makeView = mainPage(subBassHost), .sizes = {{"", {1100, 320}}}, .truncatedTexts = {}},
         {.name = "synth-bass-slides-page",
          .makeView = slidesPage(stepBassHost),
-         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .sizes = pageSizesDownToMedium(),
          .truncatedTexts = {}},
         {.name = "synth-bass-slide-settings-pitch-bend", .makeView = slidesPage(stepBassHost), .sizes = {{"", {1100, 480}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
         {.name = "synth-step-bass-editor",

@@ -10,7 +10,6 @@
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
 #include "controls/TWEditorControlLabelView.hpp"
-#include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "core/TWCharacterIDs.hpp"
 #include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
@@ -20,9 +19,9 @@
 #include "editors/synths/lfo/TWLFOView.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "host/SampleHost.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "texts/LocStringsSynthMoreMenus.hpp"
-#include "ui/Interaction.hpp"
 
 namespace preview {
 
@@ -90,40 +89,18 @@ std::shared_ptr<SynthHost> synthHost() {
     return shared;
 }
 
-ui::View onEditorBackground(const ui::View& view) {
-    return ui::View(ui::GeometryReader([view](const ui::GeometryProxy& proxy) {
-               return view.environment<TWHorizontalSizeClassKey>(TWHorizontalSizeClass(proxy.size.width))
-                   .environment<TWVerticalSizeClassKey>(TWVerticalSizeClass(proxy.size.height));
-           }))
-        .background(TWColors::editorContainerBackground());
-}
-
-ui::View lfoPage() { return onEditorBackground(TWSynthEditorViewFactoryLFO{synthHost()->lfo}.makeView()); }
-
-ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
-    if (!node) return nullptr;
-    if (matches(*node)) return node;
-    for (const auto& child : node->children()) {
-        if (auto found = firstNode(child, matches)) return found;
-    }
-    return nullptr;
-}
-
-void openMoreMenu(ui::ViewHost& host) {
-    const auto more = firstNode(host.root(), [](const ui::Node& node) { return node.accessibility().identifier == "moreMenu"; });
-    if (auto button = firstNode(more, [](const ui::Node& node) { return node.as<ui::Button>() != nullptr; })) ui::tap(host, button);
-}
+ui::View lfoPage() { return atSizeClasses(TWSynthEditorViewFactoryLFO{synthHost()->lfo}.makeView()); }
 
 ui::View displays() {
     const auto& s = synthHost()->sliders;
     const auto slides = TWEnvelopeValuesBuilder<std::int64_t>::makeSlidesEnvelopeValues(s[5], true);
-    return onEditorBackground(ui::VStack(ui::alignment::hCenter, 16,
-                                         {ui::View(TWEnvelopeView<std::int64_t>{s[0], s[1], s[2], s[3], s[4]}).frame(420, 120),
-                                          ui::View(ZRVistaformControls::Envelope(slides, false))
-                                              .modifier(ZRVistaformControls::envelopeColors(TWEnvelopeColors()))
-                                              .modifier(ZRVistaformControls::envelopeDimensions(TWEnvelopeDimensions()))
-                                              .frame(420, 120)})
-                                  .padding(16));
+    return atSizeClasses(ui::VStack(ui::alignment::hCenter, 16,
+                                    {ui::View(TWEnvelopeView<std::int64_t>{s[0], s[1], s[2], s[3], s[4]}).frame(420, 120),
+                                     ui::View(ZRVistaformControls::Envelope(slides, false))
+                                         .modifier(ZRVistaformControls::envelopeColors(TWEnvelopeColors()))
+                                         .modifier(ZRVistaformControls::envelopeDimensions(TWEnvelopeDimensions()))
+                                         .frame(420, 120)})
+                             .padding(16));
 }
 
 // The four shapes at one setting each, over their grid, as the page's display draws them.
@@ -163,10 +140,10 @@ ui::View detailsLayout() {
     const auto row = [](const char* a, const char* b, const char* c) {
         return ui::View(TWEditorSynthDisplayFixedSizeColumnsHStack([a] { return label(a); }, [b] { return label(b); }, [c] { return label(c); }));
     };
-    return onEditorBackground(TWSynthDetailsEditorAreaViewContentLayout([row] { return row("Velocity", "Complexity", "Length"); },
-                                                                        [row] { return row("Accent", "MIDI CC", "Octave"); },
-                                                                        [] { return label("..."); }, std::string("Accent Settings"),
-                                                                        std::string("Accents")));
+    return atSizeClasses(TWSynthDetailsEditorAreaViewContentLayout([row] { return row("Velocity", "Complexity", "Length"); },
+                                                                   [row] { return row("Accent", "MIDI CC", "Octave"); },
+                                                                   [] { return label("..."); }, std::string("Accent Settings"),
+                                                                   std::string("Accents")));
 }
 
 } // namespace
@@ -175,7 +152,7 @@ std::vector<Subject> synthSharedSubjects() {
     return {
         {.name = "synth-lfo-page",
          .makeView = lfoPage,
-         .sizes = {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}},
+         .sizes = pageSizesDownToMedium(),
          .truncatedTexts = {}},
         {.name = "synth-lfo-settings", .makeView = lfoPage, .sizes = {{"", {1100, 560}}}, .truncatedTexts = {}, .prepare = openMoreMenu},
         {.name = "synth-lfo-waveforms", .makeView = waveforms, .sizes = {{"", {664, 288}}}, .truncatedTexts = {}},
