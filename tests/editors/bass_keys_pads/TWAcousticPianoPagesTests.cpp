@@ -17,6 +17,7 @@
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "texts/AxStrings.hpp"
 #include "ui/testing/Inspector.hpp"
@@ -49,55 +50,31 @@ struct Editor : EditorPages {
 
 std::string helpOf(const ui::NodePtr& node) { return t::helpIdentifier(node).value_or("(none)"); }
 
-struct ControlCase {
-    const char* identifier;
-    TWEditorPage page;
-    std::function<std::string(const ui::NodePtr&)> shown;
-    std::string expectedShown;
-    const char* helpIdentifier;
-    std::function<bool(Editor&, const ui::NodePtr&)> use;
-    Calls calls;
-};
+using Control = PageControl<Editor>;
 
 
 TEST(TWAcousticPianoPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    const ControlCase cases[] = {
-        {"leftHandIcon", main, onOff, "off", "BDE_055_LeftHandIcon", flip, {"setValue(lowerEnabled, true)"}},
-        {"rightHandIcon", main, onOff, "on", "BDE_056_RightHandIcon", flip, {"setValue(upperEnabled, false)"}},
-        {"leftHandPosition", main, valueParameter, "20%", nullptr, up,
-         {"startEditing", "setValue(lowerPosition, 21)", "endEditing"}},
-        {"rightHandPosition", main, valueParameter, "70%", nullptr, up,
-         {"startEditing", "setValue(upperPosition, 71)", "endEditing"}},
-        {"leftHandVoicing", main, valueParameter, "Add Octave", "BDE_059_LeftHandVoicingPopupMenu", pick(3),
-         {"setValue(lowerVoicingStyle, 3)"}},
-        {"leftHandStyle", main, valueParameter, "Moderate", "BDE_064_LeftHandStylePopupMenu", pick(0),
-         {"setValue(lowerPlayingStyle, 1)"}},
-        {"rightHandVoicing", main, valueParameter, "Full Chord", "BDE_074_RightHandVoicingPopupMenu", pick(7),
-         {"setValue(upperVoicingStyle, 7)"}},
-        {"rightHandMovement", main, valueParameter, "Medium", "BDE_069_RightHandMovementPopupMenu", pick(0),
-         {"setValue(mComp, 0)"}},
-        {"graceNotesKnob", details, valueParameter, "29", "BDE_080_GraceNotesKnob", turn,
-         {"startEditing", "setValue(graceNotesAmount, 0.39000000000000001)", "endEditing"}},
-        {"arpeggioMode", details, valueParameter, "Chords & Mixed", "BDE_086_ArpeggioModePopupMenu", pick(0),
-         {"setValue(arpDirection, 0)"}},
+    const Control cases[] = {
+        {"leftHandIcon", main, "leftHandIcon", "BDE_055_LeftHandIcon", onOff, "off", flip, {"setValue(lowerEnabled, true)"}},
+        {"rightHandIcon", main, "rightHandIcon", "BDE_056_RightHandIcon", onOff, "on", flip, {"setValue(upperEnabled, false)"}},
+        {"leftHandPosition", main, "leftHandPosition", nullptr, valueParameter, "20%",
+         up, {"startEditing", "setValue(lowerPosition, 21)", "endEditing"}},
+        {"rightHandPosition", main, "rightHandPosition", nullptr, valueParameter, "70%",
+         up, {"startEditing", "setValue(upperPosition, 71)", "endEditing"}},
+        {"leftHandVoicing", main, "leftHandVoicing", "BDE_059_LeftHandVoicingPopupMenu", valueParameter, "Add Octave",
+         pick(3), {"setValue(lowerVoicingStyle, 3)"}},
+        {"leftHandStyle", main, "leftHandStyle", "BDE_064_LeftHandStylePopupMenu", valueParameter, "Moderate",
+         pick(0), {"setValue(lowerPlayingStyle, 1)"}},
+        {"rightHandVoicing", main, "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu", valueParameter, "Full Chord",
+         pick(7), {"setValue(upperVoicingStyle, 7)"}},
+        {"rightHandMovement", main, "rightHandMovement", "BDE_069_RightHandMovementPopupMenu", valueParameter, "Medium",
+         pick(0), {"setValue(mComp, 0)"}},
+        {"graceNotesKnob", details, "graceNotesKnob", "BDE_080_GraceNotesKnob", valueParameter, "29",
+         turn, {"startEditing", "setValue(graceNotesAmount, 0.39000000000000001)", "endEditing"}},
+        {"arpeggioMode", details, "arpeggioMode", "BDE_086_ArpeggioModePopupMenu", valueParameter, "Chords & Mixed",
+         pick(0), {"setValue(arpDirection, 0)"}},
     };
-    // Once from the pages the shell's request builds, once from the host's own factory and view.
-    for (const bool fromHost : {false, true}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.identifier) + (fromHost ? ", from the host's view" : ""));
-            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
-            if (fromHost) e.openFromHost(c.page);
-            else e.open(c.page);
-            const auto node = e.byIdentifier(c.identifier);
-            ASSERT_TRUE(node) << t::dumpTree(*e.window);
-            EXPECT_EQ(c.shown(node), c.expectedShown);
-            if (c.helpIdentifier) {
-                EXPECT_EQ(helpOf(node), c.helpIdentifier);
-            }
-            ASSERT_TRUE(c.use(e, node));
-            EXPECT_EQ(e.host->calls(), c.calls);
-        }
-    }
+    checkEveryControlFromBothSides<Editor>(cases);
 }
 
 TEST(TWAcousticPianoPages, TheGraceNotesKnobReportsItsValueInWholeHundredthsEvenWhereDoublesFallShort) {

@@ -16,6 +16,7 @@
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/AccessibilityTree.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
@@ -48,16 +49,7 @@ auto knobValue(const char* identifier) {
     };
 }
 
-struct ControlCase {
-    const char* name;
-    TWEditorPage page;
-    const char* identifier; // how the control is found
-    const char* helpIdentifier;
-    std::function<std::string(const ui::NodePtr&)> shown;
-    std::string expectedShown;
-    std::function<bool(Editor&, const ui::NodePtr&)> use;
-    Calls calls;
-};
+using Control = PageControl<Editor>;
 
 // The group's knob as assistive technologies reach it: the slider element of that name.
 auto turnUpSpoken(const char* label) {
@@ -76,8 +68,8 @@ auto turnUpSpoken(const char* label) {
 }
 bool stepUp(Editor& e, const ui::NodePtr& node) { return t::increment(*e.window, node); }
 
-const std::vector<ControlCase>& controlCases() {
-    static const std::vector<ControlCase> cases{
+const std::vector<Control>& controlCases() {
+    static const std::vector<Control> cases{
         {"left-hand icon", main, "leftHandIcon", "BDE_055_LeftHandIcon", onOff, "off", flip, {"setValue(lowerEnabled, true)"}},
         {"right-hand icon", main, "rightHandIcon", "BDE_056_RightHandIcon", onOff, "on", flip,
          {"setValue(upperEnabled, false)"}},
@@ -103,23 +95,7 @@ const std::vector<ControlCase>& controlCases() {
 }
 
 TEST(TWPadPlayerPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    // Once from the pages the shell's request builds, once from the host's own factory and view.
-    for (const bool fromHost : {false, true}) {
-        for (const auto& c : controlCases()) {
-            SCOPED_TRACE(std::string(c.name) + (fromHost ? ", from the host's view" : ""));
-            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
-            if (fromHost) e.openFromHost(c.page);
-            else e.open(c.page);
-            const auto node = c.identifier ? e.byIdentifier(c.identifier) : e.byHelp(c.helpIdentifier);
-            ASSERT_TRUE(node) << t::dumpTree(*e.window);
-            if (c.identifier && c.helpIdentifier) {
-                EXPECT_EQ(t::helpIdentifier(node), c.helpIdentifier);
-            }
-            EXPECT_EQ(c.shown(node), c.expectedShown);
-            ASSERT_TRUE(c.use(e, node));
-            EXPECT_EQ(e.host->calls(), c.calls);
-        }
-    }
+    checkEveryControlFromBothSides<Editor>(controlCases());
 }
 
 TEST(TWPadPlayerPages, AMenusValueParameterFollowsTheHost) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "editors/bass_keys_pads/keyboard/TWHandPositionDualSlider.hpp"
 #include "editors/synths/chord_stabs/ChordStabsTestSupport.hpp"
@@ -53,52 +54,33 @@ struct Editor : EditorPages {
 
 std::string helpOf(const ui::NodePtr& node) { return t::helpIdentifier(node).value_or("(none)"); }
 
-struct ControlCase {
-    const char* identifier;
-    TWEditorPage page;
-    std::function<std::string(const ui::NodePtr&)> shown;
-    std::string expectedShown;
-    const char* helpIdentifier;
-    std::function<bool(EditorPages&, const ui::NodePtr&)> use;
-    Calls calls;
-};
+using Control = PageControl<Editor>;
 
 TEST(TWSynthChordStabsPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    const ControlCase cases[] = {
-        {"leftHandIcon", main, onOff, "on", "BDE_055_LeftHandIcon", flip, {"setValue(lowerEnabled, false)"}},
-        {"rightHandIcon", main, onOff, "off", "BDE_056_RightHandIcon", flip, {"setValue(upperEnabled, true)"}},
-        {"leftHandPosition", main, valueParameter, "30%", nullptr, up, edit("lowerPosition", "31")},
-        {"rightHandPosition", main, valueParameter, "80%", nullptr, up, edit("upperPosition", "81")},
-        {"leftHandVoicing", main, valueParameter, "Broken", "BDE_059_LeftHandVoicingPopupMenu", pick(0),
-         {"setValue(lowerVoicingStyle, 0)"}},
-        {"leftHandStyle", main, valueParameter, "Complex", "BDE_064_LeftHandStylePopupMenu", pick(5),
-         {"setValue(lowerPlayingStyle, 6)"}},
-        {"rightHandVoicing", main, valueParameter, "Add Fifth", "BDE_074_RightHandVoicingPopupMenu", pick(15),
-         {"setValue(upperVoicingStyle, 15)"}},
-        {"phrasing", details, valueParameter, "Acc. 2", "BDE_134_Phrasing", pick(6), {"setValue(SynthChordStabs.phrasing, 6)"}},
-        {"noteLength", details, valueParameter, "2.5", "BDE_135_NoteLength", turn, edit("SynthChordStabs.noteLengthScale", "2.875")},
-        {"strum", details, valueParameter, "0.75", "BDE_131_Strum", turn, edit("SynthKeysCommon.chordRoll", "0.84999999999999998")},
-        {"phraseFills", details, valueParameter, "5", "BDE_137_FillsValue", up, edit("SynthKeysCommon.fillVariation", "6")},
-        {"phraseRhythm", details, valueParameter, "1", "BDE_138_RhythmValue", up, edit("SynthKeysCommon.phraseVariation", "2")},
-        {"phase", lfo, valueParameter, "90", "BDE_116_PhaseValue", up, edit("LFO.phase", "126")},
+    const Control cases[] = {
+        {"leftHandIcon", main, "leftHandIcon", "BDE_055_LeftHandIcon", onOff, "on", flip, {"setValue(lowerEnabled, false)"}},
+        {"rightHandIcon", main, "rightHandIcon", "BDE_056_RightHandIcon", onOff, "off", flip, {"setValue(upperEnabled, true)"}},
+        {"leftHandPosition", main, "leftHandPosition", nullptr, valueParameter, "30%", up, edit("lowerPosition", "31")},
+        {"rightHandPosition", main, "rightHandPosition", nullptr, valueParameter, "80%", up, edit("upperPosition", "81")},
+        {"leftHandVoicing", main, "leftHandVoicing", "BDE_059_LeftHandVoicingPopupMenu", valueParameter, "Broken",
+         pick(0), {"setValue(lowerVoicingStyle, 0)"}},
+        {"leftHandStyle", main, "leftHandStyle", "BDE_064_LeftHandStylePopupMenu", valueParameter, "Complex",
+         pick(5), {"setValue(lowerPlayingStyle, 6)"}},
+        {"rightHandVoicing", main, "rightHandVoicing", "BDE_074_RightHandVoicingPopupMenu", valueParameter, "Add Fifth",
+         pick(15), {"setValue(upperVoicingStyle, 15)"}},
+        {"phrasing", details, "phrasing", "BDE_134_Phrasing", valueParameter, "Acc. 2",
+         pick(6), {"setValue(SynthChordStabs.phrasing, 6)"}},
+        {"noteLength", details, "noteLength", "BDE_135_NoteLength", valueParameter, "2.5",
+         turn, edit("SynthChordStabs.noteLengthScale", "2.875")},
+        {"strum", details, "strum", "BDE_131_Strum", valueParameter, "0.75",
+         turn, edit("SynthKeysCommon.chordRoll", "0.84999999999999998")},
+        {"phraseFills", details, "phraseFills", "BDE_137_FillsValue", valueParameter, "5",
+         up, edit("SynthKeysCommon.fillVariation", "6")},
+        {"phraseRhythm", details, "phraseRhythm", "BDE_138_RhythmValue", valueParameter, "1",
+         up, edit("SynthKeysCommon.phraseVariation", "2")},
+        {"phase", lfo, "phase", "BDE_116_PhaseValue", valueParameter, "90", up, edit("LFO.phase", "126")},
     };
-    // Once from the pages the shell's request builds, once from the host's own factory and view.
-    for (const bool fromHost : {false, true}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.identifier) + (fromHost ? ", from the host's view" : ""));
-            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
-            if (fromHost) e.openFromHost(c.page);
-            else e.open(c.page);
-            const auto node = e.byIdentifier(c.identifier);
-            ASSERT_TRUE(node) << t::dumpTree(*e.window);
-            EXPECT_EQ(c.shown(node), c.expectedShown);
-            if (c.helpIdentifier) {
-                EXPECT_EQ(helpOf(node), c.helpIdentifier);
-            }
-            ASSERT_TRUE(c.use(e, node));
-            EXPECT_EQ(e.host->calls(), c.calls);
-        }
-    }
+    checkEveryControlFromBothSides<Editor>(cases);
 }
 
 TEST(TWSynthChordStabsPages, TheValuesFollowTheHostWithoutARebuild) {
