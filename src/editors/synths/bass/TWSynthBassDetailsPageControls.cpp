@@ -22,14 +22,9 @@ namespace Texts = LocStrings::SynthStepBass;
 namespace ax = ZRAccessibility;
 using ZRVistaformControls::hintcardID;
 
-// The "value" parameter is read again whenever `observed` changes.
 ui::View identified(const ui::View& view, const std::string& identifier, std::shared_ptr<rx::ObservableObject> observed,
                     std::function<std::string()> value, const std::string& help) {
-    return TWFollowingModel{std::move(observed), [view, identifier, value = std::move(value), help] {
-        return view.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element))
-            .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}))
-            .modifier(hintcardID(help));
-    }};
+    return TWIdentifiedWithValue{std::move(observed), std::move(value), identifier, view, help};
 }
 
 ui::View scrubber(const std::string& title, const std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>& viewModel,

@@ -7,6 +7,7 @@
 #include "controls/menus/TWMenuPickerView.hpp"
 #include "controls/scrubbers/TWTitledScrubber.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
+#include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
@@ -23,36 +24,18 @@ namespace Texts = LocStrings::SynthChordStabs;
 namespace ax = ZRAccessibility;
 using ZRVistaformControls::hintcardID;
 
-// The control with its identifier, its "value" parameter and its help identifier on one node. The
-// parameter is read again whenever the model changes, so that it is what the control shows.
-struct IdentifiedWithValue {
-    static constexpr std::string_view name = "IdentifiedWithValue";
-    std::shared_ptr<rx::ObservableObject> observed;
-    std::function<std::string()> value;
-    std::string identifier;
-    std::string helpIdentifier;
-    ui::View content;
-
-    ui::View body(ui::Context& ctx) const {
-        ctx.observe(observed);
-        return content.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element))
-            .modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}))
-            .modifier(hintcardID(helpIdentifier));
-    }
-};
-
 ui::View knob(const std::string& label, const std::shared_ptr<TWGenericSliderViewModel<double>>& viewModel,
               const std::string& identifier, const std::string& help) {
     const ui::View group = TWKnobGroupFactory::makeStandardKnobGroup(label, viewModel, TWKnobGroupFactory::defaultLockViewModel(),
                                                                     TWKnobGroupFactory::defaultTransformer(), std::nullopt, "", 0);
-    return IdentifiedWithValue{viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); }, identifier,
-                               help, group};
+    return TWIdentifiedWithValue{viewModel, [viewModel] { return decimalTextWithFraction(viewModel->value.get()); }, identifier,
+                                 group, help};
 }
 
 ui::View scrubber(const std::string& title, const std::shared_ptr<TWGenericSliderViewModel<std::int64_t>>& viewModel,
                   const std::string& identifier, const std::string& help) {
-    return IdentifiedWithValue{viewModel, [viewModel] { return std::to_string(viewModel->value.get()); }, identifier, help,
-                               TWTitledScrubber<std::int64_t>(title, viewModel)};
+    return TWIdentifiedWithValue{viewModel, [viewModel] { return std::to_string(viewModel->value.get()); }, identifier,
+                                 TWTitledScrubber<std::int64_t>(title, viewModel), help};
 }
 
 } // namespace
@@ -88,8 +71,8 @@ ui::View TWSynthChordStabsEditorViewFactoryDetails::phrasingMenu() const {
     const auto& viewModel = factory->phrasingMenuPickerViewModel();
     const ui::View menu = ui::View(TWMenuPickerView{Texts::menuLabelPhrasing(), viewModel, factory->phrasingMenuPickerInteractor()})
                               .labeledContentStyle(std::make_shared<const TWMenuPickerVerticalCenteredLabelStyle>());
-    return IdentifiedWithValue{viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, "phrasing", "BDE_134_Phrasing",
-                               menu};
+    return TWIdentifiedWithValue{viewModel, [viewModel] { return viewModel->selectedItemLabel.get(); }, "phrasing", menu,
+                                 "BDE_134_Phrasing"};
 }
 
 ui::View TWSynthChordStabsEditorViewFactoryDetails::noteLengthKnob() const {

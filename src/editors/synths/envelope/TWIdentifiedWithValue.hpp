@@ -1,7 +1,7 @@
 #pragma once
-// How the envelope and modulated-pad details pages name a control for test automation: its
-// identifier, where it has one, scoped to the element, with a "value" parameter holding its current
-// value as text, read again whenever the observed model changes.
+// How the synth pages name a control for test automation: its identifier, where it has one, scoped
+// to the element, with a "value" parameter holding its current value as text, read again whenever
+// the observed model changes, and its help identifier, where it has one, on the same node.
 
 #include <functional>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "rx/Published.hpp"
 #include "ui/ui.hpp"
+#include "vistaform/Hintcard.hpp"
 
 namespace ZRTonewrightUI {
 
@@ -22,13 +23,16 @@ struct TWIdentifiedWithValue {
     // Empty: the control keeps the identifier it has.
     std::string identifier;
     ui::View content;
+    // Empty: no help identifier here.
+    std::string helpIdentifier{};
 
     ui::View body(ui::Context& ctx) const {
         namespace ax = ZRAccessibility;
         ctx.observe(observed);
         const ui::View named =
             identifier.empty() ? content : content.modifier(ax::zrAccessibilityIdentifier(identifier, false, ax::IdentifierScope::element));
-        return named.modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}));
+        const ui::View withValue = named.modifier(ax::zrIdentifierAdditionalParameters({ax::IdentifierParameter::make("value", value())}));
+        return helpIdentifier.empty() ? withValue : withValue.modifier(ZRVistaformControls::hintcardID(helpIdentifier));
     }
 };
 
