@@ -28,6 +28,13 @@ std::optional<V> readAs(const std::optional<base::AnyValue>& value) {
     }
 }
 
+// An integer only as the host stored it: a Bool, a real (whole or not) and a string are none, where
+// readAs would take false as 0 and 2.0 as 2.
+inline std::optional<std::int64_t> readStoredInteger(const std::optional<base::AnyValue>& value) {
+    if (!value || value->kind() != base::AnyValue::Kind::Int64) return std::nullopt;
+    return value->asInt();
+}
+
 // A part of a value range; one that is not a finite number counts as absent.
 inline std::optional<double> finiteBound(const std::optional<double>& part) {
     if (!part || !std::isfinite(*part)) return std::nullopt;

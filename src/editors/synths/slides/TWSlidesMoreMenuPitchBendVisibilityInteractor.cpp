@@ -22,7 +22,8 @@ const std::function<bool()>& TWSlidesMoreMenuPitchBendVisibilityInteractor::isPi
             const auto self = weak.lock();
             if (!self) return false;
             // The raw value: the constant is the host's own value for the mode, not a menu position.
-            const auto mode = readAs<std::int64_t>(self->datasource_->value(self->parameterID_));
+            // The pitch-bend mode is 0, so a stored false must not read as it.
+            const auto mode = readStoredInteger(self->datasource_->value(self->parameterID_));
             return mode && *mode == Slides::SlideModeConstants::pitchBend;
         };
     }

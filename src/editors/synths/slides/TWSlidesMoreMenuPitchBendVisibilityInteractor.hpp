@@ -32,7 +32,7 @@ public:
     const std::shared_ptr<TWGenericBooleanViewModel>& viewModel() const { return viewModel_; }
     const std::string& parameterID() const { return parameterID_; }
     const std::shared_ptr<Interactor>& interactor() const;
-    // False once the receiver is gone, and for a slide mode that is absent or not a whole number.
+    // False once the receiver is gone, and for a slide mode that is absent or not stored as an integer.
     const std::function<bool()>& isPitchBendModeEnabled() const;
 
     const TWParameterIDSet& supportedValueDidChangeParameterIDs() const override;
