@@ -9,7 +9,10 @@ ui::View TWPopoverFormView::body(ui::Context& ctx) const {
     const bool needsDone = ctx.environment<ZRVistaformControls::PresentationStyleKey>() == ZRVistaformControls::PresentationStyle::sheet;
     const auto dismiss = ctx.environment<ui::DismissKey>();
     auto form = ui::View(ui::Form(content)).scrollDisabled(true).formStyle(ui::FormStyle::grouped);
+    // The creator's height holds whichever rows show, so the popover does not jump as rows come and go;
+    // the rows stay at its top.
     return ui::View(ui::NavigationStack(navigationDoneButton(form, needsDone, [dismiss] { dismiss(); })))
+        .frame(ui::FixedFrame{.height = height, .alignment = ui::Alignment::top()})
         .frame(ui::FlexibleFrame{.minWidth = minimumWidth, .idealWidth = idealWidth});
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The frame of a settings popover: a grouped form that does not scroll, inside a navigation stack,
-// at least 320 points wide and asking for 370. Presented as a sheet it has a Done button that
-// dismisses it; as a popover it closes by a click outside and has none.
+// at least 320 points wide and asking for 370, and as high as its creator says whichever rows it
+// shows. Presented as a sheet it has a Done button that dismisses it; as a popover it closes by a
+// click outside and has none.
 //
 //   TWPopoverFormView(LocStrings::...::settingsTitle(), 144, [] { return ui::View(ui::Group({...rows})); })
 
@@ -16,8 +17,7 @@ struct TWPopoverFormView {
     static constexpr double minimumWidth = 320;
     static constexpr double idealWidth = 370;
 
-    // Kept for the creators; the form shows neither (the popover has no title bar and sizes
-    // itself to its rows).
+    // Kept for the creators; the form does not show it (the popover has no title bar).
     std::string navigationTitle;
     double height = 0;
     ui::View content;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/NavigationBar.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "vistaform/PresentationStyleEnvironment.hpp"
 
@@ -19,11 +20,12 @@ namespace vf = ZRVistaformControls;
 struct Presenter {
     vf::PresentationStyle style;
     std::function<ui::View()> rows;
+    double height = 144;
     ui::View body(ui::Context& ctx) const {
         auto isPresented = ctx.state<bool>("isPresented", true);
         return ui::Button("Settings", [isPresented] { isPresented.set(true); })
-            .popover(isPresented, [style = style, rows = rows] {
-                return ui::View(TWPopoverFormView("LFO Settings", 144, rows)).modifier(vf::presentationStyle(style));
+            .popover(isPresented, [style = style, rows = rows, height = height] {
+                return ui::View(TWPopoverFormView("LFO Settings", height, rows)).modifier(vf::presentationStyle(style));
             });
     }
 };
@@ -73,6 +75,37 @@ TEST(TWPopoverFormView, IsAGroupedFormThatDoesNotScrollAtLeast320WideAsking370) 
     EXPECT_DOUBLE_EQ(t::findByType<ui::NavigationStack>(narrow)->frame().size.width, 320) << "never narrower than 320";
     ui::ViewHost wide(TWPopoverFormView("LFO Settings", 144, twoRows()), {600, 500});
     EXPECT_DOUBLE_EQ(t::findByType<ui::NavigationStack>(wide)->frame().size.width, 600) << "no maximum width";
+}
+
+TEST(TWPopoverFormView, IsAsHighAsItsCreatorSaysWithItsRowsAtTheTop) {
+    const auto oneRow = [] { return ui::View(ui::Text("Rate")); };
+    const auto sixRows = [] {
+        std::vector<ui::View> rows;
+        for (int row = 0; row < 6; ++row) rows.emplace_back(ui::Toggle("Sync", ui::Binding<bool>::constant(true)));
+        return ui::View(ui::Group(std::move(rows)));
+    };
+    struct Case {
+        const char* name;
+        vf::PresentationStyle style;
+        std::function<ui::View()> rows;
+        double height;
+        double formTop; // below the popover's top edge
+    };
+    const Case cases[] = {
+        {"rows shorter than the popover", vf::PresentationStyle::popover, oneRow, 144, 0},
+        {"rows taller than the popover", vf::PresentationStyle::popover, sixRows, 96, 0},
+        {"a sheet, its Done bar inside the height", vf::PresentationStyle::sheet, oneRow, 144, ui::navigationBarHeight},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ViewHost host(Presenter{c.style, c.rows, c.height}, {600, 500});
+        ASSERT_EQ(host.presentations().size(), 1u);
+        const auto& popover = host.presentations()[0];
+        EXPECT_DOUBLE_EQ(popover.frame.size.height, c.height);
+        const auto form = t::findByType<ui::Form>(popover.content);
+        ASSERT_TRUE(form);
+        EXPECT_NEAR(form->frame().origin.y - popover.frame.origin.y, c.formTop, 0.5);
+    }
 }
 
 TEST(TWPopoverFormView, BuildsItsRowsOnceWithTheView) {

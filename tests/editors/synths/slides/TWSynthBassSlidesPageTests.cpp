@@ -223,4 +223,25 @@ TEST(TWSynthBassSlidesPage, TheMoreButtonOpensTheSlideSettings) {
     EXPECT_TRUE(t::findByText(page.window, "Pitch Bend Range")) << "the region's mode is pitch bend";
 }
 
+TEST(TWSynthBassSlidesPage, TheSlideSettingsStay144HighWhetherOrNotThePitchBendRowsShow) {
+    Built f;
+    Page page(f);
+    ASSERT_TRUE(t::tap(page.window, t::findByType<ui::Button>(page.byIdentifier("moreMenu"))));
+    page.window.update();
+    ASSERT_EQ(page.window.presentations().size(), 1u);
+    for (const std::int64_t mode : {std::int64_t{0}, std::int64_t{1}, std::int64_t{0}}) {
+        SCOPED_TRACE(mode);
+        f.host->change("Slides.slideMode", mode);
+        page.window.update();
+        ASSERT_EQ(page.window.presentations().size(), 1u) << "the popover stays open";
+        const auto frame = page.window.presentations()[0].frame;
+        EXPECT_DOUBLE_EQ(frame.size.height, 144);
+        const auto range = t::findByHelpIdentifier(page.window.presentations()[0].content, "BDE_181_PitchBendRange");
+        EXPECT_EQ(static_cast<bool>(range), mode == 0);
+        if (range) {
+            EXPECT_LE(editor_test::maxY(range), frame.origin.y + frame.size.height + 0.5) << "the last row inside the popover";
+        }
+    }
+}
+
 } // namespace
