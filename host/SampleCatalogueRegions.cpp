@@ -14,17 +14,6 @@ namespace {
 using Property = ZRTonewrightCore::TWParameterProperty;
 using ZRTonewrightUI::TWCharacterCommonParameterIDs;
 
-void integer(SampleDatasource& host, const std::string& id, std::int64_t minimum, std::int64_t maximum, std::int64_t value) {
-    host.declareParameter(id, {Property::Integer{minimum, maximum, minimum}},
-                          {static_cast<double>(minimum), static_cast<double>(maximum), std::nullopt, std::nullopt});
-    host.store(id, value);
-}
-
-void real(SampleDatasource& host, const std::string& id, double minimum, double maximum, double value) {
-    host.declareParameter(id, {Property::Real{minimum, maximum, minimum, minimum}}, {minimum, maximum, std::nullopt, std::nullopt});
-    host.store(id, value);
-}
-
 void boolean(SampleDatasource& host, const std::string& id, bool value) {
     host.declareParameter(id, {Property::Boolean{}});
     host.store(id, value);
@@ -45,15 +34,15 @@ const std::vector<std::string> fourBeats{"x...x...x...x...", "x..x..x.x..x..x.",
 
 // The header's and the side panel's controls, and a manual pattern in steps mode.
 void storeCommon(SampleDatasource& host, const TWCharacterCommonParameterIDs& ids) {
-    real(host, ids.complexity, 0, 100, 62);
-    real(host, ids.intensity, 0, 100, 45);
-    real(host, ids.swing, 0, 100, 30);
-    real(host, ids.fillAmount, 0, 100, 70);
-    real(host, ids.fillComplexity, 0, 100, 40);
-    real(host, ids.feel, -50, 50, -10);
-    real(host, ids.dynamics, 0, 100, 80);
-    real(host, ids.humanize, 0, 100, 25);
-    integer(host, ids.speed, 0, 3, 0); // standard time
+    host.declareReal(ids.complexity, 0, 100, 62);
+    host.declareReal(ids.intensity, 0, 100, 45);
+    host.declareReal(ids.swing, 0, 100, 30);
+    host.declareReal(ids.fillAmount, 0, 100, 70);
+    host.declareReal(ids.fillComplexity, 0, 100, 40);
+    host.declareReal(ids.feel, -50, 50, -10);
+    host.declareReal(ids.dynamics, 0, 100, 80);
+    host.declareReal(ids.humanize, 0, 100, 25);
+    host.declareInteger(ids.speed, 0, 3, 0); // standard time
     boolean(host, ids.swingLock, false);
     boolean(host, ids.fillLock, false);
     boolean(host, ids.swingType, false);
@@ -69,13 +58,13 @@ void storeCommon(SampleDatasource& host, const TWCharacterCommonParameterIDs& id
 // On the hi-hat with kick accents, playing sticks.
 void storeAcousticDrummer(SampleDatasource& host) {
     storeCommon(host, TWCharacterCommonParameterIDs::acousticDrummerV2());
-    integer(host, "kitpieceFocus", 1, 3, 1);
+    host.declareInteger("kitpieceFocus", 1, 3, 1);
     for (const char* menu : {"snareArticulation", "percStyle", "rightHandArticulation1", "rightHandArticulation2",
                              "rightHandArticulation3"})
-        integer(host, menu, 0, 9, 1);
-    real(host, "ghostNotes", 0, 100, 40);
+        host.declareInteger(menu, 0, 9, 1);
+    host.declareReal("ghostNotes", 0, 100, 40);
     for (const char* variation : {"accentVariation", "systemVariation1", "systemVariation2", "systemVariation3"})
-        integer(host, variation, 1, 4, 2);
+        host.declareInteger(variation, 1, 4, 2);
     for (const char* toggle : {"systemsEnabled", "kickEnabled"}) boolean(host, toggle, true);
     for (const char* toggle : {"snareEnabled", "brushSweepEnabled"}) boolean(host, toggle, false);
     host.setCharacterValues(base::AnyValue::Dictionary{
@@ -97,13 +86,13 @@ void storeKitPieces(SampleDatasource& host, const TWCharacterCommonParameterIDs&
     for (std::size_t i = 0; i < std::size(lanes); ++i) {
         const std::string lane = lanes[i];
         boolean(host, lane + "Enabled", lane != "b2");
-        real(host, lane + "CompEditorMin", 0, 1, 0.05 * static_cast<double>(i));
-        real(host, lane + "CompEditorMax", 0, 1, 1.0 - 0.04 * static_cast<double>(i));
+        host.declareReal(lane + "CompEditorMin", 0, 1, 0.05 * static_cast<double>(i));
+        host.declareReal(lane + "CompEditorMax", 0, 1, 1.0 - 0.04 * static_cast<double>(i));
     }
     for (const char* variation : {"systemVariation", "percVariation", "accentVariation", "groupVariationSlider_1",
                                   "groupVariationSlider_2", "groupVariationSlider_3"})
-        integer(host, variation, 1, 4, 2);
-    real(host, "phraseVariation", 0, 100, 35);
+        host.declareInteger(variation, 1, 4, 2);
+    host.declareReal("phraseVariation", 0, 100, 35);
     const std::vector<std::string> threeLanes{"x...x...x...x...", "..x...x...x...x.", "x.x.x.x.x.x.x.x.",
                                               "x..x..x.x..x..x.", "....x.......x...", "xxxxxxxxxxxxxxxx",
                                               "x.......x.......", "..x.x...x.x.x...", "x...x.x.x...x.x.",
@@ -124,18 +113,18 @@ void storeKitPieces(SampleDatasource& host, const TWCharacterCommonParameterIDs&
 // On its second melody, one octave up, long phrasing, lowest note E1, with slaps.
 void storeElectricBass(SampleDatasource& host) {
     storeCommon(host, TWCharacterCommonParameterIDs::electricBass());
-    integer(host, "mComp", 0, 7, 1);
-    integer(host, "oRange", 0, 2, 1);
-    integer(host, "phrasing", 0, 2, 2);
-    real(host, "lowestNote", 20, 60, 28);
-    real(host, "deadNotes", 0, 100, 30);
-    real(host, "slidesAmount", 0, 100, 60);
-    integer(host, "muteGradeOffset", 0, 10, 3);
-    integer(host, "doubleStops", 0, 10, 4);
-    integer(host, "buzzTrills", 0, 10, 2);
-    integer(host, "bluesyness", 0, 10, 5);
-    integer(host, "layBackSyncopes", 0, 10, 7);
-    integer(host, "variation", 1, 4, 2);
+    host.declareInteger("mComp", 0, 7, 1);
+    host.declareInteger("oRange", 0, 2, 1);
+    host.declareInteger("phrasing", 0, 2, 2);
+    host.declareReal("lowestNote", 20, 60, 28);
+    host.declareReal("deadNotes", 0, 100, 30);
+    host.declareReal("slidesAmount", 0, 100, 60);
+    host.declareInteger("muteGradeOffset", 0, 10, 3);
+    host.declareInteger("doubleStops", 0, 10, 4);
+    host.declareInteger("buzzTrills", 0, 10, 2);
+    host.declareInteger("bluesyness", 0, 10, 5);
+    host.declareInteger("layBackSyncopes", 0, 10, 7);
+    host.declareInteger("variation", 1, 4, 2);
     boolean(host, "dynamicMute", true);
     boolean(host, "pickupHits", false);
     boolean(host, "autoRoot", true);
@@ -154,14 +143,14 @@ void storeAcousticPiano(SampleDatasource& host) {
     storeCommon(host, TWCharacterCommonParameterIDs::acousticPiano());
     boolean(host, "lowerEnabled", false);
     boolean(host, "upperEnabled", true);
-    integer(host, "lowerPosition", 0, 100, 25);
-    integer(host, "upperPosition", 0, 100, 70);
+    host.declareInteger("lowerPosition", 0, 100, 25);
+    host.declareInteger("upperPosition", 0, 100, 70);
     for (const char* menu : {"mComp", "upperVoicingStyle", "lowerVoicingStyle", "phrasing", "arpDirection"})
-        integer(host, menu, 0, 9, 2);
-    integer(host, "lowerPlayingStyle", 1, 6, 3);
-    real(host, "graceNotesAmount", 0, 1, 0.35);
+        host.declareInteger(menu, 0, 9, 2);
+    host.declareInteger("lowerPlayingStyle", 1, 6, 3);
+    host.declareReal("graceNotesAmount", 0, 1, 0.35);
     boolean(host, "steady8th", true);
-    integer(host, "variation", 1, 4, 2);
+    host.declareInteger("variation", 1, 4, 2);
     host.setCharacterValues(base::AnyValue::Dictionary{{"AcousticPianoV2.variationPatterns", patterns(fourBeats)},
                                                        {"AcousticPianoV2.additionalMenu", std::string("ArpMode")},
                                                        {"AcousticPianoV2.additionalPopoverElement", std::string("SteadyEights")}});
@@ -170,16 +159,16 @@ void storeAcousticPiano(SampleDatasource& host) {
 // Left hand off, right hand on, the hands at C2 and C5, three voices right and root and fifth left.
 void storePadPlayer(SampleDatasource& host) {
     storeCommon(host, TWCharacterCommonParameterIDs::padPlayer());
-    real(host, TWCharacterCommonParameterIDs::padPlayer().intensity, 0, 1, 0.6);
+    host.declareReal(TWCharacterCommonParameterIDs::padPlayer().intensity, 0, 1, 0.6);
     boolean(host, "lowerEnabled", false);
     boolean(host, "upperEnabled", true);
-    integer(host, "lowerPosition", 24, 96, 36);
-    integer(host, "upperPosition", 24, 96, 72);
-    integer(host, "upperVoicingStyle", 1, 10, 5);
-    integer(host, "lowerVoicingStyle", 0, 3, 2);
-    integer(host, "tieNotes", 0, 3, 1);
-    real(host, "noteStartOffset", -50, 50, 10);
-    real(host, "noteLengthOffset", -50, 50, 25);
+    host.declareInteger("lowerPosition", 24, 96, 36);
+    host.declareInteger("upperPosition", 24, 96, 72);
+    host.declareInteger("upperVoicingStyle", 1, 10, 5);
+    host.declareInteger("lowerVoicingStyle", 0, 3, 2);
+    host.declareInteger("tieNotes", 0, 3, 1);
+    host.declareReal("noteStartOffset", -50, 50, 10);
+    host.declareReal("noteLengthOffset", -50, 50, 25);
 }
 
 } // namespace

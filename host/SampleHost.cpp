@@ -11,6 +11,17 @@ void SampleDatasource::declareParameter(const std::string& parameterID, TWParame
     ranges_.insert_or_assign(parameterID, range);
 }
 
+void SampleDatasource::declareInteger(const std::string& parameterID, std::int64_t minimum, std::int64_t maximum, std::int64_t value) {
+    declareParameter(parameterID, {TWParameterProperty::Integer{minimum, maximum, minimum}},
+                     {static_cast<double>(minimum), static_cast<double>(maximum), std::nullopt, std::nullopt});
+    store(parameterID, value);
+}
+
+void SampleDatasource::declareReal(const std::string& parameterID, double minimum, double maximum, double value) {
+    declareParameter(parameterID, {TWParameterProperty::Real{minimum, maximum, minimum, minimum}}, {minimum, maximum, std::nullopt, std::nullopt});
+    store(parameterID, value);
+}
+
 void SampleDatasource::change(const std::string& parameterID, base::AnyValue value) {
     store(parameterID, std::move(value));
     announceWrite(parameterID);

@@ -32,6 +32,9 @@ public:
 
     // --- Set-up and inspection (the host's side) ---
     void declareParameter(const std::string& parameterID, TWParameterProperty property, TWValueRange range = {});
+    // A number declared with its range (starting and defaulting at its minimum) and stored on a value.
+    void declareInteger(const std::string& parameterID, std::int64_t minimum, std::int64_t maximum, std::int64_t value);
+    void declareReal(const std::string& parameterID, double minimum, double maximum, double value);
     void setRange(const std::string& parameterID, TWValueRange range) { ranges_[parameterID] = range; }
     // Stores without logging or announcing, as the host's own state.
     void store(const std::string& parameterID, base::AnyValue value) { values_.insert_or_assign(parameterID, std::move(value)); }

@@ -18,18 +18,18 @@ inline std::string keys(std::string_view member) { return "SynthKeysCommon." + s
 // Menus count from 1 so the offset shows.
 struct EnvelopeHost : HostedSynth {
     EnvelopeHost() {
-        declareInteger(pad("envAttack"), 0, 100, 10);
-        declareInteger(pad("envAttackCurve"), -100, 100, -30);
-        declareInteger(pad("envHold"), 0, 100, 20);
-        declareInteger(pad("envDecay"), 0, 100, 40);
-        declareInteger(pad("envDecayCurve"), -100, 100, 60);
-        declareReal(pad("envPhase"), -50, 50, 12);
-        declareInteger(pad("autoAlignPhase"), 1, 2, 1);
+        host->declareInteger(pad("envAttack"), 0, 100, 10);
+        host->declareInteger(pad("envAttackCurve"), -100, 100, -30);
+        host->declareInteger(pad("envHold"), 0, 100, 20);
+        host->declareInteger(pad("envDecay"), 0, 100, 40);
+        host->declareInteger(pad("envDecayCurve"), -100, 100, 60);
+        host->declareReal(pad("envPhase"), -50, 50, 12);
+        host->declareInteger(pad("autoAlignPhase"), 1, 2, 1);
         host->declareParameter(pad("invertShape"), {Property::Boolean{}});
         host->store(pad("invertShape"), false);
-        declareInteger(pad("envLengthType"), 1, 4, 3);
-        declareInteger(keys("envTarget"), 0, 127, 74);
-        declareInteger(keys("envOffset"), -64, 64, -8);
+        host->declareInteger(pad("envLengthType"), 1, 4, 3);
+        host->declareInteger(keys("envTarget"), 0, 127, 74);
+        host->declareInteger(keys("envOffset"), -64, 64, -8);
         factory = std::make_shared<TWSynthEditorFactoryEnvelope>(host, dispatcher, formatter);
         refresh();
         host->clearCalls();

@@ -21,20 +21,20 @@ inline std::string lfo(std::string_view member) { return "LFO." + std::string(me
 // An LFO with every parameter declared; menus count from 1 so the offset shows.
 struct LFOHost : HostedSynth {
     explicit LFOHost(std::optional<base::AnyValue> flag = std::nullopt) {
-        declareInteger(lfo("phase"), -180, 180, 90);
-        declareInteger(lfo("symmetry"), -100, 100, 20);
-        declareInteger(lfo("type"), 1, 4, 2);
-        declareReal(lfo("amount"), 0, 100, 30);
-        declareReal(lfo("rateScale"), 0.01, 16, 1);
-        declareReal(lfo("rateBeats"), 0, 10, 4);
-        declareReal(lfo("rateFree"), 0.01, 16, 0.01);
-        declareInteger(lfo("rateSync"), 1, 5, 3);
-        declareInteger(lfo("shape"), -100, 100, 50);
+        host->declareInteger(lfo("phase"), -180, 180, 90);
+        host->declareInteger(lfo("symmetry"), -100, 100, 20);
+        host->declareInteger(lfo("type"), 1, 4, 2);
+        host->declareReal(lfo("amount"), 0, 100, 30);
+        host->declareReal(lfo("rateScale"), 0.01, 16, 1);
+        host->declareReal(lfo("rateBeats"), 0, 10, 4);
+        host->declareReal(lfo("rateFree"), 0.01, 16, 0.01);
+        host->declareInteger(lfo("rateSync"), 1, 5, 3);
+        host->declareInteger(lfo("shape"), -100, 100, 50);
         host->store(lfo("curve"), true);
-        declareInteger(lfo("target"), 0, 127, 1);
-        declareInteger(lfo("toVelocity"), -100, 100, 10);
-        declareInteger(lfo("toNoteLength"), -100, 100, -10);
-        declareInteger(lfo("offset"), -64, 64, 3);
+        host->declareInteger(lfo("target"), 0, 127, 1);
+        host->declareInteger(lfo("toVelocity"), -100, 100, 10);
+        host->declareInteger(lfo("toNoteLength"), -100, 100, -10);
+        host->declareInteger(lfo("offset"), -64, 64, 3);
         if (flag) host->setCharacterValues(base::AnyValue::Dictionary{{kFlag, *flag}});
         factory = TWSynthEditorFactoryLFO::make(host, dispatcher, formatter);
         refresh();

@@ -36,16 +36,6 @@ struct HostedSynth {
     HostedSynth(const HostedSynth&) = delete;
     HostedSynth& operator=(const HostedSynth&) = delete;
 
-    // An integer parameter with its range, as the host declares it.
-    void declareInteger(const std::string& parameterID, std::int64_t minimum, std::int64_t maximum, std::int64_t value) {
-        host->declareParameter(parameterID, {Property::Integer{minimum, maximum, minimum}},
-                               {static_cast<double>(minimum), static_cast<double>(maximum), std::nullopt, std::nullopt});
-        host->store(parameterID, value);
-    }
-    void declareReal(const std::string& parameterID, double minimum, double maximum, double value) {
-        host->declareParameter(parameterID, {Property::Real{minimum, maximum, minimum, minimum}}, {minimum, maximum, std::nullopt, std::nullopt});
-        host->store(parameterID, value);
-    }
     // What the shell sends once a player's editor is built.
     void refresh() { dispatcher->dispatchAllValuesDidChange(); }
 

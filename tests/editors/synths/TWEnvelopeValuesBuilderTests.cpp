@@ -22,7 +22,7 @@ struct EnvelopeHost : HostedSynth {
     EnvelopeHost() {
         for (const auto& [id, value] : std::vector<std::pair<std::string, std::int64_t>>{
                  {"attack", 10}, {"attackCurve", 25}, {"hold", 20}, {"decay", 30}, {"decayCurve", -15}}) {
-            declareInteger(id, id.ends_with("Curve") ? -100 : 0, 100, value);
+            host->declareInteger(id, id.ends_with("Curve") ? -100 : 0, 100, value);
             auto model = Slider::make();
             interactors.push_back(Interactor::make(host, model, id));
             dispatcher->register_(interactors.back());

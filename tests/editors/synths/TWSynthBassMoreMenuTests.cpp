@@ -62,8 +62,8 @@ const Kind kinds[] = {
 
 struct MoreMenuHost : HostedSynth {
     explicit MoreMenuHost(const Kind& kind, std::int64_t targetMinimum = 0, std::int64_t target = 7) {
-        declareInteger(kind.target, targetMinimum, targetMinimum + 127, target);
-        declareInteger(kind.offset, -64, 64, -12);
+        host->declareInteger(kind.target, targetMinimum, targetMinimum + 127, target);
+        host->declareInteger(kind.offset, -64, 64, -12);
         factory = TWSynthBassEditorFactoryMoreMenu::make(host, dispatcher, formatter, kind.target, kind.offset);
         refresh();
     }

@@ -38,39 +38,28 @@ inline const BassKind stepBass{"step bass", &RestartPickerItemsProvider::stepBas
 inline const BassKind subBass{"sub bass", &RestartPickerItemsProvider::subBass, id(TWParameterIDs::SynthSubBass::pumpCCTarget),
                               id(TWParameterIDs::SynthSubBass::pumpOffset)};
 
-inline void declareInteger(SampleDatasource& host, const std::string& parameterID, std::int64_t minimum, std::int64_t maximum,
-                           std::int64_t value) {
-    host.declareParameter(parameterID, {Property::Integer{minimum, maximum, minimum}},
-                          {static_cast<double>(minimum), static_cast<double>(maximum), std::nullopt, std::nullopt});
-    host.store(parameterID, value);
-}
-inline void declareReal(SampleDatasource& host, const std::string& parameterID, double minimum, double maximum, double value) {
-    host.declareParameter(parameterID, {Property::Real{minimum, maximum, minimum, minimum}}, {minimum, maximum, std::nullopt, std::nullopt});
-    host.store(parameterID, value);
-}
-
 // Every control on a value of its own; the chord-response menu and the speed menu count from 1.
 // pumping: the character's pumping flag (none: the character has no such value).
 inline StoreRegion storeBassDetails(const BassKind& kind, std::optional<base::AnyValue> pumping = std::nullopt) {
     return [&kind, pumping](SampleDatasource& host) {
         namespace IDs = TWParameterIDs;
-        declareInteger(host, id(IDs::SynthBassCommon::rVar), 0, 8, 3);
-        declareInteger(host, id(IDs::SynthBassCommon::oVar), 0, 8, 5);
-        declareInteger(host, id(IDs::SynthBassCommon::mVar), 0, 8, 1);
-        declareInteger(host, id(IDs::SynthBassCommon::restart), 1, 7, 3);
-        declareInteger(host, id(IDs::SynthStepBass::transposeMode), 1, 5, 3);
-        declareReal(host, id(IDs::SynthStepBass::accentToVelocity), 0, 100, 25);
-        declareReal(host, id(IDs::SynthStepBass::accentToNoteLength), 0, 100, 50);
-        declareReal(host, id(IDs::SynthStepBass::accentToMidiCC), 0, 100, 75);
-        declareReal(host, id(IDs::SynthSubBass::repeats), 0, 100, 20);
-        declareReal(host, id(IDs::SynthSubBass::triplets), 0, 100, 40);
-        declareReal(host, id(IDs::SynthSubBass::pumpAmount), 0, 100, 60);
-        declareReal(host, id(IDs::SynthSubBass::pumpShape), 0, 100, 80);
-        declareInteger(host, kind.moreMenuTarget, 0, 127, 74);
-        declareInteger(host, kind.moreMenuOffset, -64, 64, 5);
-        declareReal(host, id(IDs::SynthBassCommon::pushPull), -100, 100, 10);
-        declareReal(host, id(IDs::SynthBassCommon::humanize), 0, 100, 30);
-        declareInteger(host, id(IDs::Common::halfTimeDoubleTime), 1, 3, 2);
+        host.declareInteger(id(IDs::SynthBassCommon::rVar), 0, 8, 3);
+        host.declareInteger(id(IDs::SynthBassCommon::oVar), 0, 8, 5);
+        host.declareInteger(id(IDs::SynthBassCommon::mVar), 0, 8, 1);
+        host.declareInteger(id(IDs::SynthBassCommon::restart), 1, 7, 3);
+        host.declareInteger(id(IDs::SynthStepBass::transposeMode), 1, 5, 3);
+        host.declareReal(id(IDs::SynthStepBass::accentToVelocity), 0, 100, 25);
+        host.declareReal(id(IDs::SynthStepBass::accentToNoteLength), 0, 100, 50);
+        host.declareReal(id(IDs::SynthStepBass::accentToMidiCC), 0, 100, 75);
+        host.declareReal(id(IDs::SynthSubBass::repeats), 0, 100, 20);
+        host.declareReal(id(IDs::SynthSubBass::triplets), 0, 100, 40);
+        host.declareReal(id(IDs::SynthSubBass::pumpAmount), 0, 100, 60);
+        host.declareReal(id(IDs::SynthSubBass::pumpShape), 0, 100, 80);
+        host.declareInteger(kind.moreMenuTarget, 0, 127, 74);
+        host.declareInteger(kind.moreMenuOffset, -64, 64, 5);
+        host.declareReal(id(IDs::SynthBassCommon::pushPull), -100, 100, 10);
+        host.declareReal(id(IDs::SynthBassCommon::humanize), 0, 100, 30);
+        host.declareInteger(id(IDs::Common::halfTimeDoubleTime), 1, 3, 2);
         if (pumping) host.setCharacterValues(base::AnyValue::Dictionary{{kPumping, *pumping}});
     };
 }

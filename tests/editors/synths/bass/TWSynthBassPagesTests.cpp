@@ -29,28 +29,28 @@ const std::vector<TWEditorPage> kPages{main, details, slides, lfo, manual, gener
 void storeWholeRegion(SampleDatasource& host, CharacterType kind, std::optional<bool> pumps) {
     storeSynthBassRegion(host, kind, pumps);
     storeManualSteps(host);
-    declareInteger(host, "SynthBassCommon.rVar", 0, 8, 3);
-    declareInteger(host, "SynthBassCommon.oVar", 0, 8, 5);
-    declareInteger(host, "SynthBassCommon.mVar", 0, 8, 1);
-    declareInteger(host, "SynthBassCommon.restart", 1, 7, 3);
-    declareInteger(host, "SynthStepBass.transposeMode", 1, 5, 3);
-    declareReal(host, "SynthStepBass.accentToVelocity", 0, 100, 25);
-    declareReal(host, "SynthStepBass.accentToNoteLength", 0, 100, 50);
-    declareReal(host, "SynthStepBass.accentToMidiCC", 0, 100, 75);
-    declareReal(host, "SynthSubBass.repeats", 0, 100, 20);
-    declareReal(host, "SynthSubBass.triplets", 0, 100, 40);
-    declareReal(host, "SynthSubBass.pumpAmount", 0, 100, 60);
-    declareReal(host, "SynthSubBass.pumpShape", 0, 100, 80);
-    declareInteger(host, "accentCCNr", 0, 127, 74);
-    declareInteger(host, "accentCCOffset", -64, 64, 5);
-    declareInteger(host, "pumpCCTarget", 0, 127, 11);
-    declareInteger(host, "pumpOffset", -64, 64, -3);
-    declareReal(host, "SynthBassCommon.pushPull", -100, 100, 10);
-    declareReal(host, "SynthBassCommon.humanize", 0, 100, 30);
-    declareInteger(host, "Common.halfTimeDoubleTime", 1, 3, 2);
-    declareReal(host, "SynthBassCommon.rComp", 0, 100, 45);
-    declareReal(host, "SynthBassCommon.intensity", 0, 100, 65);
-    declareInteger(host, "LFO.phase", -180, 180, 90);
+    host.declareInteger("SynthBassCommon.rVar", 0, 8, 3);
+    host.declareInteger("SynthBassCommon.oVar", 0, 8, 5);
+    host.declareInteger("SynthBassCommon.mVar", 0, 8, 1);
+    host.declareInteger("SynthBassCommon.restart", 1, 7, 3);
+    host.declareInteger("SynthStepBass.transposeMode", 1, 5, 3);
+    host.declareReal("SynthStepBass.accentToVelocity", 0, 100, 25);
+    host.declareReal("SynthStepBass.accentToNoteLength", 0, 100, 50);
+    host.declareReal("SynthStepBass.accentToMidiCC", 0, 100, 75);
+    host.declareReal("SynthSubBass.repeats", 0, 100, 20);
+    host.declareReal("SynthSubBass.triplets", 0, 100, 40);
+    host.declareReal("SynthSubBass.pumpAmount", 0, 100, 60);
+    host.declareReal("SynthSubBass.pumpShape", 0, 100, 80);
+    host.declareInteger("accentCCNr", 0, 127, 74);
+    host.declareInteger("accentCCOffset", -64, 64, 5);
+    host.declareInteger("pumpCCTarget", 0, 127, 11);
+    host.declareInteger("pumpOffset", -64, 64, -3);
+    host.declareReal("SynthBassCommon.pushPull", -100, 100, 10);
+    host.declareReal("SynthBassCommon.humanize", 0, 100, 30);
+    host.declareInteger("Common.halfTimeDoubleTime", 1, 3, 2);
+    host.declareReal("SynthBassCommon.rComp", 0, 100, 45);
+    host.declareReal("SynthBassCommon.intensity", 0, 100, 65);
+    host.declareInteger("LFO.phase", -180, 180, 90);
 }
 
 struct Bass {

@@ -17,11 +17,11 @@ namespace PadIDs = ZRTonewrightCore::TWParameterIDs::SynthModulatedPad;
 // controls, as the shell builds them, refreshed once.
 struct PadHost : HostedSynth {
     PadHost() {
-        declareReal("SynthKeysCommon.rComp", 0, 100, 40);
-        declareReal("SynthModulatedPad.envAmount", 0, 100, 70);
-        declareReal("SynthKeysCommon.chordRoll", 0, 100, 15);
-        declareReal("SynthKeysCommon.intensity", 0, 100, 55);
-        declareInteger("SynthKeysCommon.phraseVariation", 0, 8, 3);
+        host->declareReal("SynthKeysCommon.rComp", 0, 100, 40);
+        host->declareReal("SynthModulatedPad.envAmount", 0, 100, 70);
+        host->declareReal("SynthKeysCommon.chordRoll", 0, 100, 15);
+        host->declareReal("SynthKeysCommon.intensity", 0, 100, 55);
+        host->declareInteger("SynthKeysCommon.phraseVariation", 0, 8, 3);
         common = TWCharacterCommonEditorFactory::make(host, PadIDs::commonParameterIDs(), dispatcher, formatter);
         details = std::make_shared<TWSynthModulatedPadEditorFactoryDetails>(host, dispatcher, formatter);
         header = std::make_shared<TWSynthModulatedPadEditorFactory>(host, dispatcher, formatter);
