@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ui/PangoText.hpp"
+#include "ui/PlainTextLine.hpp"
 
 namespace ui::pango {
 namespace {
@@ -256,24 +257,40 @@ void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAl
     result.lastBaseline = result.lines.back().baseline;
 }
 
-// At width 0 every character takes a line of its own, shaped alone. When the one-line layout
-// shows each character as its own nominal glyph in one font, that is its advance on a line of
-// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
-// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
-// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
-std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLayoutRequest& request) {
+// A text shown as one run on one line: what the narrowest layout is read from.
+struct OneRunLine {
+    std::string_view text;
+    const PangoGlyphString* glyphs = nullptr;
+    PangoFont* font = nullptr;
+    PangoRectangle box{};                     // the line's logical extents
+    const PangoLogAttr* attributes = nullptr; // none: every character may start a line (printable ASCII)
+};
+
+// The natural layout's line, when it is one run that holds the whole text.
+std::optional<OneRunLine> oneRunLine(PangoLayout* natural) {
     const std::string_view text = pango_layout_get_text(natural);
     if (text.empty() || pango_layout_get_line_count(natural) != 1) return std::nullopt;
     PangoLayoutLine* line = pango_layout_get_line_readonly(natural, 0);
     if (!line->runs || line->runs->next) return std::nullopt;
     const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
-    const PangoGlyphString* glyphs = run->glyphs;
-    PangoFont* font = run->item->analysis.font;
-    if (!font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
+    if (!run->item->analysis.font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
+    OneRunLine one{text, run->glyphs, run->item->analysis.font, {}, pango_layout_get_log_attrs_readonly(natural, nullptr)};
+    pango_layout_line_get_extents(line, nullptr, &one.box);
+    return one;
+}
+
+// At width 0 every character takes a line of its own, shaped alone. When the one-line layout
+// shows each character as its own nominal glyph in one font, that is its advance on a line of
+// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
+// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
+// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
+std::optional<TextLayoutResult> narrowestFrom(const OneRunLine& one, const TextLayoutRequest& request) {
+    const std::string_view text = one.text;
+    const PangoGlyphString* glyphs = one.glyphs;
+    PangoFont* font = one.font;
     const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
     if (static_cast<std::size_t>(glyphs->num_glyphs) != characters) return std::nullopt;
-    PangoRectangle lineBox;
-    pango_layout_line_get_extents(line, nullptr, &lineBox);
+    const PangoRectangle& lineBox = one.box;
     std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
     std::size_t fitting = 1;
     for (double used = 2 * points(lineBox.height); fitting < limit && fitsHeight(used, request.maxHeight); used += points(lineBox.height)) {
@@ -281,7 +298,7 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     }
     limit = std::min(limit, fitting);
     const bool cut = limit < characters;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
+    const PangoLogAttr* attributes = one.attributes;
     hb_font_t* shaper = pango_font_get_hb_font(font);
 
     std::vector<MeasuredLine> lines;
@@ -293,8 +310,8 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
         const auto offset = static_cast<int>(at - text.data());
         const PangoGlyphInfo& glyph = glyphs->glyphs[index];
         hb_codepoint_t nominal = 0;
-        if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !attributes[index].is_cursor_position ||
-            (index > 0 && !attributes[index].is_char_break) ||
+        const bool breaks = !attributes || (attributes[index].is_cursor_position && (index == 0 || attributes[index].is_char_break));
+        if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !breaks ||
             !hb_font_get_nominal_glyph(shaper, character, &nominal) || nominal != glyph.glyph) {
             return std::nullopt;
         }
@@ -321,15 +338,40 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
 }
 
 std::atomic<std::uint64_t> shapedTexts{0};
+std::atomic<std::uint64_t> laidOutTexts{0};
+
+// A text of one run on one line within the width, from one shaping call when it can be told so.
+std::optional<PlainTextLine> plainLineWithinWidth(const TextLayoutRequest& request) {
+    if (request.runs.size() != 1) return std::nullopt;
+    const TextRun& run = request.runs.front();
+    auto line = shapePlainTextLine(run.text, run.font ? *run.font : request.font, request.typeSize);
+    if (!line) return std::nullopt;
+    shapedTexts.fetch_add(1, std::memory_order_relaxed);
+    // As a layout wraps: a line wider than its width in whole Pango units does not fit.
+    const int width = pangoWidth(request.maxWidth);
+    if (width >= 0 && line->logical.width > width) return std::nullopt;
+    return line;
+}
+
+// The layout of a single line is its logical box; a line limit or a height cuts nothing of it.
+TextLayoutResult plainLineResult(const PlainTextLine& line, const TextLayoutRequest& request) {
+    const PangoRectangle& box = line.logical;
+    std::vector<MeasuredLine> lines{{nullptr, request.runs.front().text, points(box.width), points(box.height), points(-box.y), points(box.x)}};
+    TextLayoutResult result;
+    assemble(result, lines, request.alignment, nullptr, nullptr);
+    return result;
+}
 
 } // namespace
 
 std::uint64_t shapedTextCount() { return shapedTexts.load(std::memory_order_relaxed); }
+std::uint64_t laidOutTextCount() { return laidOutTexts.load(std::memory_order_relaxed); }
 
 ShapedText shapeText(const TextLayoutRequest& request) { return shapeText(request, false); }
 
 ShapedText shapeText(const TextLayoutRequest& request, bool measuring) {
     shapedTexts.fetch_add(1, std::memory_order_relaxed);
+    laidOutTexts.fetch_add(1, std::memory_order_relaxed);
     const StyledText styled = joinRuns(request);
     const int width = pangoWidth(request.maxWidth);
 
@@ -388,6 +430,7 @@ namespace ui {
 
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
+    if (const auto line = pango::plainLineWithinWidth(request)) return pango::plainLineResult(*line, request);
     return pango::shapeText(request, true).result;
 }
 
@@ -395,9 +438,14 @@ NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& r
     std::lock_guard guard(pango::lock());
     TextLayoutRequest natural = request;
     natural.maxWidth = infinity;
-    auto shaped = pango::shapeText(natural, true);
     NaturalAndNarrowestText both;
-    both.narrowest = pango::narrowestFrom(shaped.body.get(), natural);
+    if (const auto line = pango::plainLineWithinWidth(natural)) {
+        both.natural = pango::plainLineResult(*line, natural);
+        both.narrowest = pango::narrowestFrom({natural.runs.front().text, line->glyphs, line->font, line->logical, nullptr}, natural);
+        return both;
+    }
+    auto shaped = pango::shapeText(natural, true);
+    if (const auto one = pango::oneRunLine(shaped.body.get())) both.narrowest = pango::narrowestFrom(*one, natural);
     both.natural = std::move(shaped.result);
     return both;
 }
