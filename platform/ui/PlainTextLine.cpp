@@ -1,6 +1,6 @@
 #include "ui/PlainTextLine.hpp"
 
-#include <bitset>
+#include <string>
 #include <unordered_map>
 
 #include "ui/PangoText.hpp"
@@ -8,16 +8,14 @@
 namespace ui::pango {
 namespace {
 
-constexpr unsigned char firstPrintable = 0x20, lastPrintable = 0x7e;
-
 bool isLetter(unsigned char character) { return (character | 0x20) >= 'a' && (character | 0x20) <= 'z'; }
 
-// The font itemizing gives a description's text, and which printable characters it gives that
-// font: itemizing takes, for each character, the first font of the description's fontset that
-// has it.
+// The font itemizing gives a description's text, and the glyphs of the printable characters it
+// gives that font (none for the others): itemizing takes, for each character, the first font of
+// the description's fontset that has it.
 struct PlainFont {
     PangoFont* font = nullptr;
-    std::bitset<lastPrintable - firstPrintable + 1> has;
+    PrintableGlyphs glyphs{};
 };
 
 PlainFont plainFont(const PangoFontDescription* description) {
@@ -25,9 +23,11 @@ PlainFont plainFont(const PangoFontDescription* description) {
     PangoFontset* fontset = pango_context_load_fontset(context(), description, pango_context_get_language(context()));
     if (!fontset) return plain;
     plain.font = pango_fontset_get_font(fontset, 'a');
+    hb_font_t* shaper = plain.font ? pango_font_get_hb_font(plain.font) : nullptr;
     for (unsigned character = firstPrintable; character <= lastPrintable; ++character) {
         PangoFont* chosen = pango_fontset_get_font(fontset, character);
-        plain.has[character - firstPrintable] = chosen == plain.font && pango_font_has_char(chosen, character);
+        hb_codepoint_t glyph = 0;
+        if (chosen == plain.font && shaper && hb_font_get_nominal_glyph(shaper, character, &glyph)) plain.glyphs[character - firstPrintable] = glyph;
         if (chosen) g_object_unref(chosen);
     }
     g_object_unref(fontset);
@@ -56,12 +56,21 @@ std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Fon
     if (text.empty()) return std::nullopt;
     const PangoFontDescription* description = fontDescription(font, typeSize);
     if (pango_font_description_get_size(description) <= 0) return std::nullopt;
+    // A text is often measured again right away, within a width: its natural size said it wraps.
+    struct Shaped {
+        std::string text;
+        const PangoFontDescription* description = nullptr;
+        bool tabular = false;
+        PlainTextLine line;
+    };
+    static Shaped last;
+    if (last.line.glyphs && last.description == description && last.tabular == font.monospacedDigits && last.text == text) return last.line;
     const PlainFont& plain = plainFontOf(description);
     if (!plain.font) return std::nullopt;
     bool letters = false;
     for (const char byte : text) {
         const auto character = static_cast<unsigned char>(byte);
-        if (character < firstPrintable || character > lastPrintable || !plain.has[character - firstPrintable]) return std::nullopt;
+        if (character < firstPrintable || character > lastPrintable || plain.glyphs[character - firstPrintable] == 0) return std::nullopt;
         letters = letters || isLetter(character);
     }
 
@@ -83,8 +92,12 @@ std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Fon
     const auto length = static_cast<int>(text.size());
     const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context()) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
     pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, glyphs, flags);
-    PlainTextLine line{glyphs, plain.font, {}};
+    PlainTextLine line{glyphs, plain.font, {}, &plain.glyphs};
     pango_glyph_string_extents(glyphs, plain.font, nullptr, &line.logical);
+    last.text = text;
+    last.description = description;
+    last.tabular = font.monospacedDigits;
+    last.line = line;
     return line;
 }
 

@@ -6,6 +6,7 @@
 
 #include <pango/pango.h>
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -13,10 +14,15 @@
 
 namespace ui::pango {
 
+inline constexpr unsigned char firstPrintable = 0x20, lastPrintable = 0x7e;
+// A font's glyph of each printable character, by itself; 0 where it has none.
+using PrintableGlyphs = std::array<PangoGlyph, lastPrintable - firstPrintable + 1>;
+
 struct PlainTextLine {
-    const PangoGlyphString* glyphs = nullptr; // the process's, shaped again by the next call
+    const PangoGlyphString* glyphs = nullptr; // the process's, shaped again by the next call of another text
     PangoFont* font = nullptr;                // kept for the process
     PangoRectangle logical{};                 // the line's logical extents, as the layout's
+    const PrintableGlyphs* nominal = nullptr; // the font's, kept for the process
 };
 
 // Call with lock() held. None when the text is not such a text (empty ones included).

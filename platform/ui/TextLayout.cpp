@@ -264,6 +264,7 @@ struct OneRunLine {
     PangoFont* font = nullptr;
     PangoRectangle box{};                     // the line's logical extents
     const PangoLogAttr* attributes = nullptr; // none: every character may start a line (printable ASCII)
+    const PrintableGlyphs* nominal = nullptr; // the font's glyphs of the text's characters, when known
 };
 
 // The natural layout's line, when it is one run that holds the whole text.
@@ -274,7 +275,7 @@ std::optional<OneRunLine> oneRunLine(PangoLayout* natural) {
     if (!line->runs || line->runs->next) return std::nullopt;
     const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
     if (!run->item->analysis.font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
-    OneRunLine one{text, run->glyphs, run->item->analysis.font, {}, pango_layout_get_log_attrs_readonly(natural, nullptr)};
+    OneRunLine one{text, run->glyphs, run->item->analysis.font, {}, pango_layout_get_log_attrs_readonly(natural, nullptr), nullptr};
     pango_layout_line_get_extents(line, nullptr, &one.box);
     return one;
 }
@@ -300,6 +301,11 @@ std::optional<TextLayoutResult> narrowestFrom(const OneRunLine& one, const TextL
     const bool cut = limit < characters;
     const PangoLogAttr* attributes = one.attributes;
     hb_font_t* shaper = pango_font_get_hb_font(font);
+    auto nominalGlyph = [&](gunichar character, hb_codepoint_t& glyph) {
+        if (!one.nominal) return hb_font_get_nominal_glyph(shaper, character, &glyph) != 0;
+        glyph = (*one.nominal)[character - firstPrintable];
+        return glyph != 0;
+    };
 
     std::vector<MeasuredLine> lines;
     lines.reserve(characters);
@@ -312,7 +318,7 @@ std::optional<TextLayoutResult> narrowestFrom(const OneRunLine& one, const TextL
         hb_codepoint_t nominal = 0;
         const bool breaks = !attributes || (attributes[index].is_cursor_position && (index == 0 || attributes[index].is_char_break));
         if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !breaks ||
-            !hb_font_get_nominal_glyph(shaper, character, &nominal) || nominal != glyph.glyph) {
+            !nominalGlyph(character, nominal) || nominal != glyph.glyph) {
             return std::nullopt;
         }
         PangoRectangle logical;
@@ -441,7 +447,7 @@ NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& r
     NaturalAndNarrowestText both;
     if (const auto line = pango::plainLineWithinWidth(natural)) {
         both.natural = pango::plainLineResult(*line, natural);
-        both.narrowest = pango::narrowestFrom({natural.runs.front().text, line->glyphs, line->font, line->logical, nullptr}, natural);
+        both.narrowest = pango::narrowestFrom({natural.runs.front().text, line->glyphs, line->font, line->logical, nullptr, line->nominal}, natural);
         return both;
     }
     auto shaped = pango::shapeText(natural, true);
