@@ -4,6 +4,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "ui/PangoText.hpp"
 #include "ui/PlainTextLine.hpp"
@@ -236,7 +237,7 @@ double alignmentFactor(TextAlignment alignment) {
 }
 
 // Sizes and places measured lines as the text's box: size rounded up, lines aligned in it.
-void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAlignment alignment,
+void assemble(TextLayoutResult& result, std::span<MeasuredLine> lines, TextAlignment alignment,
               std::vector<ShapedLine>* shapedLines, std::vector<std::vector<RunStart>>* starts) {
     double widest = 0, height = 0;
     for (const auto& line : lines) {
@@ -244,6 +245,7 @@ void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAl
         height += line.height;
     }
     result.size = {std::ceil(widest), std::ceil(height)};
+    result.lines.reserve(lines.size());
     const double factor = alignmentFactor(alignment);
     double y = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -346,15 +348,15 @@ std::optional<TextLayoutResult> narrowestFrom(const OneRunLine& one, const TextL
 std::atomic<std::uint64_t> shapedTexts{0};
 std::atomic<std::uint64_t> laidOutTexts{0};
 
-// A text of one run on one line within the width, from one shaping call when it can be told so.
-std::optional<PlainTextLine> plainLineWithinWidth(const TextLayoutRequest& request) {
+// A text of one run on one line within maxWidth, from one shaping call when it can be told so.
+std::optional<PlainTextLine> plainLineWithinWidth(const TextLayoutRequest& request, double maxWidth) {
     if (request.runs.size() != 1) return std::nullopt;
     const TextRun& run = request.runs.front();
     auto line = shapePlainTextLine(run.text, run.font ? *run.font : request.font, request.typeSize);
     if (!line) return std::nullopt;
     shapedTexts.fetch_add(1, std::memory_order_relaxed);
     // As a layout wraps: a line wider than its width in whole Pango units does not fit.
-    const int width = pangoWidth(request.maxWidth);
+    const int width = pangoWidth(maxWidth);
     if (width >= 0 && line->logical.width > width) return std::nullopt;
     return line;
 }
@@ -362,7 +364,7 @@ std::optional<PlainTextLine> plainLineWithinWidth(const TextLayoutRequest& reque
 // The layout of a single line is its logical box; a line limit or a height cuts nothing of it.
 TextLayoutResult plainLineResult(const PlainTextLine& line, const TextLayoutRequest& request) {
     const PangoRectangle& box = line.logical;
-    std::vector<MeasuredLine> lines{{nullptr, request.runs.front().text, points(box.width), points(box.height), points(-box.y), points(box.x)}};
+    MeasuredLine lines[] = {{nullptr, request.runs.front().text, points(box.width), points(box.height), points(-box.y), points(box.x)}};
     TextLayoutResult result;
     assemble(result, lines, request.alignment, nullptr, nullptr);
     return result;
@@ -436,20 +438,21 @@ namespace ui {
 
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
-    if (const auto line = pango::plainLineWithinWidth(request)) return pango::plainLineResult(*line, request);
+    if (const auto line = pango::plainLineWithinWidth(request, request.maxWidth)) return pango::plainLineResult(*line, request);
     return pango::shapeText(request, true).result;
 }
 
 NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
-    TextLayoutRequest natural = request;
-    natural.maxWidth = infinity;
     NaturalAndNarrowestText both;
-    if (const auto line = pango::plainLineWithinWidth(natural)) {
-        both.natural = pango::plainLineResult(*line, natural);
-        both.narrowest = pango::narrowestFrom({natural.runs.front().text, line->glyphs, line->font, line->logical, nullptr, line->nominal}, natural);
+    // Neither the plain line nor the narrowest layout reads the request's width.
+    if (const auto line = pango::plainLineWithinWidth(request, infinity)) {
+        both.natural = pango::plainLineResult(*line, request);
+        both.narrowest = pango::narrowestFrom({request.runs.front().text, line->glyphs, line->font, line->logical, nullptr, line->nominal}, request);
         return both;
     }
+    TextLayoutRequest natural = request;
+    natural.maxWidth = infinity;
     auto shaped = pango::shapeText(natural, true);
     if (const auto one = pango::oneRunLine(shaped.body.get())) both.narrowest = pango::narrowestFrom(*one, natural);
     both.natural = std::move(shaped.result);
