@@ -1,7 +1,10 @@
-// One layoutText call: a short control label, and a long one wrapped onto two lines and shortened.
+// One layoutText call: a short control label, and a long one wrapped onto two lines and shortened;
+// and the natural and narrowest layouts a stack asks of a new value text. Texts that measure alike
+// take turns where a text measured just before would be answered from what its shaping left.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "ui/TextLayout.hpp"
 
@@ -14,14 +17,23 @@ ui::TextLayoutRequest label(std::string text) {
     return request;
 }
 
+std::vector<ui::TextLayoutRequest> labels(const std::vector<std::string>& texts) {
+    std::vector<ui::TextLayoutRequest> requests;
+    for (const auto& text : texts) requests.push_back(label(text));
+    return requests;
+}
+
+const std::string longText = "Humanize the groove of the drummer with a little more swing on the off-beats of the second bar";
+
 void BM_LayoutShortLabel(benchmark::State& state) {
-    const auto request = label("Swing");
-    for (auto _ : state) benchmark::DoNotOptimize(ui::layoutText(request));
+    const auto requests = labels({"Swing", "Swung"});
+    std::size_t turn = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ui::layoutText(requests[turn++ % requests.size()]));
 }
 BENCHMARK(BM_LayoutShortLabel);
 
 void BM_LayoutLongLabelOnTwoLines(benchmark::State& state) {
-    auto request = label("Humanize the groove of the drummer with a little more swing on the off-beats of the second bar");
+    auto request = label(longText);
     request.maxWidth = 150;
     request.lineLimit = 2;
     request.truncation = ui::TruncationMode::tail;
@@ -30,9 +42,17 @@ void BM_LayoutLongLabelOnTwoLines(benchmark::State& state) {
 BENCHMARK(BM_LayoutLongLabelOnTwoLines);
 
 void BM_LayoutLongLabelUnbounded(benchmark::State& state) {
-    const auto request = label("Humanize the groove of the drummer with a little more swing on the off-beats of the second bar");
-    for (auto _ : state) benchmark::DoNotOptimize(ui::layoutText(request));
+    const auto requests = labels({longText, longText + "s"});
+    std::size_t turn = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ui::layoutText(requests[turn++ % requests.size()]));
 }
 BENCHMARK(BM_LayoutLongLabelUnbounded);
+
+void BM_LayoutValueNaturalAndNarrowest(benchmark::State& state) {
+    const auto requests = labels({"-12.5dB", "-12.6dB"});
+    std::size_t turn = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(ui::layoutTextNaturalAndNarrowest(requests[turn++ % requests.size()]));
+}
+BENCHMARK(BM_LayoutValueNaturalAndNarrowest);
 
 } // namespace

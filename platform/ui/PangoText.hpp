@@ -66,7 +66,9 @@ ShapedText shapeText(const TextLayoutRequest& request);
 ShapedText shapeText(const TextLayoutRequest& request, bool measuring);
 
 // Texts shaped in the process so far (every layoutText and shapeText call), to tell what the
-// measurement caches spared.
+// measurement caches spared; and those of them laid out by a PangoLayout (a plain one-line text
+// measures from one shaping call).
 std::uint64_t shapedTextCount();
+std::uint64_t laidOutTextCount();
 
 } // namespace ui::pango

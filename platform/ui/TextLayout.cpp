@@ -4,8 +4,10 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <span>
 
 #include "ui/PangoText.hpp"
+#include "ui/PlainTextLine.hpp"
 
 namespace ui::pango {
 namespace {
@@ -235,7 +237,7 @@ double alignmentFactor(TextAlignment alignment) {
 }
 
 // Sizes and places measured lines as the text's box: size rounded up, lines aligned in it.
-void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAlignment alignment,
+void assemble(TextLayoutResult& result, std::span<MeasuredLine> lines, TextAlignment alignment,
               std::vector<ShapedLine>* shapedLines, std::vector<std::vector<RunStart>>* starts) {
     double widest = 0, height = 0;
     for (const auto& line : lines) {
@@ -243,6 +245,7 @@ void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAl
         height += line.height;
     }
     result.size = {std::ceil(widest), std::ceil(height)};
+    result.lines.reserve(lines.size());
     const double factor = alignmentFactor(alignment);
     double y = 0;
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -256,24 +259,41 @@ void assemble(TextLayoutResult& result, std::vector<MeasuredLine>& lines, TextAl
     result.lastBaseline = result.lines.back().baseline;
 }
 
-// At width 0 every character takes a line of its own, shaped alone. When the one-line layout
-// shows each character as its own nominal glyph in one font, that is its advance on a line of
-// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
-// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
-// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
-std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLayoutRequest& request) {
+// A text shown as one run on one line: what the narrowest layout is read from.
+struct OneRunLine {
+    std::string_view text;
+    const PangoGlyphString* glyphs = nullptr;
+    PangoFont* font = nullptr;
+    PangoRectangle box{};                     // the line's logical extents
+    const PangoLogAttr* attributes = nullptr; // none: every character may start a line (printable ASCII)
+    const PrintableGlyphs* nominal = nullptr; // the font's glyphs of the text's characters, when known
+};
+
+// The natural layout's line, when it is one run that holds the whole text.
+std::optional<OneRunLine> oneRunLine(PangoLayout* natural) {
     const std::string_view text = pango_layout_get_text(natural);
     if (text.empty() || pango_layout_get_line_count(natural) != 1) return std::nullopt;
     PangoLayoutLine* line = pango_layout_get_line_readonly(natural, 0);
     if (!line->runs || line->runs->next) return std::nullopt;
     const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
-    const PangoGlyphString* glyphs = run->glyphs;
-    PangoFont* font = run->item->analysis.font;
-    if (!font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
+    if (!run->item->analysis.font || run->item->offset != 0 || run->item->length != static_cast<int>(text.size())) return std::nullopt;
+    OneRunLine one{text, run->glyphs, run->item->analysis.font, {}, pango_layout_get_log_attrs_readonly(natural, nullptr), nullptr};
+    pango_layout_line_get_extents(line, nullptr, &one.box);
+    return one;
+}
+
+// At width 0 every character takes a line of its own, shaped alone. When the one-line layout
+// shows each character as its own nominal glyph in one font, that is its advance on a line of
+// the same height, so the narrowest layout needs no second shaping; a line limit that cuts keeps
+// the first lines and an ellipsis alone (nothing else fits beside it). Otherwise (spaces, breaks,
+// clusters, ligatures, contextual forms, fallback fonts, no ellipsis in the font) none is given.
+std::optional<TextLayoutResult> narrowestFrom(const OneRunLine& one, const TextLayoutRequest& request) {
+    const std::string_view text = one.text;
+    const PangoGlyphString* glyphs = one.glyphs;
+    PangoFont* font = one.font;
     const auto characters = static_cast<std::size_t>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
     if (static_cast<std::size_t>(glyphs->num_glyphs) != characters) return std::nullopt;
-    PangoRectangle lineBox;
-    pango_layout_line_get_extents(line, nullptr, &lineBox);
+    const PangoRectangle& lineBox = one.box;
     std::size_t limit = request.lineLimit ? static_cast<std::size_t>(std::max(1, *request.lineLimit)) : characters;
     std::size_t fitting = 1;
     for (double used = 2 * points(lineBox.height); fitting < limit && fitsHeight(used, request.maxHeight); used += points(lineBox.height)) {
@@ -281,8 +301,13 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
     }
     limit = std::min(limit, fitting);
     const bool cut = limit < characters;
-    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(natural, nullptr);
+    const PangoLogAttr* attributes = one.attributes;
     hb_font_t* shaper = pango_font_get_hb_font(font);
+    auto nominalGlyph = [&](gunichar character, hb_codepoint_t& glyph) {
+        if (!one.nominal) return hb_font_get_nominal_glyph(shaper, character, &glyph) != 0;
+        glyph = (*one.nominal)[character - firstPrintable];
+        return glyph != 0;
+    };
 
     std::vector<MeasuredLine> lines;
     lines.reserve(characters);
@@ -293,9 +318,9 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
         const auto offset = static_cast<int>(at - text.data());
         const PangoGlyphInfo& glyph = glyphs->glyphs[index];
         hb_codepoint_t nominal = 0;
-        if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !attributes[index].is_cursor_position ||
-            (index > 0 && !attributes[index].is_char_break) ||
-            !hb_font_get_nominal_glyph(shaper, character, &nominal) || nominal != glyph.glyph) {
+        const bool breaks = !attributes || (attributes[index].is_cursor_position && (index == 0 || attributes[index].is_char_break));
+        if (glyphs->log_clusters[index] != offset || g_unichar_isspace(character) || !breaks ||
+            !nominalGlyph(character, nominal) || nominal != glyph.glyph) {
             return std::nullopt;
         }
         PangoRectangle logical;
@@ -321,15 +346,40 @@ std::optional<TextLayoutResult> narrowestFrom(PangoLayout* natural, const TextLa
 }
 
 std::atomic<std::uint64_t> shapedTexts{0};
+std::atomic<std::uint64_t> laidOutTexts{0};
+
+// A text of one run on one line within maxWidth, from one shaping call when it can be told so.
+std::optional<PlainTextLine> plainLineWithinWidth(const TextLayoutRequest& request, double maxWidth) {
+    if (request.runs.size() != 1) return std::nullopt;
+    const TextRun& run = request.runs.front();
+    auto line = shapePlainTextLine(run.text, run.font ? *run.font : request.font, request.typeSize);
+    if (!line) return std::nullopt;
+    shapedTexts.fetch_add(1, std::memory_order_relaxed);
+    // As a layout wraps: a line wider than its width in whole Pango units does not fit.
+    const int width = pangoWidth(maxWidth);
+    if (width >= 0 && line->logical.width > width) return std::nullopt;
+    return line;
+}
+
+// The layout of a single line is its logical box; a line limit or a height cuts nothing of it.
+TextLayoutResult plainLineResult(const PlainTextLine& line, const TextLayoutRequest& request) {
+    const PangoRectangle& box = line.logical;
+    MeasuredLine lines[] = {{nullptr, request.runs.front().text, points(box.width), points(box.height), points(-box.y), points(box.x)}};
+    TextLayoutResult result;
+    assemble(result, lines, request.alignment, nullptr, nullptr);
+    return result;
+}
 
 } // namespace
 
 std::uint64_t shapedTextCount() { return shapedTexts.load(std::memory_order_relaxed); }
+std::uint64_t laidOutTextCount() { return laidOutTexts.load(std::memory_order_relaxed); }
 
 ShapedText shapeText(const TextLayoutRequest& request) { return shapeText(request, false); }
 
 ShapedText shapeText(const TextLayoutRequest& request, bool measuring) {
     shapedTexts.fetch_add(1, std::memory_order_relaxed);
+    laidOutTexts.fetch_add(1, std::memory_order_relaxed);
     const StyledText styled = joinRuns(request);
     const int width = pangoWidth(request.maxWidth);
 
@@ -388,16 +438,23 @@ namespace ui {
 
 TextLayoutResult layoutText(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
+    if (const auto line = pango::plainLineWithinWidth(request, request.maxWidth)) return pango::plainLineResult(*line, request);
     return pango::shapeText(request, true).result;
 }
 
 NaturalAndNarrowestText layoutTextNaturalAndNarrowest(const TextLayoutRequest& request) {
     std::lock_guard guard(pango::lock());
+    NaturalAndNarrowestText both;
+    // Neither the plain line nor the narrowest layout reads the request's width.
+    if (const auto line = pango::plainLineWithinWidth(request, infinity)) {
+        both.natural = pango::plainLineResult(*line, request);
+        both.narrowest = pango::narrowestFrom({request.runs.front().text, line->glyphs, line->font, line->logical, nullptr, line->nominal}, request);
+        return both;
+    }
     TextLayoutRequest natural = request;
     natural.maxWidth = infinity;
     auto shaped = pango::shapeText(natural, true);
-    NaturalAndNarrowestText both;
-    both.narrowest = pango::narrowestFrom(shaped.body.get(), natural);
+    if (const auto one = pango::oneRunLine(shaped.body.get())) both.narrowest = pango::narrowestFrom(*one, natural);
     both.natural = std::move(shaped.result);
     return both;
 }

@@ -662,3 +662,127 @@ TEST_F(TextLayout, MeasuringShapesEachTextAsALayoutOfItsOwn) {
 }
 
 } // namespace
+
+namespace {
+
+// The layout and the narrowest layout (width 0) of a request, both laid out by a PangoLayout.
+struct LaidOut {
+    ui::TextLayoutResult natural, narrowest;
+};
+
+LaidOut byLayout(ui::TextLayoutRequest made) {
+    std::lock_guard guard(ui::pango::lock());
+    LaidOut laidOut{ui::pango::shapeText(made).result, {}};
+    made.maxWidth = 0;
+    laidOut.narrowest = ui::pango::shapeText(made).result;
+    return laidOut;
+}
+
+// A text of one run in a font that has all its characters, on one line within its width, is
+// measured from one shaping call; it must measure exactly as its layout, to the last Pango unit,
+// whatever the font does with kerning, ligatures and contextual forms. Anything else is laid out.
+TEST_F(TextLayout, APlainLineMeasuresFromOneShapingExactlyAsItsLayout) {
+    const std::string printable = [] {
+        std::string all;
+        for (char c = 0x20; c < 0x7f; ++c) all += c;
+        return all;
+    }();
+    const std::vector<std::string> texts = {
+        "Swing", "AV", "To", "AVAWAY", "Type", "fi", "office", "ffl", "Wi-Fi", " Swing", "Swing ", "  Low  cut  ", " ",
+        "42", "0", "-12.5 dB", "12:30", "1/4", "100%", "#1", "*", "(x)", "a/b", "L&R", "It's", "\"quoted\"", "x=y+z",
+        "{a}[b]<c>|\\", "@home", "$5", "~`^_", "->", "...", "Tempo 120", "row66", printable,
+    };
+    using W = ui::FontWeight;
+    using D = ui::FontDesign;
+    const std::vector<ui::Font> fonts = {
+        ui::Font::system(13), ui::Font::system(9), ui::Font::system(17.5), ui::Font::system(28, W::bold),
+        ui::Font::system(13, W::thin), ui::Font::system(13, W::light), ui::Font::system(13, W::medium),
+        ui::Font::system(13, W::semibold), ui::Font::system(13, W::black), ui::Font::system(13, W::regular, D::serif),
+        ui::Font::system(13, W::regular, D::rounded), ui::Font::system(13, W::regular, D::monospaced),
+        ui::Font::system(11, W::bold, D::monospaced), ui::Font::system(13).monospacedDigit(),
+        ui::Font::system(20, W::semibold).monospacedDigit(), ui::Font::headline(), ui::Font::caption2(),
+    };
+    const ui::TextAlignment alignments[] = {ui::TextAlignment::leading, ui::TextAlignment::center, ui::TextAlignment::trailing};
+    std::size_t turn = 0;
+    for (const auto& font : fonts) {
+        for (const auto& text : texts) {
+            SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << font.pointSize() << " points, weight "
+                                            << static_cast<int>(font.weight.value_or(W::regular)) << ", design "
+                                            << static_cast<int>(font.design) << (font.monospacedDigits ? ", tabular" : ""));
+            auto made = request(text, font);
+            made.alignment = alignments[turn++ % 3];
+            made.typeSize = turn % 5 == 0 ? ui::DynamicTypeSize::xxxLarge : ui::DynamicTypeSize::large;
+            const auto expected = byLayout(made);
+
+            const auto laidOut = ui::pango::laidOutTextCount();
+            const auto both = ui::layoutTextNaturalAndNarrowest(made);
+            expectSameLayout(both.natural, expected.natural);
+            if (both.narrowest) expectSameLayout(*both.narrowest, expected.narrowest);
+            // Within its natural width, and within a width of a fraction of a point more.
+            const double natural = expected.natural.lines.front().frame.size.width;
+            std::vector<ui::TextLayoutResult> measured;
+            for (const double width : {natural, natural + 0.3}) {
+                made.maxWidth = width;
+                measured.push_back(ui::layoutText(made));
+            }
+            EXPECT_EQ(ui::pango::laidOutTextCount(), laidOut) << "a plain line was laid out";
+            for (std::size_t index = 0; index < measured.size(); ++index) {
+                made.maxWidth = index == 0 ? natural : natural + 0.3;
+                std::lock_guard guard(ui::pango::lock());
+                expectSameLayout(measured[index], ui::pango::shapeText(made).result);
+            }
+        }
+    }
+}
+
+// Runs, characters outside printable ASCII, breaks and widths the line does not fit in take the
+// layout, which still measures what it draws.
+TEST_F(TextLayout, TextsOutsideAPlainLineAreLaidOut) {
+    struct Case {
+        const char* name;
+        std::vector<ui::TextRun> runs;
+        double maxWidth;
+    };
+    const ui::Font body = ui::Font::system(13);
+    const Case cases[] = {
+        {"right to left", {ui::TextRun{"\u05E9\u05DC\u05D5\u05DD"}}, ui::infinity},
+        {"a Latin letter past ASCII", {ui::TextRun{"Gr\u00FC\u00DFe"}}, ui::infinity},
+        {"a pictograph", {ui::TextRun{"Go \xF0\x9F\x8E\x9B"}}, ui::infinity},
+        {"a symbol of the fallback font", {ui::TextRun{"\u266B"}}, ui::infinity},
+        {"a tab", {ui::TextRun{"a\tb"}}, ui::infinity},
+        {"a newline", {ui::TextRun{"Two\nlines"}}, ui::infinity},
+        {"a carriage return", {ui::TextRun{"Two\rlines"}}, ui::infinity},
+        {"a control character", {ui::TextRun{"a\x7f"}}, ui::infinity},
+        {"invalid UTF-8", {ui::TextRun{"a\xC3"}}, ui::infinity},
+        {"too wide for its width", {ui::TextRun{"Humanize the groove"}}, 50},
+        {"a word too wide for its width", {ui::TextRun{"Humanize"}}, 20},
+        {"no width", {ui::TextRun{"Swing"}}, 0},
+        {"two runs", {ui::TextRun{"Tempo "}, ui::TextRun{"120"}}, ui::infinity},
+        {"two runs in two fonts", {ui::TextRun{"Tempo "}, ui::TextRun{"120", ui::Font::system(13, ui::FontWeight::bold)}}, ui::infinity},
+        {"empty", {ui::TextRun{""}}, ui::infinity},
+        {"no runs", {}, ui::infinity},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::TextLayoutRequest made;
+        made.runs = c.runs;
+        made.font = body;
+        made.maxWidth = c.maxWidth;
+        const auto laidOut = ui::pango::laidOutTextCount();
+        const auto measured = ui::layoutText(made);
+        EXPECT_GT(ui::pango::laidOutTextCount(), laidOut);
+        std::lock_guard guard(ui::pango::lock());
+        expectSameLayout(measured, ui::pango::shapeText(made).result);
+    }
+    // Just past its natural width, a line does not fit.
+    auto made = request("Swing", body);
+    const double natural = ui::layoutText(made).lines.front().frame.size.width;
+    made.maxWidth = natural - 1.0 / PANGO_SCALE;
+    const auto laidOut = ui::pango::laidOutTextCount();
+    const auto measured = ui::layoutText(made);
+    EXPECT_GT(ui::pango::laidOutTextCount(), laidOut);
+    std::lock_guard guard(ui::pango::lock());
+    expectSameLayout(measured, ui::pango::shapeText(made).result);
+}
+
+} // namespace

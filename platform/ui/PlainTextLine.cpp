@@ -1,0 +1,104 @@
+#include "ui/PlainTextLine.hpp"
+
+#include <string>
+#include <unordered_map>
+
+#include "ui/PangoText.hpp"
+
+namespace ui::pango {
+namespace {
+
+bool isLetter(unsigned char character) { return (character | 0x20) >= 'a' && (character | 0x20) <= 'z'; }
+
+// The font itemizing gives a description's text, and the glyphs of the printable characters it
+// gives that font (none for the others): itemizing takes, for each character, the first font of
+// the description's fontset that has it.
+struct PlainFont {
+    PangoFont* font = nullptr;
+    PrintableGlyphs glyphs{};
+};
+
+PlainFont plainFont(const PangoFontDescription* description) {
+    PlainFont plain;
+    PangoFontset* fontset = pango_context_load_fontset(context(), description, pango_context_get_language(context()));
+    if (!fontset) return plain;
+    plain.font = pango_fontset_get_font(fontset, 'a');
+    hb_font_t* shaper = plain.font ? pango_font_get_hb_font(plain.font) : nullptr;
+    for (unsigned character = firstPrintable; character <= lastPrintable; ++character) {
+        PangoFont* chosen = pango_fontset_get_font(fontset, character);
+        hb_codepoint_t glyph = 0;
+        if (chosen == plain.font && shaper && hb_font_get_nominal_glyph(shaper, character, &glyph)) plain.glyphs[character - firstPrintable] = glyph;
+        if (chosen) g_object_unref(chosen);
+    }
+    g_object_unref(fontset);
+    return plain;
+}
+
+const PlainFont& plainFontOf(const PangoFontDescription* description) {
+    // Descriptions are kept for the process, so their addresses are keys; so are these fonts.
+    static std::unordered_map<const PangoFontDescription*, PlainFont> fonts;
+    auto found = fonts.find(description);
+    if (found == fonts.end()) found = fonts.emplace(description, plainFont(description)).first;
+    return found->second;
+}
+
+// Monospaced digits, over the whole text as a layout's attribute of the one run gives them.
+PangoAttribute* tabularDigits(std::size_t length) {
+    static PangoAttribute* const attribute = pango_attr_font_features_new("tnum");
+    attribute->start_index = 0;
+    attribute->end_index = static_cast<guint>(length);
+    return attribute;
+}
+
+} // namespace
+
+std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize) {
+    if (text.empty()) return std::nullopt;
+    const PangoFontDescription* description = fontDescription(font, typeSize);
+    if (pango_font_description_get_size(description) <= 0) return std::nullopt;
+    // A text is often measured again right away, within a width: its natural size said it wraps.
+    struct Shaped {
+        std::string text;
+        const PangoFontDescription* description = nullptr;
+        bool tabular = false;
+        PlainTextLine line;
+    };
+    static Shaped last;
+    if (last.line.glyphs && last.description == description && last.tabular == font.monospacedDigits && last.text == text) return last.line;
+    const PlainFont& plain = plainFontOf(description);
+    if (!plain.font) return std::nullopt;
+    bool letters = false;
+    for (const char byte : text) {
+        const auto character = static_cast<unsigned char>(byte);
+        if (character < firstPrintable || character > lastPrintable || plain.glyphs[character - firstPrintable] == 0) return std::nullopt;
+        letters = letters || isLetter(character);
+    }
+
+    // What itemizing gives such a text: left to right, upright, the context's language, and
+    // Latin as soon as one letter is in it (digits, punctuation and spaces are common to scripts).
+    PangoAnalysis analysis{};
+    analysis.font = plain.font;
+    analysis.level = 0;
+    analysis.gravity = PANGO_GRAVITY_SOUTH;
+    analysis.script = static_cast<guint8>(letters ? PANGO_SCRIPT_LATIN : PANGO_SCRIPT_COMMON);
+    analysis.language = pango_context_get_language(context());
+    GSList features{nullptr, nullptr};
+    if (font.monospacedDigits) {
+        features.data = tabularDigits(text.size());
+        analysis.extra_attrs = &features;
+    }
+
+    static PangoGlyphString* const glyphs = pango_glyph_string_new();
+    const auto length = static_cast<int>(text.size());
+    const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context()) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, glyphs, flags);
+    PlainTextLine line{glyphs, plain.font, {}, &plain.glyphs};
+    pango_glyph_string_extents(glyphs, plain.font, nullptr, &line.logical);
+    last.text = text;
+    last.description = description;
+    last.tabular = font.monospacedDigits;
+    last.line = line;
+    return line;
+}
+
+} // namespace ui::pango

@@ -1,0 +1,31 @@
+#pragma once
+// Texts that one shaping call lays out exactly as a PangoLayout does: one run of printable ASCII
+// in a font that has every one of its characters. Such a text is one item of one font, so
+// itemizing, breaking and building lines (most of what a short label costs) tell nothing that
+// the shaping does not; whether it fits a width is up to the caller.
+
+#include <pango/pango.h>
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "ui/Font.hpp"
+
+namespace ui::pango {
+
+inline constexpr unsigned char firstPrintable = 0x20, lastPrintable = 0x7e;
+// A font's glyph of each printable character, by itself; 0 where it has none.
+using PrintableGlyphs = std::array<PangoGlyph, lastPrintable - firstPrintable + 1>;
+
+struct PlainTextLine {
+    const PangoGlyphString* glyphs = nullptr; // the process's, shaped again by the next call of another text
+    PangoFont* font = nullptr;                // kept for the process
+    PangoRectangle logical{};                 // the line's logical extents, as the layout's
+    const PrintableGlyphs* nominal = nullptr; // the font's, kept for the process
+};
+
+// Call with lock() held. None when the text is not such a text (empty ones included).
+std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize);
+
+} // namespace ui::pango
