@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,24 @@ TEST(ViewHostForEach, RowsWithARepeatedIdDoNotShareState) {
     ui::ViewHost host(rows({{7, "a"}, {7, "b"}}), {400, 300});
     t::tap(host, t::findByIdentifier(host, "b"));
     EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 1", "More"}));
+}
+
+// Repeats among other ids are told apart by their occurrence, and keep their state while the rows stay.
+TEST(ViewHostForEach, RepeatsOfAnIdAmongOthersEachKeepTheirOwnState) {
+    const std::vector<Row> items{{7, "a"}, {3, "b"}, {7, "c"}, {7, "d"}, {3, "e"}};
+    ui::ViewHost host(rows(items), {400, 600});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "c")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    const std::vector<std::string> expected{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 0", "More", "clicks 2", "More"};
+    EXPECT_EQ(t::texts(host.root()), expected);
+    host.setRoot(rows(items));
+    EXPECT_EQ(t::texts(host.root()), expected);
+    const auto forEach = t::findByType<ui::ForEachView>(host);
+    ASSERT_TRUE(forEach);
+    std::set<std::string> slots;
+    for (const auto& row : forEach->children()) slots.insert(row->slot());
+    EXPECT_EQ(slots.size(), items.size()) << "each row its own identity";
 }
 
 // Row ids that read the same in text but are different ids: a type with no description, and
