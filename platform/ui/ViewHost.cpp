@@ -41,6 +41,16 @@ bool sameLayout(const View& before, const View& after) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameLayout(y); });
 }
 
+// Whether `after` is the value `before` is, modifiers included; false where that cannot be told.
+// Even the same view value is compared: a type without equality may read what changed since
+// (a binding, a closure).
+bool sameValue(const View& before, const View& after) {
+    if (!before.impl().sameValue(after.impl())) return false;
+    const auto& a = before.modifiers();
+    const auto& b = after.modifiers();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameValue(y); });
+}
+
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
     std::vector<AnyEquatable> ids;
@@ -69,6 +79,11 @@ public:
 
     // True when the node lays out as before (see resolveAgain).
     bool resolve(Node& node, View view, EnvironmentValues inherited) {
+        // An equal value in an equal environment makes what it made before: the node and what is
+        // below it stay as they are (a node below marked for its own reasons is resolved apart).
+        if (!node.dirty_ && !node.fresh_ && sameValue(node.view_, view) && inherited.sameValues(node.inheritedEnvironment_)) {
+            return true;
+        }
         const bool sameView = sameLayout(node.view_, view);
         node.view_ = std::move(view);
         node.inheritedEnvironment_ = std::move(inherited);
@@ -136,13 +151,13 @@ public:
             return spec.role == ChildRole::toolbar;
         });
         const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
-        node.contentEnvironment_ = environment;
+        node.contentEnvironment_ = std::move(environment);
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens. A button style
             // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
             requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); },
-                                environment.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
+                                node.contentEnvironment_.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
         Context context(node);
