@@ -17,6 +17,8 @@ public:
 
     // Sent after any published property of this object was set.
     AnyPublisher<void> objectDidChange() const { return changed_.eraseToAnyPublisher(); }
+    // The same subscription without a publisher made for it.
+    [[nodiscard]] AnyCancellable sinkObjectDidChange(CallbackOf<void> callback) const { return changed_.sink(std::move(callback)); }
     void sendObjectDidChange() const { changed_.send(); }
 
 private:

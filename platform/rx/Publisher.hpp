@@ -3,6 +3,8 @@
 // snapshot of the subscribers: one cancelled during the send is not called afterwards, one added
 // during the send is not called by it, and a subscriber may cancel itself from its own callback.
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -103,31 +105,36 @@ private:
 
 namespace detail {
 
+// A subscriber's closure lives while the subject lists it or a send is calling it; its record
+// lives until its token is gone too. Like the subjects, not for use across threads.
 template <class T>
-class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
+class SubjectCore {
 public:
-    struct Subscriber {
-        CallbackOf<T> callback;
-        bool active = true;
-    };
+    SubjectCore() = default;
+    SubjectCore(const SubjectCore&) = delete;
+    SubjectCore& operator=(const SubjectCore&) = delete;
+    ~SubjectCore() {
+        // Every subscriber learns first that the subject is gone: freeing one may end another's token.
+        const auto subscribers = std::move(subscribers_);
+        for (Subscriber* subscriber : subscribers) subscriber->core = nullptr;
+        for (Subscriber* subscriber : subscribers) release(subscriber);
+    }
 
     AnyCancellable add(CallbackOf<T> callback) {
-        auto subscriber = std::make_shared<Subscriber>(Subscriber{std::move(callback)});
-        subscribers_.push_back(subscriber);
-        std::weak_ptr<SubjectCore> weakCore = this->shared_from_this();
-        std::weak_ptr<Subscriber> weakSubscriber = subscriber;
-        return AnyCancellable([weakCore, weakSubscriber] {
-            auto subscriber = weakSubscriber.lock();
-            if (!subscriber) return;
-            subscriber->active = false;
-            if (auto core = weakCore.lock()) core->remove(subscriber.get());
-        });
+        auto* subscriber = new Subscriber{std::move(callback), this};
+        try {
+            subscribers_.push_back(subscriber);
+        } catch (...) {
+            delete subscriber;
+            throw;
+        }
+        return AnyCancellable(Cancel{subscriber});
     }
 
     template <class... Args>
     void send(const Args&... value) {
-        const auto snapshot = subscribers_;
-        for (const auto& subscriber : snapshot) {
+        const Snapshot snapshot(subscribers_);
+        for (Subscriber* subscriber : snapshot.subscribers) {
             if (subscriber->active) subscriber->callback(value...);
         }
     }
@@ -135,11 +142,53 @@ public:
     std::size_t count() const { return subscribers_.size(); }
 
 private:
-    void remove(const Subscriber* subscriber) {
-        std::erase_if(subscribers_, [subscriber](const auto& entry) { return entry.get() == subscriber; });
+    struct Subscriber {
+        CallbackOf<T> callback;
+        SubjectCore* core; // null once the subject is gone
+        std::size_t holders = 1; // the list and the sends in progress
+        bool active = true;
+        bool tokenGone = false;
+    };
+    // The last holder frees the closure (which may end the token), and the record once the token is gone.
+    static void release(Subscriber* subscriber) noexcept {
+        if (--subscriber->holders > 0) return;
+        auto callback = std::move(subscriber->callback);
+        subscriber->callback = nullptr;
+        if (subscriber->tokenGone) delete subscriber;
+    }
+    // A plain pointer, so that the token keeps it without an allocation; a token calls it once.
+    struct Cancel {
+        Subscriber* subscriber;
+        void operator()() const {
+            subscriber->active = false;
+            subscriber->tokenGone = true;
+            if (subscriber->core) {
+                subscriber->core->remove(subscriber);
+            } else if (subscriber->holders == 0) {
+                delete subscriber;
+            }
+        }
+    };
+    struct Snapshot {
+        explicit Snapshot(const std::vector<Subscriber*>& list) : subscribers(list) {
+            for (Subscriber* subscriber : subscribers) ++subscriber->holders;
+        }
+        Snapshot(const Snapshot&) = delete;
+        Snapshot& operator=(const Snapshot&) = delete;
+        ~Snapshot() {
+            for (Subscriber* subscriber : subscribers) release(subscriber);
+        }
+        std::vector<Subscriber*> subscribers;
+    };
+
+    void remove(Subscriber* subscriber) {
+        auto found = std::find(subscribers_.begin(), subscribers_.end(), subscriber);
+        if (found == subscribers_.end()) return;
+        subscribers_.erase(found);
+        release(subscriber);
     }
 
-    std::vector<std::shared_ptr<Subscriber>> subscribers_;
+    std::vector<Subscriber*> subscribers_;
 };
 
 } // namespace detail
@@ -153,6 +202,8 @@ public:
     PassthroughSubject& operator=(const PassthroughSubject&) = delete;
 
     void send(const T& value) const { core_->send(value); }
+    // Subscribes directly, without making a publisher.
+    [[nodiscard]] AnyCancellable sink(CallbackOf<T> callback) const { return core_->add(std::move(callback)); }
 
     AnyPublisher<T> eraseToAnyPublisher() const {
         std::weak_ptr<detail::SubjectCore<T>> weakCore = core_;
@@ -176,6 +227,8 @@ public:
     PassthroughSubject& operator=(const PassthroughSubject&) = delete;
 
     void send() const { core_->send(); }
+    // Subscribes directly, without making a publisher.
+    [[nodiscard]] AnyCancellable sink(CallbackOf<void> callback) const { return core_->add(std::move(callback)); }
 
     AnyPublisher<void> eraseToAnyPublisher() const {
         std::weak_ptr<detail::SubjectCore<void>> weakCore = core_;

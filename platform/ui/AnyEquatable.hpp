@@ -3,7 +3,10 @@
 // itself as text. Identities (`id`, ForEach keys) and picker tags are such values.
 
 #include <concepts>
+#include <cstddef>
+#include <functional>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include <utility>
 
 #include "base/UUID.hpp"
+#include "ui/TypeTag.hpp"
 
 namespace ui {
 
@@ -63,26 +67,44 @@ std::string describeValue(const T& value) {
     }
 }
 
+// Small plain values (row indices, enumerations) are kept in the value itself: a ForEach key or an
+// id costs no allocation. Others are shared on the heap.
 class AnyEquatable {
 public:
     template <class T>
         requires(!std::is_same_v<std::decay_t<T>, AnyEquatable> && std::equality_comparable<std::decay_t<T>>)
-    AnyEquatable(T value) // NOLINT: implicit by design, like the values it stands for
-        : holder_(std::make_shared<Holder<Stored<std::decay_t<T>>>>(Stored<std::decay_t<T>>(std::move(value)))) {}
+    AnyEquatable(T value) { // NOLINT: implicit by design, like the values it stands for
+        using S = Stored<std::decay_t<T>>;
+        if constexpr (storedInline<S>) {
+            base_ = ::new (static_cast<void*>(room_)) Holder<S>(S(std::move(value)));
+        } else {
+            auto* shared = ::new (static_cast<void*>(room_)) Shared(std::make_shared<const Holder<S>>(S(std::move(value))));
+            base_ = shared->get();
+        }
+    }
+    AnyEquatable(const AnyEquatable& other) { adopt(other); }
+    AnyEquatable& operator=(const AnyEquatable& other) {
+        if (this != &other) {
+            release();
+            adopt(other);
+        }
+        return *this;
+    }
+    ~AnyEquatable() { release(); }
 
-    std::type_index type() const { return holder_->type(); }
-    std::string description() const { return holder_->description(); }
+    std::type_index type() const { return base_->type(); }
+    std::string description() const { return base_->description(); }
 
     // String-like types read back as std::string.
     template <class T>
     const auto* as() const {
         using S = Stored<T>;
-        if (holder_->type() != std::type_index(typeid(S))) return static_cast<const S*>(nullptr);
-        return static_cast<const S*>(&static_cast<const Holder<S>&>(*holder_).value);
+        if (base_->tag != detail::typeTag<S>()) return static_cast<const S*>(nullptr);
+        return static_cast<const S*>(&static_cast<const Holder<S>*>(base_)->value);
     }
 
     bool equals(const AnyEquatable& other) const {
-        return holder_ == other.holder_ || (holder_->type() == other.holder_->type() && holder_->equals(*other.holder_));
+        return base_ == other.base_ || (base_->tag == other.base_->tag && base_->equals(*other.base_));
     }
     // A template, so comparing other types never tries to convert them to AnyEquatable.
     template <class A>
@@ -98,21 +120,59 @@ public:
 
 private:
     struct Base {
+        explicit Base(detail::TypeTag t) : tag(t) {}
         virtual ~Base() = default;
         virtual std::type_index type() const = 0;
         virtual std::string description() const = 0;
         virtual bool equals(const Base& other) const = 0;
+        // For a value kept inline: a copy of it in `room`.
+        virtual const Base* copyInto(void* room) const = 0;
+        detail::TypeTag tag;
     };
     template <class T>
     struct Holder final : Base {
-        explicit Holder(T v) : value(std::move(v)) {}
+        explicit Holder(T v) : Base(detail::typeTag<T>()), value(std::move(v)) {}
         std::type_index type() const override { return typeid(T); }
         std::string description() const override { return describeValue(value); }
         bool equals(const Base& other) const override { return value == static_cast<const Holder&>(other).value; }
+        const Base* copyInto(void* room) const override {
+            if constexpr (storedInline<T>) {
+                return ::new (room) Holder(*this);
+            } else {
+                return nullptr;
+            }
+        }
         T value;
     };
+    using Shared = std::shared_ptr<const Base>;
+    // Room for a holder of a word-sized value (its table, its tag and the value); a shared one fits too.
+    static constexpr std::size_t roomSize = 3 * sizeof(void*);
+    template <class T>
+    static constexpr bool storedInline = std::is_trivially_copyable_v<T> && sizeof(Holder<T>) <= roomSize &&
+                                         alignof(Holder<T>) <= alignof(Shared);
 
-    std::shared_ptr<const Base> holder_;
+    bool isInline() const {
+        const void* at = base_;
+        return !std::less<const void*>()(at, room_) && std::less<const void*>()(at, room_ + roomSize);
+    }
+    const Shared& shared() const { return *std::launder(reinterpret_cast<const Shared*>(room_)); }
+    void adopt(const AnyEquatable& other) {
+        if (other.isInline()) {
+            base_ = other.base_->copyInto(room_);
+        } else {
+            base_ = (::new (static_cast<void*>(room_)) Shared(other.shared()))->get();
+        }
+    }
+    void release() noexcept {
+        if (isInline()) {
+            base_->~Base();
+        } else {
+            std::launder(reinterpret_cast<Shared*>(room_))->~Shared();
+        }
+    }
+
+    const Base* base_;
+    alignas(Shared) std::byte room_[roomSize];
 };
 
 } // namespace ui

@@ -2,16 +2,19 @@
 // How a view hands its children to the runtime. Primitives call this from `expand`; composites
 // never see it (their body becomes their one child).
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/Context.hpp"
 #include "ui/Environment.hpp"
+#include "ui/ScratchPool.hpp"
 #include "ui/ViewCore.hpp"
 
 namespace ui::detail {
@@ -53,16 +56,15 @@ public:
     void keyed(const AnyEquatable& identity, View view) {
         std::string slot(1, '#');
         slot.append(identity.description());
-        // A repeated id (duplicate rows) gets its own identity instead of sharing another's state.
-        auto [it, inserted] = seen_.try_emplace(slot, 1);
-        if (!inserted) {
-            slot.push_back('~');
-            slot.append(std::to_string(++it->second));
-        }
+        if (keyedFrom_ == npos) keyedFrom_ = specs_.size();
         add(std::move(slot), ChildRole::content, std::move(view), environment_);
         specs_.back().key = identity;
     }
-
+    // Called by the runtime once the view has expanded: a repeated id (duplicate rows) gets its own
+    // identity instead of sharing another's state.
+    void finish() {
+        if (keyedFrom_ != npos) separateRepeatedIds();
+    }
     template <class T>
     void setResolved(T data) {
         resolved_ = std::make_shared<const T>(std::move(data));
@@ -82,9 +84,38 @@ private:
     Context& context_;
     const EnvironmentValues& environment_;
     std::optional<Size> layoutSize_;
+    // The second and later rows of one slot name get "~2", "~3", ... in their order.
+    void separateRepeatedIds() {
+        Scratch<std::vector<std::pair<std::size_t, std::size_t>>> order; // slot hash, place
+        for (std::size_t place = keyedFrom_; place < specs_.size(); ++place) {
+            if (specs_[place].key) order->emplace_back(std::hash<std::string>()(specs_[place].slot), place);
+        }
+        std::sort(order->begin(), order->end());
+        for (std::size_t first = 0; first < order->size();) {
+            std::size_t last = first + 1;
+            while (last < order->size() && (*order)[last].first == (*order)[first].first) ++last;
+            // Alike hashes are mostly alike names; each name counts its own occurrences.
+            for (std::size_t a = first; a < last; ++a) {
+                auto& named = (*order)[a];
+                if (named.second == npos) continue;
+                const std::string& slot = specs_[named.second].slot;
+                int occurrence = 1;
+                for (std::size_t b = a + 1; b < last; ++b) {
+                    auto& other = (*order)[b];
+                    if (other.second == npos || specs_[other.second].slot != slot) continue;
+                    specs_[other.second].slot.push_back('~');
+                    specs_[other.second].slot.append(std::to_string(++occurrence));
+                    other.second = npos;
+                }
+            }
+            first = last;
+        }
+    }
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
     std::size_t position_ = 0;
     std::vector<ChildSpec> specs_ = {};
-    std::unordered_map<std::string, int> seen_;
+    std::size_t keyedFrom_ = npos;
     std::shared_ptr<const void> resolved_;
     std::type_index resolvedType_ = typeid(void);
 };

@@ -52,7 +52,7 @@ void appendFont(std::string& key, const Font& font) {
 // Everything of a text that decides its layout (colours do not), read from a request or from a
 // Text and its environment without copying its runs.
 struct TextKeyParts {
-    const std::vector<TextRun>& runs;
+    std::span<const TextRun> runs;
     Font font;
     DynamicTypeSize typeSize;
     std::optional<int> lineLimit;

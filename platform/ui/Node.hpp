@@ -163,6 +163,14 @@ public:
         return box;
     }
 
+    // The value of the view's state `name` when it has one of type T; makes none.
+    template <class T>
+    const T* stateValue(std::string_view name) const {
+        const auto* found = extras_ ? extras_->findState(name) : nullptr;
+        if (!found || found->box->type() != std::type_index(typeid(T))) return nullptr;
+        return &static_cast<const detail::StateBox<T>&>(*found->box).value;
+    }
+
     // Creates a node owned by `host`; the runtime alone does this.
     Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view);
 
@@ -191,6 +199,8 @@ private:
     bool attached_ = true;
     bool dirty_ = false;
     bool appeared_ = false;
+    // Made by the resolve pass now running and not resolved yet.
+    bool fresh_ = true;
 
     EnvironmentValues inheritedEnvironment_;
     EnvironmentValues contentEnvironment_;
@@ -248,13 +258,16 @@ private:
         // A view mostly keeps one state value, or none: the first is kept here, the others apart.
         StateEntry firstState;
         std::vector<StateEntry> moreState;
-        StateEntry* findState(std::string_view name) {
+        const StateEntry* findState(std::string_view name) const {
             if (!firstState.box) return nullptr;
             if (firstState.name == name) return &firstState;
-            for (auto& entry : moreState) {
+            for (const auto& entry : moreState) {
                 if (entry.name == name) return &entry;
             }
             return nullptr;
+        }
+        StateEntry* findState(std::string_view name) {
+            return const_cast<StateEntry*>(std::as_const(*this).findState(name));
         }
         StateEntry& addState(std::string_view name) {
             if (!firstState.box) {

@@ -35,7 +35,7 @@ constexpr double sliderHeight = 20;
 
 TextLayoutRequest textLayoutRequest(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight) {
     TextLayoutRequest request;
-    request.runs = text.runs();
+    request.runs.assign(text.runs().begin(), text.runs().end());
     request.font = environment.get<FontKey>().value_or(Font::body());
     if (const auto weight = environment.get<FontWeightKey>()) request.font.weight = *weight;
     request.typeSize = environment.get<DynamicTypeSizeKey>();

@@ -25,13 +25,13 @@ void expandAll(const std::vector<View>& children, detail::Expansion& expansion) 
 
 std::string Text::string() const {
     std::string text;
-    for (const auto& run : runs_) text += run.text;
+    for (const auto& run : runs()) text += run.text;
     return text;
 }
 
 std::string Text::attributes() const {
     std::string text = describeValue(string());
-    if (runs_.size() > 1) text += " (" + std::to_string(runs_.size()) + " runs)";
+    if (runs().size() > 1) text += " (" + std::to_string(runs().size()) + " runs)";
     return text;
 }
 
@@ -105,7 +105,9 @@ std::string Button::attributes() const {
 void Button::expand(detail::Expansion& expansion) const {
     const auto& environment = expansion.environment();
     const auto style = environment.get<ButtonStyleKey>();
-    const bool isPressed = expansion.context().state<bool>(pressedStateName, false).get();
+    // Read, not made: most buttons are never pressed, and pressing one makes the state.
+    const bool* pressed = expansion.context().node().stateValue<bool>(pressedStateName);
+    const bool isPressed = pressed && *pressed;
     View body = style ? style->makeBody(ButtonStyleConfiguration{label, isPressed, role}) : label;
     // An open menu marks its entries as the platform does: dimmed while disabled, red when destructive.
     if (environment.get<MenuContentKey>()) {

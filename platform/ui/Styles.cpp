@@ -1,5 +1,8 @@
 #include "ui/Styles.hpp"
 
+#include <optional>
+#include <utility>
+
 #include "ui/Context.hpp"
 #include "ui/EnvironmentKeys.hpp"
 #include "ui/Image.hpp"
@@ -25,14 +28,41 @@ View besideLabel(const EnvironmentValues& environment, View indicator, const Vie
 
 } // namespace
 
+namespace {
+
+View checkBox(bool isOn, const Color& tint) {
+    const auto box = RoundedRectangle(3, RoundedCornerStyle::continuous);
+    View indicator = isOn ? View(ZStack({box.fill(tint), Image::system("checkmark").resizable().foregroundColor(Color::white()).frame(9, 9)}))
+                          : View(ZStack({box.fill(Color::white().opacity(0.08)), box.strokeBorder(Color::white().opacity(0.35), 1)}));
+    return std::move(indicator).frame(CheckboxToggleBody::boxSide, CheckboxToggleBody::boxSide);
+}
+
+// Every check box of a tint looks alike: the box is made once and shared, as views are values.
+// Per thread, as view values are not shared across threads.
+const View& sharedCheckBox(bool isOn, const Color& tint) {
+    struct Made {
+        std::optional<View> off;
+        std::optional<Color> onTint;
+        View on;
+    };
+    thread_local Made made;
+    if (!isOn) {
+        if (!made.off) made.off = checkBox(false, tint);
+        return *made.off;
+    }
+    if (made.onTint != tint) {
+        made.on = checkBox(true, tint);
+        made.onTint = tint;
+    }
+    return made.on;
+}
+
+} // namespace
+
 View CheckboxToggleBody::body(Context& ctx) const {
     const auto& environment = ctx.environment();
     if (labelOnlyInMenus && environment.get<MenuContentKey>()) return label;
-    const auto box = RoundedRectangle(3, RoundedCornerStyle::continuous);
-    View indicator = isOn ? View(ZStack({box.fill(toggleTint(environment)),
-                                         Image::system("checkmark").resizable().foregroundColor(Color::white()).frame(9, 9)}))
-                          : View(ZStack({box.fill(Color::white().opacity(0.08)), box.strokeBorder(Color::white().opacity(0.35), 1)}));
-    return besideLabel(environment, indicator.frame(boxSide, boxSide), label, true);
+    return besideLabel(environment, sharedCheckBox(isOn, isOn ? toggleTint(environment) : Color::clear()), label, true);
 }
 
 View SwitchToggleBody::body(Context& ctx) const {

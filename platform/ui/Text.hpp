@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,21 @@ public:
     static constexpr std::string_view name = "Text";
     // Colours aside, the runs decide its size.
     bool sameLayout(const Text& other) const {
-        return std::equal(runs_.begin(), runs_.end(), other.runs_.begin(), other.runs_.end(),
-                          [](const TextRun& a, const TextRun& b) { return a.text == b.text && a.font == b.font; });
+        const auto a = runs();
+        const auto b = other.runs();
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const TextRun& x, const TextRun& y) { return x.text == y.text && x.font == y.font; });
     }
 
-    explicit Text(std::string content) : runs_{TextRun{std::move(content), std::nullopt, std::nullopt}} {}
+    explicit Text(std::string content) : verbatim_{std::move(content), std::nullopt, std::nullopt} {}
     static Text attributed(std::vector<TextRun> runs) { return Text(std::move(runs)); }
 
     // The whole text, runs joined.
     std::string string() const;
-    const std::vector<TextRun>& runs() const { return runs_; }
+    // A verbatim text is one run.
+    std::span<const TextRun> runs() const {
+        return attributed_ ? std::span<const TextRun>(attributedRuns_) : std::span<const TextRun>(&verbatim_, 1);
+    }
 
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
@@ -44,8 +50,11 @@ public:
                                             const LayoutContent& content) const;
 
 private:
-    explicit Text(std::vector<TextRun> runs) : runs_(std::move(runs)) {}
-    std::vector<TextRun> runs_ = {};
+    explicit Text(std::vector<TextRun> runs) : attributedRuns_(std::move(runs)), attributed_(true) {}
+    // Most texts are verbatim: their one run is kept here, with no list to allocate.
+    TextRun verbatim_ = {};
+    std::vector<TextRun> attributedRuns_ = {};
+    bool attributed_ = false;
 };
 
 } // namespace ui

@@ -78,6 +78,14 @@ public:
             return true;
         }
     }
+    bool sameValue(const ViewImpl& other) const override {
+        if constexpr (std::equality_comparable<V>) {
+            if (other.tag() != tag() || typeid(other) != typeid(*this)) return false;
+            return value_ == static_cast<const ViewModel*>(&other)->value_;
+        } else {
+            return false;
+        }
+    }
 
 private:
     static constexpr bool ownsLayout = !(CompositeView<V> && !PrimitiveView<V>) &&
@@ -116,6 +124,8 @@ public:
     bool sameLayout(const ViewImpl& other) const override {
         return other.tag() == tag() && typeid(other) == typeid(*this);
     }
+    // Its content is a view, which has no equality.
+    bool sameValue(const ViewImpl&) const override { return false; }
 
 private:
     View content_;
@@ -160,6 +170,14 @@ struct Modifier::Model final : Modifier::Impl {
     };
     bool affectsLayout() const override { return measures || aligns; }
     // `other` is of the same record type (Modifier::sameLayout compares the tags).
+    // `other` is of the same record type here too.
+    bool sameValue(const Impl& other) const override {
+        if constexpr (std::equality_comparable<R>) {
+            return record == static_cast<const Model&>(other).record;
+        } else {
+            return false;
+        }
+    }
     bool sameLayout(const Impl& other) const override {
         const R& same = static_cast<const Model&>(other).record;
         if constexpr (requires { { record.sameLayout(same) } -> std::convertible_to<bool>; }) {

@@ -122,6 +122,8 @@ public:
     // Whether `other` lays out as this does, given the same children and environment: false
     // where that cannot be told.
     virtual bool sameLayout(const ViewImpl& other) const = 0;
+    // Whether `other` is an equal value of the same type: false for a type without equality.
+    virtual bool sameValue(const ViewImpl& other) const = 0;
 
 private:
     TypeTag tag_;
@@ -210,6 +212,9 @@ public:
     bool sameLayout(const Modifier& other) const {
         return impl_ == other.impl_ || (tag_ == other.tag_ && impl_->sameLayout(*other.impl_));
     }
+    // Whether `other` is an equal record of the same type: false for a type without equality, even
+    // for the same record.
+    bool sameValue(const Modifier& other) const { return tag_ == other.tag_ && impl_->sameValue(*other.impl_); }
 
     template <class R>
     const R* as() const {
@@ -232,6 +237,7 @@ private:
         virtual std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                         const ModifierContent& content) const = 0;
         virtual bool sameLayout(const Impl& other) const = 0;
+        virtual bool sameValue(const Impl& other) const = 0;
         // For a record kept inline: a copy, or the record moved, into `room`.
         virtual const Impl* copyInto(void* room) const = 0;
         virtual const Impl* moveInto(void* room) noexcept = 0;

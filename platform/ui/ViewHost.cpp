@@ -41,6 +41,16 @@ bool sameLayout(const View& before, const View& after) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameLayout(y); });
 }
 
+// Whether `after` is the value `before` is, modifiers included; false where that cannot be told.
+// Even the same view value is compared: a type without equality may read what changed since
+// (a binding, a closure).
+bool sameValue(const View& before, const View& after) {
+    if (!before.impl().sameValue(after.impl())) return false;
+    const auto& a = before.modifiers();
+    const auto& b = after.modifiers();
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameValue(y); });
+}
+
 // Identity beyond slot and type: the explicit ids, outermost last.
 std::vector<AnyEquatable> identityOf(const View& view) {
     std::vector<AnyEquatable> ids;
@@ -69,6 +79,11 @@ public:
 
     // True when the node lays out as before (see resolveAgain).
     bool resolve(Node& node, View view, EnvironmentValues inherited) {
+        // An equal value in an equal environment makes what it made before: the node and what is
+        // below it stay as they are (a node below marked for its own reasons is resolved apart).
+        if (!node.dirty_ && !node.fresh_ && sameValue(node.view_, view) && inherited.sameValues(node.inheritedEnvironment_)) {
+            return true;
+        }
         const bool sameView = sameLayout(node.view_, view);
         node.view_ = std::move(view);
         node.inheritedEnvironment_ = std::move(inherited);
@@ -90,6 +105,7 @@ public:
         } leave{hidden_, hides};
         ++host_.resolveCount_;
         node.dirty_ = false;
+        node.fresh_ = false;
         const LayoutState before = invalidateOwnLayout(node);
 
         EnvironmentValues environment = node.inheritedEnvironment_;
@@ -135,13 +151,13 @@ public:
             return spec.role == ChildRole::toolbar;
         });
         const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
-        node.contentEnvironment_ = environment;
+        node.contentEnvironment_ = std::move(environment);
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens. A button style
             // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
             requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); },
-                                environment.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
+                                node.contentEnvironment_.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
         Context context(node);
@@ -151,6 +167,7 @@ public:
             for (auto& observation : node.observations_) observation.used = false;
         }
         view.impl().expand(expansion);
+        expansion.finish();
         if (composite) {
             std::erase_if(node.observations_, [](const Node::Observation& observation) {
                 return !observation.used || observation.object.expired();
@@ -342,6 +359,7 @@ private:
     // the stack and resolves the content of each open one.
     void present(Node& node, const std::vector<PresentationRequest>& requests) {
         auto& stack = host_.presentations_;
+        if (requests.empty() && stack.empty()) return;
         // An anchor in a candidate a view that fits passes over is not on screen: what it presents
         // waits, its flags kept, until the candidate is shown.
         if (hidden_ > 0) {
@@ -402,10 +420,6 @@ private:
         // with as many children allocates none.
         node.children_ = takeSpareChildren();
         node.children_.reserve(specs.size());
-        // Which children this call made, in one list for the whole pass (reconcile nests).
-        const std::size_t base = created_.size();
-        created_.resize(base + specs.size(), false);
-        auto created = [this, base](std::size_t i) -> char& { return created_[base + i]; };
         std::unordered_map<std::string_view, std::size_t> bySlot;
         bool indexed = false;
 
@@ -427,7 +441,7 @@ private:
                 } else {
                     same = false;
                 }
-            } else {
+            } else if (!previous.empty()) {
                 same = false;
                 if (!indexed) {
                     for (std::size_t p = 0; p < previous.size(); ++p) {
@@ -438,6 +452,8 @@ private:
                 auto found = bySlot.find(spec.slot);
                 slotWasTaken = found != bySlot.end();
                 if (slotWasTaken && fits(previous[found->second])) match = std::move(previous[found->second]);
+            } else {
+                same = false;
             }
             if (!match && spec.key && slotWasTaken) {
                 // Ids that read alike share slot names by occurrence, so the slot may have gone to
@@ -452,7 +468,6 @@ private:
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
                 match->key_ = spec.key;
-                created(i) = true;
                 same = false;
             }
             node.children_.push_back(std::move(match));
@@ -469,18 +484,18 @@ private:
         for (std::size_t i = 0; i < specs.size(); ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
-            if (created(i) && specs[i].shownByLayout) child->shown_ = false;
-            if (created(i) && hidden_ == 0 && child->shown_) appear(child, child->view_);
+            const bool created = child->fresh_;
+            if (created && specs[i].shownByLayout) child->shown_ = false;
+            if (created && hidden_ == 0 && child->shown_) appear(child, child->view_);
             if (child->attachingModifier_ != specs[i].attachingModifier) same = false;
             child->attachingModifier_ = specs[i].attachingModifier;
-            if (created(i)) {
+            if (created) {
                 child->inheritedEnvironment_ = std::move(specs[i].environment);
                 resolveAgain(*child, false);
             } else if (!resolve(*child, std::move(specs[i].view), std::move(specs[i].environment))) {
                 same = false;
             }
         }
-        created_.resize(base);
         return same;
     }
 
@@ -518,7 +533,6 @@ private:
     Node* layoutRoot_ = nullptr;
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
-    std::vector<char> created_;
     // Emptied child lists of nodes already resolved in this pass.
     std::vector<std::vector<ChildSpec>> spareSpecs_;
     std::vector<std::vector<NodePtr>> spareChildren_;
@@ -557,10 +571,8 @@ void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
             return;
         }
     }
-    std::weak_ptr<Node> weakNode = node_.weak_from_this();
-    auto token = object->objectDidChange().sink([weakNode] {
-        if (auto node = weakNode.lock()) node->setNeedsUpdate();
-    });
+    // The node keeps the token, so the subscription ends before the node does.
+    auto token = object->sinkObjectDidChange([node = &node_] { node->setNeedsUpdate(); });
     node_.observations_.push_back(Node::Observation{object, std::move(token), true});
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "rx/Publisher.hpp"
@@ -83,6 +84,38 @@ TEST(PassthroughSubject, TokensOutliveTheirSubject) {
     token.cancel();
     auto late = publisher.sink([](int) { FAIL(); });
     EXPECT_FALSE(late.isActive());
+}
+
+// A subscriber may end the subject it listens to: the send still reaches the others, and a token
+// whose closure ends another token of that subject is freed with it safely.
+TEST(PassthroughSubject, ASubjectEndedDuringItsSendFinishesThatSend) {
+    auto subject = std::make_unique<rx::PassthroughSubject<void>>();
+    std::vector<std::string> calls;
+    rx::AnyCancellable first = subject->sink([&] {
+        calls.push_back("first");
+        subject.reset();
+    });
+    rx::AnyCancellable second = subject->sink([&] { calls.push_back("second"); });
+    auto held = std::make_shared<rx::AnyCancellable>();
+    *held = subject->sink([&calls, held] { calls.push_back("third"); });
+    held.reset(); // the third subscription now owns its own token, through its closure
+    rx::PassthroughSubject<void>& sending = *subject;
+    sending.send();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", "third"}));
+    first.cancel();
+    EXPECT_FALSE(first.isActive());
+}
+
+TEST(PassthroughSubject, DirectSinkAndPublisherSinkShareOneOrder) {
+    rx::PassthroughSubject<int> subject;
+    std::vector<std::string> calls;
+    auto a = subject.sink([&](int v) { calls.push_back("direct " + std::to_string(v)); });
+    auto b = subject.eraseToAnyPublisher().sink([&](int v) { calls.push_back("publisher " + std::to_string(v)); });
+    subject.send(1);
+    a.cancel();
+    subject.send(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"direct 1", "publisher 1", "publisher 2"}));
+    EXPECT_EQ(subject.subscriberCount(), 1u);
 }
 
 TEST(PassthroughSubject, RandomisedSubscribeCancelAndSendKeepEveryGuarantee) {

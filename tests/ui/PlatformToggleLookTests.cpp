@@ -61,6 +61,26 @@ TEST(PlatformToggleLook, ACheckBoxStandsBeforeTheLabelFilledWithTheTintWhenOn) {
     }
 }
 
+// Check boxes look alike and may share their drawing; one tinted otherwise still shows its own tint.
+TEST(PlatformToggleLook, EachCheckBoxTakesItsOwnTint) {
+    const ui::Color tints[] = {ui::Color::red(), ui::Color::blue(), ui::Color::red()};
+    std::vector<ui::View> toggles;
+    for (const auto& tint : tints) toggles.push_back(ui::View(ui::Toggle("Swing", ui::Binding<bool>::constant(true))).tint(tint));
+    toggles.push_back(ui::Toggle("Off", ui::Binding<bool>::constant(false)));
+    ui::ViewHost host(ui::VStack(std::move(toggles)), {300, 200});
+    const auto bodies = t::findAll(host.root(), [](const ui::Node& n) { return n.as<ui::CheckboxToggleBody>() != nullptr; });
+    ASSERT_EQ(bodies.size(), 4u);
+    for (std::size_t index = 0; index < 3; ++index) {
+        const auto shapes = shapesBelow(bodies[index]);
+        ASSERT_FALSE(shapes.empty());
+        ASSERT_TRUE(shapes[0]->fill && shapes[0]->fill->color());
+        EXPECT_EQ(*shapes[0]->fill->color(), tints[index]) << index;
+    }
+    const auto off = shapesBelow(bodies[3]);
+    ASSERT_EQ(off.size(), 2u);
+    EXPECT_TRUE(off[1]->stroke) << "an unchecked box is outlined";
+}
+
 TEST(PlatformToggleLook, InAMenuTheDefaultToggleIsItsLabelAlone) {
     PlainToggle model{true};
     ui::ViewHost host(ui::Menu("More", ui::Toggle("S-Curve", model.binding())), {300, 200});

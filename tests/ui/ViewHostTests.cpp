@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,24 @@ TEST(ViewHostForEach, RowsWithARepeatedIdDoNotShareState) {
     ui::ViewHost host(rows({{7, "a"}, {7, "b"}}), {400, 300});
     t::tap(host, t::findByIdentifier(host, "b"));
     EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 1", "More"}));
+}
+
+// Repeats among other ids are told apart by their occurrence, and keep their state while the rows stay.
+TEST(ViewHostForEach, RepeatsOfAnIdAmongOthersEachKeepTheirOwnState) {
+    const std::vector<Row> items{{7, "a"}, {3, "b"}, {7, "c"}, {7, "d"}, {3, "e"}};
+    ui::ViewHost host(rows(items), {400, 600});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "c")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    const std::vector<std::string> expected{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 0", "More", "clicks 2", "More"};
+    EXPECT_EQ(t::texts(host.root()), expected);
+    host.setRoot(rows(items));
+    EXPECT_EQ(t::texts(host.root()), expected);
+    const auto forEach = t::findByType<ui::ForEachView>(host);
+    ASSERT_TRUE(forEach);
+    std::set<std::string> slots;
+    for (const auto& row : forEach->children()) slots.insert(row->slot());
+    EXPECT_EQ(slots.size(), items.size()) << "each row its own identity";
 }
 
 // Row ids that read the same in text but are different ids: a type with no description, and
@@ -267,6 +287,77 @@ TEST(ViewHostObservation, ReleasedObjectAndRemovedViewAreHarmless) {
     model.reset();
     host.update();
     EXPECT_TRUE(t::findByText(host, "weak"));
+}
+
+// ---- Equal values
+
+struct LevelKey {
+    using Value = int;
+    static Value defaultValue() { return 0; }
+};
+
+// A comparable view: its body counts its evaluations and shows the model it observes.
+struct ComparableLabel {
+    int value = 0;
+    std::shared_ptr<CounterModel> own;
+    std::shared_ptr<int> evaluations;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(own);
+        ++*evaluations;
+        return ui::Text("value " + std::to_string(value) + " own " + std::to_string(own->count.get()) + " level " +
+                        std::to_string(ctx.environment<LevelKey>()));
+    }
+    friend bool operator==(const ComparableLabel&, const ComparableLabel&) = default;
+};
+
+// A parent that the outer model re-resolves; what it makes of the count is the case's.
+struct EqualValueParent {
+    std::shared_ptr<CounterModel> outer;
+    std::function<ui::View(int)> make;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(outer);
+        return make(outer->count.get());
+    }
+};
+
+TEST(ViewHostEqualValues, AViewEqualToItsLastValueInTheSameEnvironmentIsNotEvaluatedAgain) {
+    struct Case {
+        const char* name;
+        std::function<ui::View(int count, const std::shared_ptr<CounterModel>& own, const std::shared_ptr<int>& evaluations)> make;
+        bool ownChangeToo;
+        int evaluations;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"equal value", [](int, const auto& own, const auto& e) { return ui::View(ui::VStack({ComparableLabel{0, own, e}})); }, false, 1,
+         "value 0 own 0 level 0"},
+        {"equal value and modifiers", [](int, const auto& own, const auto& e) { return ui::VStack({ui::View(ComparableLabel{0, own, e}).padding(2)}); },
+         false, 1, "value 0 own 0 level 0"},
+        {"other value", [](int count, const auto& own, const auto& e) { return ui::View(ui::VStack({ComparableLabel{count, own, e}})); },
+         false, 2, "value 1 own 0 level 0"},
+        {"other modifier", [](int count, const auto& own, const auto& e) {
+             return ui::VStack({ui::View(ComparableLabel{0, own, e}).opacity(count == 0 ? 1.0 : 0.5)});
+         }, false, 2, "value 0 own 0 level 0"},
+        {"other environment", [](int count, const auto& own, const auto& e) {
+             return ui::VStack({ComparableLabel{0, own, e}}).environment<LevelKey>(count);
+         }, false, 2, "value 0 own 0 level 1"},
+        {"marked itself too", [](int, const auto& own, const auto& e) { return ui::View(ui::VStack({ComparableLabel{0, own, e}})); }, true, 2,
+         "value 0 own 1 level 0"},
+        {"not comparable", [](int, const auto&, const auto& e) { return ui::View(ui::VStack({BodyCounter{e}, ui::Text("value 0 own 0 level 0")})); },
+         false, 2, "value 0 own 0 level 0"},
+    };
+    for (const auto& c : cases) {
+        auto outer = std::make_shared<CounterModel>();
+        auto own = std::make_shared<CounterModel>();
+        auto evaluations = std::make_shared<int>(0);
+        ui::ViewHost host(EqualValueParent{outer, [&c, own, evaluations](int count) { return c.make(count, own, evaluations); }}, {400, 300});
+        ASSERT_EQ(*evaluations, 1) << c.name;
+        outer->count.set(1);
+        if (c.ownChangeToo) own->count.set(1);
+        host.update();
+        EXPECT_EQ(*evaluations, c.evaluations) << c.name;
+        EXPECT_TRUE(t::findByText(host, c.shown)) << c.name;
+    }
 }
 
 // ---- Appearance
