@@ -192,6 +192,11 @@ bool answersNoGuide(TypeTag tag) {
            tag == typeTag<Section>();
 }
 
+// Layout modifiers whose size is their content's, whatever they attach.
+bool takesContentSize(TypeTag tag) {
+    return tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
+}
+
 // Layout modifiers that set no guide of their own (they may move their content's).
 bool setsNoGuide(TypeTag tag) {
     return tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>() || tag == typeTag<FixedFrame>() || tag == typeTag<FlexibleFrame>() ||
@@ -276,7 +281,7 @@ void LayoutEngine::classify(Node& node) {
 void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {
     for (const auto& child : node.children_) {
         if (child->role_ != ChildRole::content) continue;
-        if (opensUp(*child)) {
+        if (child->opensUp_) {
             flattenInto(*child, axis, out);
         } else {
             out.units.emplace_back(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()), axis);
@@ -300,7 +305,8 @@ template <class Visit>
 void LayoutEngine::forEachUnit(Node& node, const Visit& visit) {
     for (const auto& child : node.children_) {
         if (child->role_ != ChildRole::content) continue;
-        if (opensUp(*child)) {
+        if (child->opensUp_) {
+            if constexpr (requires { visit.openedUp(); }) visit.openedUp();
             forEachUnit(*child, visit);
         } else {
             visit(LayoutSubview(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size())));
@@ -311,7 +317,7 @@ void LayoutEngine::forEachUnit(Node& node, const Visit& visit) {
 // Innermost first: an opened-up view covers what its children cover, opened-up ones included.
 void LayoutEngine::coverOpenedUp(Node& node, Point origin) {
     for (const auto& child : node.children_) {
-        if (child->role_ != ChildRole::content || !opensUp(*child)) continue;
+        if (child->role_ != ChildRole::content || !child->opensUp_) continue;
         Node& through = *child;
         coverOpenedUp(through, origin);
         std::optional<Rect> covered;
@@ -363,6 +369,8 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
             return size;
         }
     }
+    // Backgrounds, overlays and stand-ins take their content's size: it is measured in their place.
+    while (depth > 0 && takesContentSize(node.view_.modifiers()[node.layoutModifiers_[depth - 1]].typeTag())) --depth;
     Size size;
     if (depth == 0) {
         ++measureCount_;
@@ -738,11 +746,21 @@ Size layeredSize(ProposedSize proposal, const LayoutContent& content) {
     return size;
 }
 
+namespace {
+// Places each layer, and notes whether a view opened up on the way, which then covers its layers.
+struct LayerPlacement {
+    Rect bounds;
+    ProposedSize proposal;
+    bool* opened;
+    void operator()(const LayoutSubview& subview) const { placeAligned(subview, bounds, proposal, alignment::hCenter, alignment::vCenter); }
+    void openedUp() const { *opened = true; }
+};
+} // namespace
+
 void placeLayered(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
-    content.engine().forEachUnit(content.node(), [&](const LayoutSubview& subview) {
-        placeAligned(subview, bounds, proposal, alignment::hCenter, alignment::vCenter);
-    });
-    content.engine().coverOpenedUp(content.node(), bounds.origin);
+    bool opened = false;
+    content.engine().forEachUnit(content.node(), LayerPlacement{bounds, proposal, &opened});
+    if (opened) content.engine().coverOpenedUp(content.node(), bounds.origin);
 }
 
 std::optional<double> layeredAlignment(Axis axis, const AlignmentDescriptor* guide, Size size, const LayoutContent& content) {
