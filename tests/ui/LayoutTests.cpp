@@ -1010,23 +1010,25 @@ struct CountingColumn : ui::Layout {
     }
 };
 
-// A number in a row, as its model's step says.
+// A number over its caption, as its model's step says: the caption is the wider of the two up
+// to four digits.
 struct SteppedNumber {
     std::shared_ptr<StepModel> model;
     ui::View body(ui::Context& ctx) const {
         ctx.observe(model);
         const auto number = std::to_string(model->step.get());
-        return ui::HStack({digits(number.c_str()).accessibilityIdentifier("number"), ui::Text("dB")});
+        return ui::VStack(ui::alignment::leading, 2, {digits(number.c_str()).accessibilityIdentifier("number"), ui::Text("level")});
     }
 };
 
-// The row inside the column is measured again only where its size may change; either way the
-// frames are a fresh layout's.
+// The column around the number is measured again only when the number's stack changes its size,
+// not when the number keeps its size or only the number changes it; either way the frames are a
+// fresh layout's.
 TEST(LayoutIncremental, AContainerIsMeasuredAgainOnlyWhenAChangeInsideItChangesASize) {
     const struct {
         int step;
         bool columnMeasuredAgain;
-    } cases[] = {{34, false}, {1234, true}};
+    } cases[] = {{34, false}, {1, false}, {123456, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         const auto root = [](std::shared_ptr<StepModel> model, std::shared_ptr<const CountingColumn> column) {
