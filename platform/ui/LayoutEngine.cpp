@@ -192,6 +192,11 @@ bool answersNoGuide(TypeTag tag) {
            tag == typeTag<Section>();
 }
 
+// Layout modifiers whose size is their content's, whatever they attach.
+bool takesContentSize(TypeTag tag) {
+    return tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
+}
+
 // Layout modifiers that set no guide of their own (they may move their content's).
 bool setsNoGuide(TypeTag tag) {
     return tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>() || tag == typeTag<FixedFrame>() || tag == typeTag<FlexibleFrame>() ||
@@ -276,8 +281,7 @@ void LayoutEngine::classify(Node& node) {
 void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {
     for (const auto& child : node.children_) {
         if (child->role_ != ChildRole::content) continue;
-        if (opensUp(*child)) {
-            out.through.push_back(child.get());
+        if (child->opensUp_) {
             flattenInto(*child, axis, out);
         } else {
             out.units.emplace_back(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size()), axis);
@@ -286,33 +290,56 @@ void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flatt
 }
 
 namespace {
-// How many views stand in the node's list, and how many open up on the way.
-void countUnits(const Node& node, std::size_t& units, std::size_t& through) {
+// How many views stand in the node's list.
+std::size_t countUnits(const Node& node) {
+    std::size_t units = 0;
     for (const auto& child : node.children()) {
         if (child->role() != ChildRole::content) continue;
-        if (LayoutEngine::opensUp(*child)) {
-            ++through;
-            countUnits(*child, units, through);
+        units += LayoutEngine::opensUp(*child) ? countUnits(*child) : 1;
+    }
+    return units;
+}
+} // namespace
+
+template <class Visit>
+void LayoutEngine::forEachUnit(Node& node, const Visit& visit) {
+    for (const auto& child : node.children_) {
+        if (child->role_ != ChildRole::content) continue;
+        if (child->opensUp_) {
+            if constexpr (requires { visit.openedUp(); }) visit.openedUp();
+            forEachUnit(*child, visit);
         } else {
-            ++units;
+            visit(LayoutSubview(*this, *child, static_cast<std::uint16_t>(child->layoutModifiers_.size())));
         }
     }
 }
-} // namespace
+
+// Innermost first: an opened-up view covers what its children cover, opened-up ones included.
+void LayoutEngine::coverOpenedUp(Node& node, Point origin) {
+    for (const auto& child : node.children_) {
+        if (child->role_ != ChildRole::content || !child->opensUp_) continue;
+        Node& through = *child;
+        coverOpenedUp(through, origin);
+        std::optional<Rect> covered;
+        for (const auto& inner : through.children_) {
+            if (inner->role_ != ChildRole::content || !inner->placed_ || !inner->shown_) continue;
+            covered = covered ? unionOf(*covered, inner->frame_) : inner->frame_;
+        }
+        through.frame_ = through.contentFrame_ = covered.value_or(Rect{origin, {}});
+        through.layerFrames_.assign(1, through.frame_);
+        through.placed_ = true;
+        through.needsPlacement_ = false;
+        through.layoutChange_ = LayoutChange::none;
+    }
+}
 
 const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> axis) {
     auto& cache = node.flattened_;
     if (!cache.valid || cache.axis != axis) {
         cache.units.clear();
-        cache.through.clear();
         cache.axis = axis;
-        if (cache.units.capacity() == 0) {
-            // One allocation for a list made the first time, rather than one per doubling.
-            std::size_t units = 0, through = 0;
-            countUnits(node, units, through);
-            cache.units.reserve(units);
-            cache.through.reserve(through);
-        }
+        // One allocation for a list made the first time, rather than one per doubling.
+        if (cache.units.capacity() == 0) cache.units.reserve(countUnits(node));
         flattenInto(node, axis, cache);
         cache.valid = true;
     }
@@ -342,6 +369,8 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
             return size;
         }
     }
+    // Backgrounds, overlays and stand-ins take their content's size: it is measured in their place.
+    while (depth > 0 && takesContentSize(node.view_.modifiers()[node.layoutModifiers_[depth - 1]].typeTag())) --depth;
     Size size;
     if (depth == 0) {
         ++measureCount_;
@@ -395,20 +424,7 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
         LayoutContent content(*this, node, axis);
         node.view_.impl().placeContent(bounds, proposal, content);
         // Views opened up into this one's list cover what their children cover.
-        if (node.flattened_.valid) {
-            for (auto it = node.flattened_.through.rbegin(); it != node.flattened_.through.rend(); ++it) {
-                Node& through = **it;
-                std::optional<Rect> covered;
-                for (const auto& child : through.children_) {
-                    if (child->role_ != ChildRole::content || !child->placed_ || !child->shown_) continue;
-                    covered = covered ? unionOf(*covered, child->frame_) : child->frame_;
-                }
-                through.frame_ = through.contentFrame_ = covered.value_or(Rect{bounds.origin, {}});
-                through.layerFrames_.assign(1, through.frame_);
-                through.placed_ = true;
-                through.needsPlacement_ = false;
-            }
-        }
+        if (node.flattened_.valid) coverOpenedUp(node, bounds.origin);
     } else {
         const auto index = node.layoutModifiers_[depth - 1];
         std::optional<LayoutSubview> attached;
@@ -418,6 +434,8 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
     if (whole) {
         if (node.hasFloatingChildren_) placeAttachedOutsideLayout(node);
         node.needsPlacement_ = false;
+        // Placed: a change of layout is what a later resolve says.
+        node.layoutChange_ = LayoutChange::none;
     }
 }
 
@@ -444,7 +462,17 @@ std::optional<double> LayoutEngine::explicitValue(Node& node, std::uint16_t dept
 }
 
 void LayoutEngine::setShown(Node& node, bool shown) {
+    const bool hides = !shown && node.shown_;
     host_.setShown(node, shown);
+    // A view passed over is placed nowhere, as in a layout that never showed it.
+    const auto forgetPlacement = [](const auto& self, Node& hidden) -> void {
+        hidden.placed_ = false;
+        hidden.needsPlacement_ = true;
+        hidden.frame_ = hidden.contentFrame_ = Rect{};
+        hidden.layerFrames_.clear();
+        for (const auto& child : hidden.children_) self(self, *child);
+    };
+    if (hides) forgetPlacement(forgetPlacement, node);
     forgetStackArrangements();
 }
 
@@ -514,8 +542,55 @@ bool LayoutEngine::sizesHold(Node& node, std::span<const Node::Measurement> befo
                        [&](const Node::Measurement& known) { return measure(node, depth, known.proposal, axis) == known.size; });
 }
 
+// Whether what was resolved in the node keeps every size the views around it measured, so that
+// it needs only placing where it was. A node that lays out as before but for its children keeps
+// its sizes when they keep theirs; one whose view alone changed (a text's string), or whose
+// children do not keep theirs, keeps them when measuring it again for the proposals it answered
+// gives what it gave, and is placed again as a whole. Its container reads nothing else of it: its
+// modifiers (priority, guides, grid cells) and its place in the list are as they were, and a
+// spacer, whose minimum a stack reads from the view, is not asked.
+bool LayoutEngine::holdsWithin(Node& node) {
+    if (!node.needsPlacement_ || node.layoutChange_ == LayoutChange::none) return true;
+    if (!node.placed_ || guidesMayHaveMoved(node)) return false;
+    if (node.layoutChange_ == LayoutChange::belowOnly) {
+        const bool childrenHold =
+            std::all_of(node.children_.begin(), node.children_.end(), [this](const NodePtr& child) { return holdsWithin(*child); });
+        if (childrenHold) {
+            if (node.measurements_.empty()) node.measurements_.assign(node.previousMeasurements_.begin(), node.previousMeasurements_.end());
+            node.previousMeasurements_.clear();
+            return true;
+        }
+        // Its children's list stands in its container's: that one measures again.
+        if (opensUp(node)) return false;
+        node.layoutChange_ = LayoutChange::viewOnly;
+    }
+    if (node.layoutChange_ != LayoutChange::viewOnly || opensUp(node) || node.isSpacer_) return false;
+    Scratch<std::vector<Node::Measurement>> kept;
+    auto& before = *kept;
+    before.swap(node.previousMeasurements_);
+    // Measured by nothing since it was last resolved: no size around it depends on it.
+    return before.empty() || sizesHold(node, before, node.placedAxis_);
+}
+
+// Every frame holds but those inside the views whose own view changed: they are placed again where
+// they were.
+void LayoutEngine::placeChanged(Node& node) {
+    if (!node.needsPlacement_ || !node.placed_) return;
+    if (node.layoutChange_ == LayoutChange::belowOnly) {
+        for (const auto& child : node.children_) placeChanged(*child);
+        node.needsPlacement_ = false;
+        node.layoutChange_ = LayoutChange::none;
+        return;
+    }
+    place(node, static_cast<std::uint16_t>(node.layoutModifiers_.size()), node.frame_, node.placedProposal_, node.placedAxis_);
+}
+
 void LayoutEngine::relayout(Node& node, Size window) {
     forgetStackArrangements();
+    if (holdsWithin(node)) {
+        placeChanged(node);
+        return;
+    }
     // The views that stand in a container's list for the node.
     Scratch<std::vector<Node*>> standing;
     auto& units = *standing;
@@ -663,34 +738,45 @@ namespace detail {
 
 Size layeredSize(ProposedSize proposal, const LayoutContent& content) {
     Size size;
-    for (const auto& subview : content.subviews()) {
+    content.engine().forEachUnit(content.node(), [&](const LayoutSubview& subview) {
         const Size layer = subview.sizeThatFits(proposal);
         size.width = std::max(size.width, layer.width);
         size.height = std::max(size.height, layer.height);
-    }
+    });
     return size;
 }
 
+namespace {
+// Places each layer, and notes whether a view opened up on the way, which then covers its layers.
+struct LayerPlacement {
+    Rect bounds;
+    ProposedSize proposal;
+    bool* opened;
+    void operator()(const LayoutSubview& subview) const { placeAligned(subview, bounds, proposal, alignment::hCenter, alignment::vCenter); }
+    void openedUp() const { *opened = true; }
+};
+} // namespace
+
 void placeLayered(Rect bounds, ProposedSize proposal, const LayoutContent& content) {
-    for (const auto& subview : content.subviews()) {
-        placeAligned(subview, bounds, proposal, alignment::hCenter, alignment::vCenter);
-    }
+    bool opened = false;
+    content.engine().forEachUnit(content.node(), LayerPlacement{bounds, proposal, &opened});
+    if (opened) content.engine().coverOpenedUp(content.node(), bounds.origin);
 }
 
 std::optional<double> layeredAlignment(Axis axis, const AlignmentDescriptor* guide, Size size, const LayoutContent& content) {
     const ProposedSize proposal{size.width, size.height};
-    for (const auto& subview : content.subviews()) {
+    std::optional<double> found;
+    content.engine().forEachUnit(content.node(), [&](const LayoutSubview& subview) {
+        if (found) return;
         const Size layer = subview.sizeThatFits(proposal);
         // Layers are centred, as placeLayered puts them.
         if (axis == Axis::horizontal) {
-            if (const auto value = subview.explicitValue(HorizontalAlignment(guide), layer)) {
-                return *value + (size.width - layer.width) / 2;
-            }
+            if (const auto value = subview.explicitValue(HorizontalAlignment(guide), layer)) found = *value + (size.width - layer.width) / 2;
         } else if (const auto value = subview.explicitValue(VerticalAlignment(guide), layer)) {
-            return *value + (size.height - layer.height) / 2;
+            found = *value + (size.height - layer.height) / 2;
         }
-    }
-    return std::nullopt;
+    });
+    return found;
 }
 
 } // namespace detail

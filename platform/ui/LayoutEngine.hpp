@@ -47,6 +47,12 @@ public:
     std::optional<double> explicitValue(Node& node, std::uint16_t depth, Axis axis, const AlignmentDescriptor* guide,
                                         Size size, std::optional<Axis> stackAxis);
     const LayoutSubviews& flattened(Node& node, std::optional<Axis> axis);
+    // Calls `visit` with each view of the node's list, as flattened lists it, without making the
+    // list (views laid out in layers, which go through it once a call).
+    template <class Visit>
+    void forEachUnit(Node& node, const Visit& visit);
+    // Gives the views opened up into the node's list the frames their children cover.
+    void coverOpenedUp(Node& node, Point origin);
     void resolveFor(Node& node, Size size);
     void setShown(Node& node, bool shown);
 
@@ -76,6 +82,8 @@ private:
                                     std::optional<LayoutSubview>& attached);
     void placeAttachedOutsideLayout(Node& node);
     void flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out);
+    bool holdsWithin(Node& node);
+    void placeChanged(Node& node);
     Node* container(Node& node) const;
     bool sizesHold(Node& node, std::span<const Node::Measurement> before, std::optional<Axis> axis);
 

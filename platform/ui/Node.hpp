@@ -45,6 +45,10 @@ std::string_view nameOf(ChildRole role);
 namespace detail {
 class Resolver;
 class LayoutEngine;
+// How a node resolved again differs in layout from what it was: not at all, only in what its
+// children measure (the same children, view and environment), in its view alone (its modifiers
+// lay out as before), or in its modifiers too.
+enum class LayoutChange : std::uint8_t { none, belowOnly, viewOnly, modifiers };
 struct StateBoxBase {
     virtual ~StateBoxBase() = default;
     virtual std::type_index type() const = 0;
@@ -217,7 +221,6 @@ private:
         bool valid = false;
         std::optional<Axis> axis;
         std::vector<LayoutSubview> units;
-        std::vector<Node*> through; // opened up on the way, outermost first
     };
     std::size_t attachingModifier_ = static_cast<std::size_t>(-1);
     detail::InlineList<std::uint16_t, 6> layoutModifiers_;
@@ -240,6 +243,8 @@ private:
     bool opensUp_ = false;
     // A size the node takes whatever it is offered (a fixed frame's), known once it is resolved.
     bool hasKnownSize_ = false;
+    // Set by the resolver each time it resolves the node.
+    detail::LayoutChange layoutChange_ = detail::LayoutChange::modifiers;
     // Which alignment guides the node's view and modifiers can set, and with what lies below it
     // (LayoutEngine::noteGuides): a guide none can set takes its default without a query.
     std::uint8_t ownGuides_ = 0;

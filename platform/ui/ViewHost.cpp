@@ -33,9 +33,8 @@ const OnReceive* latestReception(const Node& node, std::size_t place) {
     return place < all.size() ? all[place] : nullptr;
 }
 
-// Whether `after` lays out as `before` did, given the same children and environment.
-bool sameLayout(const View& before, const View& after) {
-    if (!before.impl().sameLayout(after.impl())) return false;
+// Whether the modifiers of `after` lay out as those of `before` did.
+bool sameModifierLayout(const View& before, const View& after) {
     const auto& a = before.modifiers();
     const auto& b = after.modifiers();
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Modifier& x, const Modifier& y) { return x.sameLayout(y); });
@@ -73,7 +72,7 @@ public:
     // ancestors are being placed already.
     void resolveForLayout(Node& node) {
         layoutRoot_ = &node;
-        resolveAgain(node, false);
+        resolveAgain(node, false, false);
         layoutRoot_ = nullptr;
     }
 
@@ -84,17 +83,19 @@ public:
         if (!node.dirty_ && !node.fresh_ && sameValue(node.view_, view) && inherited.sameValues(node.inheritedEnvironment_)) {
             return true;
         }
-        const bool sameView = sameLayout(node.view_, view);
+        // Whether `view` lays out as the node's view did, given the same children and environment.
+        const bool sameModifiers = sameModifierLayout(node.view_, view);
+        const bool sameView = sameModifiers && node.view_.impl().sameLayout(view.impl());
         node.view_ = std::move(view);
         node.inheritedEnvironment_ = std::move(inherited);
-        return resolveAgain(node, sameView);
+        return resolveAgain(node, sameView, sameModifiers);
     }
 
     // Resolves the node from the view and environment it holds. A node whose view lays out as
     // before (`sameView`), whose content sees the same environment and whose children are the
     // same ones, each laid out as before, keeps its measurements and placement: only what
     // changed is measured again. Returns whether it kept them.
-    bool resolveAgain(Node& node, bool sameView) {
+    bool resolveAgain(Node& node, bool sameView, bool sameModifiers) {
         const View& view = node.view_;
         const bool hides = !node.shown_;
         hidden_ += hides ? 1 : 0;
@@ -182,7 +183,8 @@ public:
         for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
         attached.clear();
         if (attached.capacity() > 0) spareSpecs_.push_back(std::move(attached));
-        const bool sameChildren = reconcile(node, specs);
+        const ReconcileResult children = reconcile(node, specs);
+        const bool sameChildren = children.sameNodes && children.allKept;
         LayoutEngine::noteGuides(node);
         present(node, requests);
         queueChanges(node);
@@ -190,6 +192,10 @@ public:
         specs.clear();
         if (specs.capacity() > 0) spareSpecs_.push_back(std::move(specs));
         const bool kept = sameEnvironment && sameChildren && &node != layoutRoot_;
+        node.layoutChange_ = kept                                 ? LayoutChange::none
+                             : sameEnvironment && children.sameNodes ? LayoutChange::belowOnly
+                             : sameModifiers                          ? LayoutChange::viewOnly
+                                                                      : LayoutChange::modifiers;
         if (kept) {
             restoreLayout(node, before);
         } else {
@@ -412,10 +418,14 @@ private:
         }
     }
 
-    // True when the node has the children it had, in their order, each laying out as before.
-    bool reconcile(Node& node, std::vector<ChildSpec>& specs) {
+    struct ReconcileResult {
+        bool sameNodes; // the children it had, in their order
+        bool allKept;   // each laying out as before
+    };
+    ReconcileResult reconcile(Node& node, std::vector<ChildSpec>& specs) {
         std::vector<NodePtr> previous = std::move(node.children_);
         bool same = previous.size() == specs.size();
+        bool allKept = true;
         // The new list takes the room of one an earlier node gave up, so a node resolved again
         // with as many children allocates none.
         node.children_ = takeSpareChildren();
@@ -491,12 +501,12 @@ private:
             child->attachingModifier_ = specs[i].attachingModifier;
             if (created) {
                 child->inheritedEnvironment_ = std::move(specs[i].environment);
-                resolveAgain(*child, false);
+                resolveAgain(*child, false, false);
             } else if (!resolve(*child, std::move(specs[i].view), std::move(specs[i].environment))) {
-                same = false;
+                allKept = false;
             }
         }
-        return same;
+        return {same, allKept};
     }
 
     void queueChanges(Node& node) {
@@ -721,7 +731,7 @@ void ViewHost::resolveDirty() {
     for (const auto& node : marked) {
         if (!node->attached_ || !node->dirty_) continue;
         resolver.startHidden(detail::Resolver::hiddenAbove(*node) - (node->shown_ ? 0 : 1));
-        resolver.resolveAgain(*node, true);
+        resolver.resolveAgain(*node, true, true);
         detail::LayoutEngine::noteGuidesAbove(*node);
         relayout_.push_back(node);
     }

@@ -832,6 +832,9 @@ TEST_P(LayoutKept, MeasuresAgainOnlyWhatChangedAndLaysOutAsAFreshTree) {
 
 ui::View pair(ui::View first, ui::View second) { return ui::HStack(ui::alignment::top, 4, {std::move(first), std::move(second)}); }
 
+// Digits of one width each: another number of as many digits keeps its size.
+ui::View digits(const char* text) { return ui::Text(text).font(ui::Font::body().monospacedDigit()); }
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, LayoutKept,
     ::testing::Values(
@@ -915,6 +918,62 @@ INSTANTIATE_TEST_SUITE_P(
                                               probe});
                        },
                        false},
+        // Changes inside a view that keeps its view, modifiers and children: what holds there
+        // is taken from what was measured, what does not is measured again.
+        KeptLayoutCase{"aTextThatKeepsItsSizeInANestedStack",
+                       [](int step, ui::View probe) { return pair(ui::VStack({digits(step ? "12" : "34"), ui::Text("feel")}), probe); }, false},
+        KeptLayoutCase{"aTextThatGrowsInANestedStack",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack({ui::Text(step ? "swing and shuffle" : "swing"), ui::Text("feel")}), probe);
+                       },
+                       false},
+        KeptLayoutCase{"aTextThatKeepsItsSizeOnARowsBaseline",
+                       [](int step, ui::View probe) {
+                           return ui::HStack(ui::alignment::firstTextBaseline, 4,
+                                             {ui::VStack({digits(step ? "12" : "34"), ui::Text("feel")}),
+                                              ui::Text("swing").font(ui::Font::title()), probe});
+                       },
+                       false},
+        KeptLayoutCase{"aSpacersMinimumInANestedStack",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack({ui::Text("swing"), ui::Spacer(step ? 30 : 4), ui::Text("feel")}), probe);
+                       },
+                       false},
+        KeptLayoutCase{"aGroupsViewsInANestedStack",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack({ui::Group(step ? std::vector<ui::View>{ui::Text("swing"), ui::Text("feel")}
+                                                                   : std::vector<ui::View>{ui::Text("swing")})}),
+                                       probe);
+                       },
+                       false},
+        KeptLayoutCase{"aLayoutPriorityInANestedStack",
+                       [](int step, ui::View probe) {
+                           return pair(ui::HStack({ui::Text("a long text that wraps").layoutPriority(step ? 1 : 0),
+                                                   ui::Text("another text that wraps")})
+                                           .frame(ui::FlexibleFrame{.maxWidth = 120}),
+                                       probe);
+                       },
+                       false},
+        KeptLayoutCase{"aCandidateOfAViewThatFits",
+                       [](int step, ui::View probe) {
+                           return pair(ui::ViewThatFits(ui::Axes::horizontal,
+                                                        {ui::Text(step ? "a caption too long for its place" : "a caption"), ui::Text("cap")})
+                                           .frame(ui::FlexibleFrame{.maxWidth = 80}),
+                                       probe);
+                       },
+                       false},
+        KeptLayoutCase{"aGridCellsTextThatKeepsItsSize",
+                       [](int step, ui::View probe) {
+                           return pair(ui::Grid({ui::GridRow({digits(step ? "12" : "34"), ui::Text("feel")}),
+                                                 ui::GridRow({ui::Text("swing"), box(10, 10, "cell")})}),
+                                       probe);
+                       },
+                       false},
+        KeptLayoutCase{"anAttachedViewsSize",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack({ui::Text("swing").background(ui::Color::red().frame(step ? 30 : 10, 4))}), probe);
+                       },
+                       false},
         KeptLayoutCase{"aModifierOnIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), step ? probe.opacity(0.5) : probe); },
                        true},
         KeptLayoutCase{"aFontAboveIt", [](int step, ui::View probe) { return pair(ui::Text("swing"), probe).font(step ? ui::Font::title() : ui::Font::body()); },
@@ -929,6 +988,67 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A column that counts how often it is measured.
+struct CountingColumn : ui::Layout {
+    std::shared_ptr<int> measured = std::make_shared<int>(0);
+    ui::Size sizeThatFits(ui::ProposedSize proposal, const ui::LayoutSubviews& subviews) const override {
+        ++*measured;
+        ui::Size size;
+        for (const auto& subview : subviews) {
+            const auto each = subview.sizeThatFits(proposal);
+            size = {std::max(size.width, each.width), size.height + each.height};
+        }
+        return size;
+    }
+    void placeSubviews(ui::Rect bounds, ui::ProposedSize proposal, const ui::LayoutSubviews& subviews) const override {
+        double y = bounds.origin.y;
+        for (const auto& subview : subviews) {
+            subview.place(ui::Point{bounds.origin.x, y}, proposal);
+            y += subview.sizeThatFits(proposal).height;
+        }
+    }
+};
+
+// A number over its caption, as its model's step says: the caption is the wider of the two up
+// to four digits.
+struct SteppedNumber {
+    std::shared_ptr<StepModel> model;
+    ui::View body(ui::Context& ctx) const {
+        ctx.observe(model);
+        const auto number = std::to_string(model->step.get());
+        return ui::VStack(ui::alignment::leading, 2, {digits(number.c_str()).accessibilityIdentifier("number"), ui::Text("level")});
+    }
+};
+
+// The column around the number is measured again only when the number's stack changes its size,
+// not when the number keeps its size or only the number changes it; either way the frames are a
+// fresh layout's.
+TEST(LayoutIncremental, AContainerIsMeasuredAgainOnlyWhenAChangeInsideItChangesASize) {
+    const struct {
+        int step;
+        bool columnMeasuredAgain;
+    } cases[] = {{34, false}, {1, false}, {123456, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const auto root = [](std::shared_ptr<StepModel> model, std::shared_ptr<const CountingColumn> column) {
+            return ui::VStack(ui::alignment::leading, 0, {ui::CustomLayout(column, {ui::View(SteppedNumber{std::move(model)})}), box(10, 10, "below")});
+        };
+        auto model = std::make_shared<StepModel>();
+        model->step.set(12);
+        auto column = std::make_shared<CountingColumn>();
+        ui::ViewHost host(root(model, column), {200, 100});
+        const int measured = *column->measured;
+        model->step.set(c.step);
+        host.update();
+        EXPECT_EQ(*column->measured != measured, c.columnMeasuredAgain);
+
+        auto changed = std::make_shared<StepModel>();
+        changed->step.set(c.step);
+        ui::ViewHost fresh(root(changed, std::make_shared<CountingColumn>()), {200, 100});
+        expectSameFrames(*host.root(), *fresh.root(), "root");
+    }
+}
 
 TEST(LayoutIncremental, ANewWindowSizeLaysOutWithoutResolving) {
     RowsFixture fixture(3);

@@ -56,6 +56,22 @@ TEST(ViewThatFits, RecordsItsCandidatesAndFollowsTheWindow) {
     EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{longTitle}));
 }
 
+// A candidate passed over after it was shown is placed nowhere, as in a host that never showed
+// it, and takes a fresh host's frame when it shows again.
+TEST(ViewThatFits, ACandidatePassedOverAfterShowingIsPlacedNowhere) {
+    ui::ViewHost host(titleThatFits(), {400, 600});
+    const auto first = host.root()->children()[0];
+    host.setWindowSize({100, 600});
+    EXPECT_FALSE(first->isPlaced());
+    EXPECT_EQ(first->frame(), ui::Rect{});
+    EXPECT_TRUE(host.root()->children()[1]->isPlaced());
+
+    host.setWindowSize({400, 600});
+    ui::ViewHost fresh(titleThatFits(), {400, 600});
+    EXPECT_TRUE(first->isPlaced());
+    EXPECT_EQ(first->frame(), fresh.root()->children()[0]->frame());
+}
+
 TEST(ViewThatFits, FramesAndPaddingsAboveNarrowTheProposal) {
     const ui::View wideOrNarrow =
         ui::ViewThatFits(ui::Axes::horizontal, {ui::Text("wide").frame(150, 20), ui::Text("narrow").frame(80, 20)});
