@@ -45,6 +45,11 @@ function(tw_add_layer target)
     add_library(${target} ${ARG_TYPE} ${sources})
     set(scope PUBLIC)
     tw_warnings(${target})
+    if(ARG_TYPE STREQUAL "SHARED")
+      # Calls inside a library go straight to its own functions (and may inline them) instead of
+      # through the dynamic linker's stubs: nothing is meant to interpose on them.
+      target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+    endif()
     set_target_properties(${target} PROPERTIES
       LIBRARY_OUTPUT_DIRECTORY ${TW_LIBRARY_OUTPUT_DIRECTORY}
       INSTALL_RPATH "$ORIGIN")
