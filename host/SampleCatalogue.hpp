@@ -3,6 +3,11 @@
 // host lists them for the style picker, and the regions of its players' kinds. Tests and the
 // preview share it.
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "base/AnyValue.hpp"
 #include "host/SampleHost.hpp"
 
 namespace sample_host {
@@ -27,6 +32,8 @@ Character character(const char* identifier);
 void storeRegion(SampleDatasource& host, CharacterType kind);
 // Makes the catalogue's character of that identifier the current one, over a region of its kind.
 void select(SampleDatasource& host, const char* identifier);
+// Variations of `lanes` lanes each, taken in turn from the steps given, as the host stores them.
+base::AnyValue variationPatterns(const std::vector<std::string>& steps, std::size_t lanes = 1);
 } // namespace SampleCatalogue
 
 } // namespace sample_host

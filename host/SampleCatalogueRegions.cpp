@@ -19,16 +19,7 @@ void boolean(SampleDatasource& host, const std::string& id, bool value) {
     host.store(id, value);
 }
 
-// Four variations of `lanes` lanes each, taken in turn from the steps given.
-base::AnyValue patterns(const std::vector<std::string>& steps, std::size_t lanes = 1) {
-    base::AnyValue::List variations;
-    for (std::size_t first = 0; first + lanes <= steps.size(); first += lanes) {
-        base::AnyValue::List laneSteps;
-        for (std::size_t lane = 0; lane < lanes; ++lane) laneSteps.emplace_back(steps[first + lane]);
-        variations.emplace_back(std::move(laneSteps));
-    }
-    return base::AnyValue(std::move(variations));
-}
+using SampleCatalogue::variationPatterns;
 
 const std::vector<std::string> fourBeats{"x...x...x...x...", "x..x..x.x..x..x.", "x.x.x.x.x.x.x.x.", "x......x..x....."};
 
@@ -69,11 +60,11 @@ void storeAcousticDrummer(SampleDatasource& host) {
     for (const char* toggle : {"snareEnabled", "brushSweepEnabled"}) boolean(host, toggle, false);
     host.setCharacterValues(base::AnyValue::Dictionary{
         {"AcousticDrummerV2.brushType", std::string("Sticks")},
-        {"AcousticDrummerV2.systemVariationPatterns1", patterns({"x.x.x.x.x.x.x.x.", "xxxxxxxxxxxxxxxx", "x..xx..xx..xx..x", "x.xxx.xxx.xxx.xx"})},
-        {"AcousticDrummerV2.systemVariationPatterns2", patterns({"x...x...x...x...", "x.x.x.x.x.x.x.x.", "x..x..x..x..x...", "xxxxxxxxxxxxxxxx"})},
-        {"AcousticDrummerV2.systemVariationPatterns3", patterns({"x.......x.......", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x..............x"})},
+        {"AcousticDrummerV2.systemVariationPatterns1", variationPatterns({"x.x.x.x.x.x.x.x.", "xxxxxxxxxxxxxxxx", "x..xx..xx..xx..x", "x.xxx.xxx.xxx.xx"})},
+        {"AcousticDrummerV2.systemVariationPatterns2", variationPatterns({"x...x...x...x...", "x.x.x.x.x.x.x.x.", "x..x..x..x..x...", "xxxxxxxxxxxxxxxx"})},
+        {"AcousticDrummerV2.systemVariationPatterns3", variationPatterns({"x.......x.......", "x...x...x...x...", "x.x.x.x.x.x.x.x.", "x..............x"})},
         {"AcousticDrummerV2.accentVariationPatterns",
-         patterns({"....x.......x...", "x.......x.x.....", "....x..x....x.x.", "x..x..x...x.....", "....x.......x..x",
+         variationPatterns({"....x.......x...", "x.......x.x.....", "....x..x....x.x.", "x..x..x...x.....", "....x.......x..x",
                    "x.x.....x.x.....", "....x...x...x...", "x.....x.x......."},
                   2)}});
 }
@@ -102,12 +93,12 @@ void storeKitPieces(SampleDatasource& host, const TWCharacterCommonParameterIDs&
          base::AnyValue::Dictionary{{"0", std::string("kick01")}, {"1", std::string("snare01")}, {"2", std::string("claps")},
                                     {"3", std::string("hihatclosed")}, {"4", std::string("hihatopen")}, {"5", std::string("shaker")},
                                     {"6", std::string("congas")}, {"7", std::string("cowbell")}, {"8", std::string("tambourine")}}},
-        {"ElectronicDrummerV2.systemVariationPatterns", patterns(threeLanes, 3)},
-        {"ElectronicDrummerV2.percVariationPatterns", patterns(threeLanes, 3)},
-        {"ElectronicDrummerV2.accentVariationPatterns", patterns(threeLanes, 3)},
-        {"PercussionV2.variationPatterns1", patterns(threeLanes, 3)},
-        {"PercussionV2.variationPatterns2", patterns(threeLanes, 3)},
-        {"PercussionV2.variationPatterns3", patterns(threeLanes, 3)}});
+        {"ElectronicDrummerV2.systemVariationPatterns", variationPatterns(threeLanes, 3)},
+        {"ElectronicDrummerV2.percVariationPatterns", variationPatterns(threeLanes, 3)},
+        {"ElectronicDrummerV2.accentVariationPatterns", variationPatterns(threeLanes, 3)},
+        {"PercussionV2.variationPatterns1", variationPatterns(threeLanes, 3)},
+        {"PercussionV2.variationPatterns2", variationPatterns(threeLanes, 3)},
+        {"PercussionV2.variationPatterns3", variationPatterns(threeLanes, 3)}});
 }
 
 // On its second melody, one octave up, long phrasing, lowest note E1, with slaps.
@@ -129,7 +120,7 @@ void storeElectricBass(SampleDatasource& host) {
     boolean(host, "pickupHits", false);
     boolean(host, "autoRoot", true);
     host.setCharacterValues(base::AnyValue::Dictionary{
-        {"ElectricBassV2.variationPatterns", patterns(fourBeats)},
+        {"ElectricBassV2.variationPatterns", variationPatterns(fourBeats)},
         {"ElectricBassV2.melodyOptions", base::AnyValue::List{base::AnyValue("RootOnly"), base::AnyValue("SomeNotes"),
                                                               base::AnyValue("Groove1"), base::AnyValue("Groove2")}},
         {"ElectricBassV2.pickupHitsType", std::string("Slaps")},
@@ -151,7 +142,7 @@ void storeAcousticPiano(SampleDatasource& host) {
     host.declareReal("graceNotesAmount", 0, 1, 0.35);
     boolean(host, "steady8th", true);
     host.declareInteger("variation", 1, 4, 2);
-    host.setCharacterValues(base::AnyValue::Dictionary{{"AcousticPianoV2.variationPatterns", patterns(fourBeats)},
+    host.setCharacterValues(base::AnyValue::Dictionary{{"AcousticPianoV2.variationPatterns", variationPatterns(fourBeats)},
                                                        {"AcousticPianoV2.additionalMenu", std::string("ArpMode")},
                                                        {"AcousticPianoV2.additionalPopoverElement", std::string("SteadyEights")}});
 }
@@ -174,6 +165,16 @@ void storePadPlayer(SampleDatasource& host) {
 } // namespace
 
 namespace SampleCatalogue {
+
+base::AnyValue variationPatterns(const std::vector<std::string>& steps, std::size_t lanes) {
+    base::AnyValue::List variations;
+    for (std::size_t first = 0; first + lanes <= steps.size(); first += lanes) {
+        base::AnyValue::List laneSteps;
+        for (std::size_t lane = 0; lane < lanes; ++lane) laneSteps.emplace_back(steps[first + lane]);
+        variations.emplace_back(std::move(laneSteps));
+    }
+    return base::AnyValue(std::move(variations));
+}
 
 void storeRegion(SampleDatasource& host, CharacterType kind) {
     switch (kind) {

@@ -31,16 +31,6 @@ std::vector<SubjectSize> pageSizesDownToSmall(double smallHeight) {
 
 std::vector<SubjectSize> pageSizesDownToMedium() { return {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}}; }
 
-base::AnyValue variationPatterns(const std::vector<std::string>& steps, std::size_t lanes) {
-    base::AnyValue::List variations;
-    for (std::size_t first = 0; first + lanes <= steps.size(); first += lanes) {
-        base::AnyValue::List laneSteps;
-        for (std::size_t lane = 0; lane < lanes; ++lane) laneSteps.emplace_back(steps[first + lane]);
-        variations.emplace_back(std::move(laneSteps));
-    }
-    return base::AnyValue(std::move(variations));
-}
-
 ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches) {
     if (!node) return nullptr;
     if (matches(*node)) return node;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/AnyValue.hpp"
+#include "host/SampleCatalogue.hpp"
 #include "preview/pages/Subject.hpp"
 #include "ui/ui.hpp"
 
@@ -26,7 +27,7 @@ std::vector<SubjectSize> pageSizesDownToSmall(double smallHeight = 380);
 std::vector<SubjectSize> pageSizesDownToMedium();
 
 // Variations of `lanes` lanes each, taken in turn from the steps given.
-base::AnyValue variationPatterns(const std::vector<std::string>& steps, std::size_t lanes = 1);
+using sample_host::SampleCatalogue::variationPatterns;
 
 // The first node, depth first from `node`, that matches; none when `node` is none.
 ui::NodePtr firstNode(const ui::NodePtr& node, const std::function<bool(const ui::Node&)>& matches);
