@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "core/TWParameterIDs.hpp"
+
 namespace ZRTonewrightCore::TWParameterIDs {
 
 #define TW_PARAMETER_ID(space, name) inline constexpr std::string_view name = #space "." #name
@@ -18,7 +20,8 @@ TW_PARAMETER_ID(SynthKeysCommon, intensity);
 TW_PARAMETER_ID(SynthKeysCommon, lowerEnabled);
 TW_PARAMETER_ID(SynthKeysCommon, lowerPosition);
 TW_PARAMETER_ID(SynthKeysCommon, lowerVoicingStyle);
-TW_PARAMETER_ID(SynthKeysCommon, manualPattern);
+// The pattern the manual page edits: the synth players' one manual lane.
+inline constexpr std::string_view manualPattern = SynthBassCommon::manualModeIDs[0];
 TW_PARAMETER_ID(SynthKeysCommon, phraseVariation);
 TW_PARAMETER_ID(SynthKeysCommon, rComp);
 TW_PARAMETER_ID(SynthKeysCommon, randVariationLength);

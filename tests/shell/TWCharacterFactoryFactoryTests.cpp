@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "performer/TWDemoStringParameter.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "shell/CharacterFactoriesTestSupport.hpp"
 
@@ -9,6 +11,7 @@ namespace {
 
 using namespace shell_test;
 using Strings = std::vector<std::string>;
+using Property = ZRTonewrightCore::TWParameterProperty;
 
 Strings demoIDs(const TWCharacterDemoEditorFactory& factory) {
     Strings ids;
@@ -124,6 +127,45 @@ TEST(TWCharacterFactoryFactory, TheAccessibilityFormatterIsOneWholePercentFormat
     EXPECT_EQ(drummer.second.commonViewFactory.factory->accessibilityFormatter(), formatter);
     EXPECT_EQ(pad.second.mainFactory.factory->accessibilityFormatter(), formatter);
     EXPECT_EQ(pad.second.commonViewFactory.factory->accessibilityFormatter(), formatter);
+}
+
+// The generic page's pattern row and the manual page are two views of one host parameter: a pattern
+// set on either is the pattern the other shows.
+TEST(TWCharacterFactoryFactory, EachSynthsGenericPageShowsThePatternItsManualPageEdits) {
+    struct Pages {
+        std::shared_ptr<TWCharacterDemoEditorFactory> generic;
+        std::shared_ptr<TWManualModeFactory> manual;
+    };
+    struct SynthCase {
+        const char* name;
+        std::function<Pages(TWCharacterFactoryFactory&)> make;
+    };
+    const auto pagesOf = [](const auto& made) { return Pages{made.second.demoViewFactory.factory, made.second.manualModeFactory}; };
+    const std::vector<SynthCase> cases{
+        {"step bass", [&](TWCharacterFactoryFactory& ff) { return pagesOf(ff.makeSynthStepBassFactories()); }},
+        {"sub bass", [&](TWCharacterFactoryFactory& ff) { return pagesOf(ff.makeSynthSubBassFactories()); }},
+        {"chord stabs", [&](TWCharacterFactoryFactory& ff) { return pagesOf(ff.makeSynthChordStabsFactories()); }},
+        {"modulated pad", [&](TWCharacterFactoryFactory& ff) { return pagesOf(ff.makeSynthModulatedPadFactories()); }},
+    };
+    const std::string lane(TWParameterIDs::SynthBassCommon::manualModeIDs[0]);
+    const std::string pattern = "x...x...x...x...";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SwitchFixture f;
+        f.host->declareParameter(lane, Property{Property::String{""}});
+        f.host->store(lane, pattern);
+        const auto pages = c.make(*f.factoryFactory);
+        ASSERT_NE(pages.manual, nullptr);
+        ASSERT_EQ(laneIDs(*pages.manual), Strings{lane});
+
+        const auto& rows = pages.generic->parameterControls();
+        const auto row = std::find_if(rows.begin(), rows.end(), [](const auto& control) { return control.label == "manualPattern"; });
+        ASSERT_NE(row, rows.end());
+        EXPECT_EQ(row->id, lane);
+        const auto* text = std::get_if<std::shared_ptr<TWDemoStringParameterViewModel>>(&row->control);
+        ASSERT_NE(text, nullptr) << "a row the page cannot show";
+        EXPECT_EQ((*text)->value.get(), pattern);
+    }
 }
 
 } // namespace
