@@ -1,6 +1,7 @@
 // How the primitive views measure and place themselves and their children.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/Color.hpp"
 #include "ui/Containers.hpp"
@@ -134,6 +135,13 @@ struct Layer {
 };
 using LayerList = detail::ScratchList<Layer, inlineLayers>;
 
+// How far a layer reaches before and after its guide line; one without end reaches so both ways,
+// where its guide, without end too, would leave the far side no number.
+std::pair<double, double> reachAround(double guide, double length) {
+    if (std::isinf(length)) return {infinity, infinity};
+    return {guide, length - guide};
+}
+
 LayerUnion unionOfLayers(const Alignment& alignment, const LayoutSubviews& layers, ProposedSize proposal, LayerList& measured) {
     LayerUnion reach;
     for (std::size_t index = 0; index < layers.size(); ++index) {
@@ -141,11 +149,13 @@ LayerUnion unionOfLayers(const Alignment& alignment, const LayoutSubviews& layer
         const double x = layers[index].dimension(alignment.horizontal, size);
         const double y = layers[index].dimension(alignment.vertical, size);
         measured[index] = {size, {x, y}};
+        const auto [leading, trailing] = reachAround(x, size.width);
+        const auto [top, bottom] = reachAround(y, size.height);
         if (index == 0) {
-            reach = {x, size.width - x, y, size.height - y};
+            reach = {leading, trailing, top, bottom};
         } else {
-            reach.leading = std::max(reach.leading, x), reach.trailing = std::max(reach.trailing, size.width - x);
-            reach.top = std::max(reach.top, y), reach.bottom = std::max(reach.bottom, size.height - y);
+            reach.leading = std::max(reach.leading, leading), reach.trailing = std::max(reach.trailing, trailing);
+            reach.top = std::max(reach.top, top), reach.bottom = std::max(reach.bottom, bottom);
         }
     }
     return reach;

@@ -213,8 +213,14 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
     if (spec.owner) arrangements().record(spec.owner, proposal, sized);
     double thickness = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        const double offset = lead - sized[index].guide;
-        thickness = std::max(thickness, offset + across(spec.axis, sized[index].size));
+        // A child without end across makes the stack so: its guide, without end too, would leave
+        // its offset no number and the stack as thin as its other children.
+        const double childThickness = across(spec.axis, sized[index].size);
+        if (std::isinf(childThickness)) {
+            thickness = infinity;
+            break;
+        }
+        thickness = std::max(thickness, lead - sized[index].guide + childThickness);
     }
     return spec.axis == Axis::horizontal ? Size{length, thickness} : Size{thickness, length};
 }

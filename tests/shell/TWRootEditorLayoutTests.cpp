@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "controls/layout/TWSizeClassReader.hpp"
+#include "performer/TWComplexityIntensitySliderGroup.hpp"
+#include "shell/TWCharacterPickerAndRegenerateButtonView.hpp"
 #include "shell/ShellLayoutTesting.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/testing/Inspector.hpp"
@@ -114,6 +116,54 @@ TEST(TWRootEditorLayout, AnEmptyHeadlineTakesNoRoom) {
         ui::ViewHost host(hosted(RootParts{.headline = false}.layout()), {c.width, 400});
         EXPECT_EQ(frameText(host, "header"), c.header) << c.width;
         EXPECT_EQ(frameText(host, "sliders"), c.sliders) << c.width;
+    }
+}
+
+// The header as the editor builds it: the header group of a 114x94 player picker (100 high with
+// its top padding) over a 85x22 regenerate button, and the pair of header sliders, each 80 wide and
+// growing from 75 without end.
+TWRootEditorLayout headerOfSliders(bool headline) {
+    const auto slider = [](const char* id) {
+        return ui::View(ui::Color::red().frame(ui::FlexibleFrame{.minHeight = 75, .maxHeight = ui::infinity}).frame(80, std::nullopt))
+            .accessibilityIdentifier(id);
+    };
+    const auto model = TWEditorAreaSegmentedControlViewModel::make({main, details});
+    const auto page = [] { return ui::View(ui::Color::blue().frame(std::nullopt, 150)); };
+    return TWRootEditorLayout(
+        fixedPart("picker", 200, 22),
+        [] {
+            return ui::View(TWCharacterPickerAndRegenerateButtonView(ui::Color::blue().frame(114, 94).accessibilityIdentifier("player"),
+                                                                     ui::Color::blue().frame(85, 22).accessibilityIdentifier("regenerate")));
+        },
+        [slider] { return ui::View(TWComplexityIntensitySliderGroup(slider("complexity"), slider("intensity"), false)); },
+        headline ? fixedPart("headline", 90, 20) : TWRootEditorLayout::Builder([] { return ui::View(); }),
+        [model, page] { return ui::View(TWEditorAreaView(model, page, nullptr, nullptr, nullptr, nullptr, nullptr)); });
+}
+
+TEST(TWRootEditorLayout, TheHeaderSlidersAndTheRegenerateButtonFillTheHeaderRowsHeight) {
+    const struct {
+        double width;
+        bool headline;
+        std::string player, regenerate, complexity, intensity;
+    } cases[] = {
+        // Stacked: the row is 134 high below 12; the sliders take all of it and the regenerate
+        // button ends where they do.
+        {322, false, "22,12 114x100", "36.5,124 85x22", "143,12 80x134", "227,12 80x134"},
+        {445, false, "83.5,12 114x100", "98,124 85x22", "204.5,12 80x134", "288.5,12 80x134"},
+        {786, false, "254,12 114x100", "268.5,124 85x22", "375,12 80x134", "459,12 80x134"},
+        // The headline stands on the header group's top and takes its height from the sliders.
+        {786, true, "254,22 114x100", "268.5,134 85x22", "375,22 80x114", "459,22 80x114"},
+        // Side by side: the header block at most 278 high, less 24 above and below.
+        {787, false, "28,88 114x100", "42.5,296 85x22", "158,88 80x230", "242,88 80x230"},
+        {1016, false, "28,38 114x100", "42.5,246 85x22", "158,38 80x230", "242,38 80x230"},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(hosted(headerOfSliders(c.headline)), {c.width, 400});
+        const auto label = std::to_string(c.width) + (c.headline ? " with a headline" : "");
+        EXPECT_EQ(frameText(host, "player"), c.player) << label;
+        EXPECT_EQ(frameText(host, "regenerate"), c.regenerate) << label;
+        EXPECT_EQ(frameText(host, "complexity"), c.complexity) << label;
+        EXPECT_EQ(frameText(host, "intensity"), c.intensity) << label;
     }
 }
 

@@ -171,6 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
                   ui::HStack({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = 150}).accessibilityIdentifier("a"),
                               ui::Spacer().layoutPriority(1).accessibilityIdentifier("s")}),
                   {180, 10}, {{"a", {{0, 0}, {20, 10}}}, {"s", {{20, 5}, {160, 0}}}}},
+        // A row of views that grow without end is itself without end across: it is the more
+        // flexible child and leaves the fixed one its height first.
+        FrameCase{"aRowOfGrowingViewsTakesWhatItsColumnLeaves",
+                  ui::VStack(ui::alignment::hCenter, 0,
+                             {box(10, 10, "a"), ui::HStack(ui::alignment::vCenter, 4,
+                                                           {ui::Color::red().frame(ui::FlexibleFrame{.minHeight = 40, .maxHeight = ui::infinity})
+                                                                .accessibilityIdentifier("b"),
+                                                            ui::Color::red().frame(ui::FlexibleFrame{.minHeight = 40, .maxHeight = ui::infinity})
+                                                                .accessibilityIdentifier("c")})}),
+                  {30, 100}, {{"a", {{10, 0}, {10, 10}}}, {"b", {{0, 10}, {13, 90}}}, {"c", {{17, 10}, {13, 90}}}}},
         FrameCase{"zstackAligned", ui::ZStack(ui::Alignment::bottomTrailing(), {box(40, 30, "a"), box(10, 10, "b")}), {40, 30},
                   {{"a", {{0, 0}, {40, 30}}}, {"b", {{30, 20}, {10, 10}}}}},
         // Its one layer fills it, wherever the layer's guide lies.
@@ -178,6 +188,14 @@ INSTANTIATE_TEST_SUITE_P(
                   ui::ZStack(ui::Alignment::topLeading(),
                              {box(20, 10, "a").alignmentGuide(ui::alignment::leading, [](const ui::ViewDimensions&) { return -10.0; })}),
                   {20, 10}, {{"a", {{0, 0}, {20, 10}}}}},
+        // Layers that grow without end make a stack without end, which takes what its column leaves.
+        FrameCase{"growingLayersTakeWhatTheirColumnLeaves",
+                  ui::VStack(ui::alignment::hCenter, 0,
+                             {box(10, 10, "a"),
+                              ui::ZStack({ui::Color::red().frame(ui::FlexibleFrame{.minHeight = 40, .maxHeight = ui::infinity})
+                                              .accessibilityIdentifier("b"),
+                                          box(10, 10, "c")})}),
+                  {30, 100}, {{"a", {{10, 0}, {10, 10}}}, {"b", {{0, 10}, {30, 90}}}, {"c", {{10, 50}, {10, 10}}}}},
         FrameCase{"customGuideWithItsDefault",
                   ui::HStack(customGuide, std::nullopt,
                              {box(10, 40, "a").alignmentGuide(customGuide, [](const ui::ViewDimensions&) { return 10.0; }),

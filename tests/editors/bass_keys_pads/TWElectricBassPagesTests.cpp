@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "controls/knobs/AccessibilityKnob.hpp"
 #include "controls/layout/TWSizeClass.hpp"
@@ -16,6 +15,7 @@
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
@@ -41,57 +41,40 @@ struct Editor : EditorPages {
     const TWElectricBassEditorFactoryV2& editor() const { return *pair<Factories::electricBass>().first; }
 };
 
-// What the control shows, read from its outermost view (the one with its help identifier).
-using Shown = std::function<std::string(const Editor&, const ui::NodePtr&)>;
-std::string onOffShown(const Editor&, const ui::NodePtr& node) { return onOff(node); }
-std::string titleShown(const Editor&, const ui::NodePtr& node) { return menuTitle(node); }
-std::string valueShown(const Editor&, const ui::NodePtr& node) { return valueParameter(node); }
+// What assistive technologies hear of the control.
 std::string spokenValue(const Editor& e, const ui::NodePtr& node) {
     const auto element = t::accessibilityElement(*e.window, node);
     return element ? element->properties.value.value_or("(none)") : "(no element)";
 }
 
-struct ControlCase {
-    const char* identifier;
-    const char* helpIdentifier;
-    TWEditorPage page;
-    Shown shown;
-    std::string expectedShown;
-    std::function<bool(Editor&, const ui::NodePtr&)> use;
-    Calls calls;
-};
-
+using Control = PageControl<Editor>;
 
 TEST(TWElectricBassPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    const ControlCase cases[] = {
-        {"melody", "BDE_023_MelodyPopupMenu", main, titleShown, "Some Notes", pick(3), {"setValue(mComp, 3)"}},
-        {"range", "BDE_038_OctavesPopupMenu", main, titleShown, "Some", pick(2), {"setValue(oRange, 2)"}},
-        {"phrasing", "BDE_028_PhrasingPopupMenu", main, titleShown, "Long", pick(0), {"setValue(phrasing, 0)"}},
-        {"lowestNoteSlider", "BDE_022_LowestNoteSlider", main, valueShown, "E0", up, edit("lowestNote", "32")},
-        {"deadNotesKnob", "BDE_032_DeadNotesKnob", details, valueShown, "30", turn, edit("deadNotes", "40")},
-        {"slides", "BDE_104_SlidesKnob", details, valueShown, "60", turn, edit("slidesAmount", "70")},
-        {"pickupHits", "BDE_048_PickupHitsPopupMenu", details, onOffShown, "off", flip, {"setValue(pickupHits, true)"}},
-        {"dynamicMute", "BDE_034_MuteGradeDynamic", details, onOffShown, "on", flip, {"setValue(dynamicMute, false)"}},
-        {"autoRootNote", "BDE_042_AutoRootNotePopupMenu", details, onOffShown, "on", flip, {"setValue(autoRoot, false)"}},
-        {"muteGrade", "BDE_033_MuteGradePopupMenu", details, spokenValue, "3", up, edit("muteGradeOffset", "4")},
-        {"doubleStops", "BDE_046_DoubleStopsKnob", details, spokenValue, "4", up, edit("doubleStops", "5")},
-        {"layBackSync", "BDE_047_LayBackSyncKnob", details, spokenValue, "7", up, edit("layBackSyncopes", "8")},
+    // Each found by its help identifier, on the outermost view, which holds the identifier.
+    const Control cases[] = {
+        {"melody", main, holding("melody"), "BDE_023_MelodyPopupMenu", menuTitle, "Some Notes", pick(3), {"setValue(mComp, 3)"}},
+        {"range", main, holding("range"), "BDE_038_OctavesPopupMenu", menuTitle, "Some", pick(2), {"setValue(oRange, 2)"}},
+        {"phrasing", main, holding("phrasing"), "BDE_028_PhrasingPopupMenu", menuTitle, "Long", pick(0),
+         {"setValue(phrasing, 0)"}},
+        {"lowestNoteSlider", main, holding("lowestNoteSlider"), "BDE_022_LowestNoteSlider", valueParameter, "E0", up,
+         edit("lowestNote", "32")},
+        {"deadNotesKnob", details, holding("deadNotesKnob"), "BDE_032_DeadNotesKnob", valueParameter, "30", turn,
+         edit("deadNotes", "40")},
+        {"slides", details, holding("slides"), "BDE_104_SlidesKnob", valueParameter, "60", turn, edit("slidesAmount", "70")},
+        {"pickupHits", details, holding("pickupHits"), "BDE_048_PickupHitsPopupMenu", onOff, "off", flip,
+         {"setValue(pickupHits, true)"}},
+        {"dynamicMute", details, holding("dynamicMute"), "BDE_034_MuteGradeDynamic", onOff, "on", flip,
+         {"setValue(dynamicMute, false)"}},
+        {"autoRootNote", details, holding("autoRootNote"), "BDE_042_AutoRootNotePopupMenu", onOff, "on", flip,
+         {"setValue(autoRoot, false)"}},
+        {"muteGrade", details, holding("muteGrade"), "BDE_033_MuteGradePopupMenu", spokenValue, "3", up,
+         edit("muteGradeOffset", "4")},
+        {"doubleStops", details, holding("doubleStops"), "BDE_046_DoubleStopsKnob", spokenValue, "4", up,
+         edit("doubleStops", "5")},
+        {"layBackSync", details, holding("layBackSync"), "BDE_047_LayBackSyncKnob", spokenValue, "7", up,
+         edit("layBackSyncopes", "8")},
     };
-    // Once from the pages the shell's request builds, once from the host's own factory and view.
-    for (const bool fromHost : {false, true}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.identifier) + (fromHost ? ", from the host's view" : ""));
-            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
-            if (fromHost) e.openFromHost(c.page);
-            else e.open(c.page);
-            const auto node = e.byHelp(c.helpIdentifier);
-            ASSERT_TRUE(node) << t::dumpTree(*e.window);
-            EXPECT_TRUE(t::findByIdentifier(node, c.identifier)) << "the control of that help carries the identifier";
-            EXPECT_EQ(c.shown(e, node), c.expectedShown);
-            ASSERT_TRUE(c.use(e, node));
-            EXPECT_EQ(e.host->calls(), c.calls);
-        }
-    }
+    checkEveryControlFromBothSides<Editor>(cases);
 }
 
 TEST(TWElectricBassPages, TheVariationPickerShowsTheHostsVariationAndWritesTheChosenOne) {

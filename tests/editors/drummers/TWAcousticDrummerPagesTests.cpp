@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 
 #include "controls/layout/TWDividers.hpp"
 #include "controls/layout/TWSizeClass.hpp"
@@ -16,6 +15,7 @@
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "controls/knobs/AccessibilityKnob.hpp"
@@ -49,58 +49,36 @@ struct Editor : EditorPages {
     }
 };
 
-struct ControlCase {
-    const char* name;
-    TWEditorPage page;
-    std::function<ui::NodePtr(const Editor&)> find;
-    std::function<std::string(const ui::NodePtr&)> shown;
-    std::string expectedShown;
-    std::function<bool(Editor&, const ui::NodePtr&)> use;
-    Calls calls;
-};
+using Control = PageControl<Editor>;
 
 auto glyphButton(const TWGlyph& (*glyph)()) {
     return [glyph](const Editor& e) { return e.glyph(glyph()); };
 }
-auto helped(const char* helpIdentifier) {
-    return [helpIdentifier](const Editor& e) { return e.byHelp(helpIdentifier); };
-}
 
 TEST(TWAcousticDrummerPages, EveryControlShowsTheHostsValueAndWritesItsParameter) {
-    const ControlCase cases[] = {
-        {"hi-hat button, lit", main, glyphButton(&TWGlyph::hihatclosed), onOff, "on", flip, {"setValue(systemsEnabled, false)"}},
-        {"cymbals button", main, glyphButton(&TWGlyph::crash), onOff, "off", flip, {"setValue(kitpieceFocus, 3)"}},
-        {"toms button", main, glyphButton(&TWGlyph::lowtom), onOff, "off", flip, {"setValue(kitpieceFocus, 2)"}},
-        {"kick accent", main, glyphButton(&TWGlyph::kick01), onOff, "on", flip, {"setValue(kickEnabled, false)"}},
-        {"snare accent", main, glyphButton(&TWGlyph::snare01), onOff, "off", flip, {"setValue(snareEnabled, true)"}},
-        {"ghost notes knob", details, helped("BDE_095_GhostNotesKnob"),
+    const Control cases[] = {
+        {"hi-hat button, lit", main, glyphButton(&TWGlyph::hihatclosed), nullptr, onOff, "on", flip,
+         {"setValue(systemsEnabled, false)"}},
+        {"cymbals button", main, glyphButton(&TWGlyph::crash), nullptr, onOff, "off", flip, {"setValue(kitpieceFocus, 3)"}},
+        {"toms button", main, glyphButton(&TWGlyph::lowtom), nullptr, onOff, "off", flip, {"setValue(kitpieceFocus, 2)"}},
+        {"kick accent", main, glyphButton(&TWGlyph::kick01), nullptr, onOff, "on", flip, {"setValue(kickEnabled, false)"}},
+        {"snare accent", main, glyphButton(&TWGlyph::snare01), nullptr, onOff, "off", flip, {"setValue(snareEnabled, true)"}},
+        {"ghost notes knob", details, nullptr, "BDE_095_GhostNotesKnob",
          [](const ui::NodePtr& n) { return t::identifierParameter(t::findByIdentifier(n, "ghostNotes"), "value").value_or("-"); },
          "40%", [](Editor& e, const ui::NodePtr& n) { return t::increment(*e.window, t::findByType<AccessibilityKnob>(n)); },
          {"startEditing", "setValue(ghostNotes, 50)", "endEditing"}},
-        {"snare menu", details, helped("BDE_096_SnarePopupMenu"), menuTitle, "Rim Shot", pick(3), {"setValue(snareArticulation, 3)"}},
-        {"percussion menu", details, helped("BDE_097_PercussionPopupMenu"), menuTitle, "Shaker 1", pick(9),
+        {"snare menu", details, nullptr, "BDE_096_SnarePopupMenu", menuTitle, "Rim Shot", pick(3),
+         {"setValue(snareArticulation, 3)"}},
+        {"percussion menu", details, nullptr, "BDE_097_PercussionPopupMenu", menuTitle, "Shaker 1", pick(9),
          {"setValue(percStyle, 9)"}},
-        {"right-hand menu on the hi-hat", details, helped("BDE_098_HiHatPopupMenu"), menuTitle, "Half-Open", pick(5),
+        {"right-hand menu on the hi-hat", details, nullptr, "BDE_098_HiHatPopupMenu", menuTitle, "Half-Open", pick(5),
          {"setValue(rightHandArticulation1, 5)"}},
-        {"snare lane of the manual page", manual, glyphButton(&TWGlyph::snare01), onOff, "off", flip,
+        {"snare lane of the manual page", manual, glyphButton(&TWGlyph::snare01), nullptr, onOff, "off", flip,
          {"setValue(snareEnabled, true)"}},
-        {"kick lane of the manual page", manual, glyphButton(&TWGlyph::kick01), onOff, "on", flip,
+        {"kick lane of the manual page", manual, glyphButton(&TWGlyph::kick01), nullptr, onOff, "on", flip,
          {"setValue(kickEnabled, false)"}},
     };
-    // Once from the pages the shell's request builds, once from the host's own factory and view.
-    for (const bool fromHost : {false, true}) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (fromHost ? ", from the host's view" : ""));
-            Editor e(fromHost ? ui::Size{1400, 480} : ui::Size{1100, 320});
-            if (fromHost) e.openFromHost(c.page);
-            else e.open(c.page);
-            const auto node = c.find(e);
-            ASSERT_TRUE(node) << t::dumpTree(*e.window);
-            EXPECT_EQ(c.shown(node), c.expectedShown);
-            ASSERT_TRUE(c.use(e, node));
-            EXPECT_EQ(e.host->calls(), c.calls);
-        }
-    }
+    checkEveryControlFromBothSides<Editor>(cases);
 }
 
 TEST(TWAcousticDrummerPages, BothPickersAndTheirRowsCarryTheirIdentifiers) {

@@ -30,15 +30,16 @@ struct DrummerRegion {
         for (const char* menu : {"snareArticulation", "percStyle", "rightHandArticulation1", "rightHandArticulation2",
                                  "rightHandArticulation3"})
             host->declareParameter(menu, {Property::Integer{0, 9, 0}});
-        host->declareParameter("ghostNotes", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
-        for (const char* variation : {"accentVariation", "systemVariation1", "systemVariation2", "systemVariation3"})
+        host->declareReal("ghostNotes", 0, 100, 40);
+        host->declareInteger("accentVariation", 1, 4, 2);
+        host->declareInteger("systemVariation1", 1, 4, 3);
+        for (const char* variation : {"systemVariation2", "systemVariation3"})
             host->declareParameter(variation, {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
         for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
                  {"kitpieceFocus", std::int64_t{1}}, {"systemsEnabled", true}, {"kickEnabled", true},
-                 {"snareEnabled", false}, {"brushSweepEnabled", true}, {"ghostNotes", 40.0},
+                 {"snareEnabled", false}, {"brushSweepEnabled", true},
                  {"snareArticulation", std::int64_t{2}}, {"percStyle", std::int64_t{4}},
-                 {"rightHandArticulation1", std::int64_t{3}}, {"accentVariation", std::int64_t{2}},
-                 {"systemVariation1", std::int64_t{3}}, {"Common.manualModeEnabled", manualMode},
+                 {"rightHandArticulation1", std::int64_t{3}}, {"Common.manualModeEnabled", manualMode},
                  {"Common.manualModeIsBars", false}, {"Common.manualModeStepsCount", std::int64_t{16}},
                  {"Common.manualModeBarsCount", std::int64_t{1}}, {"Common.manualModeNominator", std::int64_t{4}},
                  {"Common.manualModeDenominator", std::int64_t{4}},

@@ -25,18 +25,17 @@ using Property = ZRTonewrightCore::TWParameterProperty;
 struct PianoRegion {
     explicit PianoRegion(const std::string& additionalMenu) {
         host->setCharacterType(CharacterType::acousticPiano);
-        for (const char* position : {"lowerPosition", "upperPosition"})
-            host->declareParameter(position, {Property::Integer{0, 100, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
+        host->declareInteger("lowerPosition", 0, 100, 25);
+        host->declareInteger("upperPosition", 0, 100, 70);
         for (const char* menu : {"mComp", "upperVoicingStyle", "lowerPlayingStyle", "lowerVoicingStyle", "phrasing", "arpDirection"})
             host->declareParameter(menu, {Property::Integer{0, 9, 0}});
-        host->declareParameter("graceNotesAmount", {Property::Real{0, 1, 0, 0}}, {0.0, 1.0, std::nullopt, std::nullopt});
-        host->declareParameter("variation", {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
+        host->declareReal("graceNotesAmount", 0, 1, 0.35);
+        host->declareInteger("variation", 1, 4, 2);
         for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
-                 {"lowerEnabled", false}, {"upperEnabled", true}, {"lowerPosition", std::int64_t{25}},
-                 {"upperPosition", std::int64_t{70}}, {"mComp", std::int64_t{2}}, {"upperVoicingStyle", std::int64_t{5}},
-                 {"lowerPlayingStyle", std::int64_t{4}}, {"lowerVoicingStyle", std::int64_t{3}}, {"phrasing", std::int64_t{1}},
-                 {"arpDirection", std::int64_t{5}}, {"graceNotesAmount", 0.35}, {"steady8th", true},
-                 {"variation", std::int64_t{2}}, {"accentsFromChords", false},
+                 {"lowerEnabled", false}, {"upperEnabled", true}, {"mComp", std::int64_t{2}},
+                 {"upperVoicingStyle", std::int64_t{5}}, {"lowerPlayingStyle", std::int64_t{4}},
+                 {"lowerVoicingStyle", std::int64_t{3}}, {"phrasing", std::int64_t{1}}, {"arpDirection", std::int64_t{5}},
+                 {"steady8th", true}, {"accentsFromChords", false},
                  {TWCharacterCommonParameterIDs::acousticPiano().speed, std::int64_t{1}}})
             host->store(id, value);
         host->setCharacterValues(base::AnyValue::Dictionary{

@@ -20,38 +20,28 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 struct ChordStabsRegion {
     ChordStabsRegion() {
         host->setCharacterType(CharacterType::synthChordStabs);
-        const auto integer = [this](const std::string& id, std::int64_t low, std::int64_t high, std::int64_t value) {
-            host->declareParameter(id, {Property::Integer{low, high, low}},
-                                   {static_cast<double>(low), static_cast<double>(high), std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        const auto real = [this](const std::string& id, double low, double high, double value) {
-            host->declareParameter(id, {Property::Real{low, high, low, low}}, {low, high, std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        integer("lowerPosition", 0, 100, 20);
-        integer("upperPosition", 0, 100, 75);
-        integer("mComp", 0, 15, 0);
-        integer("upperVoicingStyle", 0, 15, 7);
-        integer("lowerVoicingStyle", 0, 4, 3);
-        integer("lowerPlayingStyle", 1, 7, 6);
-        integer("variation", 1, 4, 2);
-        integer("SynthChordStabs.phrasing", 0, 6, 1);
-        integer("SynthKeysCommon.fillVariation", 0, 8, 3);
-        integer("SynthKeysCommon.phraseVariation", 0, 8, 5);
-        real("SynthChordStabs.noteLengthScale", 0.25, 4, 1.5);
-        real("SynthKeysCommon.chordRoll", 0, 1, 0.4);
-        integer("LFO.phase", -180, 180, 45);
-        integer("LFO.symmetry", -100, 100, 20);
-        integer("LFO.type", 1, 4, 2);
-        integer("LFO.rateSync", 1, 5, 3);
-        real("LFO.rateBeats", 0, 10, 4);
-        real("LFO.amount", 0, 100, 60);
+        host->declareInteger("lowerPosition", 0, 100, 20);
+        host->declareInteger("upperPosition", 0, 100, 75);
+        host->declareInteger("mComp", 0, 15, 0);
+        host->declareInteger("upperVoicingStyle", 0, 15, 7);
+        host->declareInteger("lowerVoicingStyle", 0, 4, 3);
+        host->declareInteger("lowerPlayingStyle", 1, 7, 6);
+        host->declareInteger("variation", 1, 4, 2);
+        host->declareInteger("SynthChordStabs.phrasing", 0, 6, 1);
+        host->declareInteger("SynthKeysCommon.fillVariation", 0, 8, 3);
+        host->declareInteger("SynthKeysCommon.phraseVariation", 0, 8, 5);
+        host->declareReal("SynthChordStabs.noteLengthScale", 0.25, 4, 1.5);
+        host->declareReal("SynthKeysCommon.chordRoll", 0, 1, 0.4);
+        host->declareInteger("LFO.phase", -180, 180, 45);
+        host->declareInteger("LFO.symmetry", -100, 100, 20);
+        host->declareInteger("LFO.type", 1, 4, 2);
+        host->declareInteger("LFO.rateSync", 1, 5, 3);
+        host->declareReal("LFO.rateBeats", 0, 10, 4);
+        host->declareReal("LFO.amount", 0, 100, 60);
         host->store("lowerEnabled", true);
         host->store("upperEnabled", false);
         host->store("accentsFromChords", true);

@@ -40,21 +40,21 @@ base::AnyValue patterns(std::initializer_list<const char*> steps) {
 std::shared_ptr<sample_host::SampleDatasource> bassRegion(const BassCharacterValues& character) {
     auto host = std::make_shared<sample_host::SampleDatasource>();
     host->setCharacterType(CharacterType::electricBass);
-    host->declareParameter("mComp", {Property::Integer{0, 7, 0}}, {0.0, 7.0, std::nullopt, std::nullopt});
-    for (const char* menu : {"oRange", "phrasing"})
-        host->declareParameter(menu, {Property::Integer{0, 2, 0}}, {0.0, 2.0, std::nullopt, std::nullopt});
+    host->declareInteger("mComp", 0, 7, 1);
+    host->declareInteger("oRange", 0, 2, 1);
+    host->declareInteger("phrasing", 0, 2, 2);
     host->declareParameter("lowestNote", {Property::Real{20, 60, 28, 28}}, {20.0, 60.0, std::nullopt, std::nullopt});
-    for (const char* knob : {"deadNotes", "slidesAmount"})
-        host->declareParameter(knob, {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
-    for (const char* scrubber : {"muteGradeOffset", "doubleStops", "buzzTrills", "bluesyness", "layBackSyncopes"})
+    host->declareReal("deadNotes", 0, 100, 30);
+    host->declareReal("slidesAmount", 0, 100, 60);
+    host->declareInteger("muteGradeOffset", 0, 10, 3);
+    host->declareInteger("doubleStops", 0, 10, 4);
+    host->declareInteger("buzzTrills", 0, 10, 2);
+    for (const char* scrubber : {"bluesyness", "layBackSyncopes"})
         host->declareParameter(scrubber, {Property::Integer{0, 10, 0}}, {0.0, 10.0, std::nullopt, std::nullopt});
-    host->declareParameter("variation", {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
+    host->declareInteger("variation", 1, 4, 2);
     for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
-             {"mComp", std::int64_t{1}}, {"oRange", std::int64_t{1}}, {"phrasing", std::int64_t{2}},
-             {"lowestNote", 28.0}, {"deadNotes", 30.0}, {"slidesAmount", 60.0}, {"muteGradeOffset", std::int64_t{3}},
-             {"doubleStops", std::int64_t{4}}, {"buzzTrills", std::int64_t{2}}, {"dynamicMute", true},
-             {"pickupHits", false}, {"autoRoot", true}, {"variation", std::int64_t{2}}, {"accentsFromChords", false},
-             {TWCharacterCommonParameterIDs::electricBass().speed, std::int64_t{1}}})
+             {"lowestNote", 28.0}, {"dynamicMute", true}, {"pickupHits", false}, {"autoRoot", true},
+             {"accentsFromChords", false}, {TWCharacterCommonParameterIDs::electricBass().speed, std::int64_t{1}}})
         host->store(id, value);
     base::AnyValue::Dictionary values{
         {"ElectricBassV2.variationPatterns", patterns({"x...x...x...x...", "x..x..x.x..x..x.", "x.x.x.x.x.x.x.x.", "x......x..x....."})},

@@ -19,7 +19,6 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 const char* const lanes[] = {"a1", "a2", "a3", "b1", "b2", "b3", "c1", "c2", "c3"};
 
@@ -48,20 +47,14 @@ struct KitRegion {
         for (std::size_t i = 0; i < 9; ++i) {
             const std::string lane = lanes[i];
             host->store(lane + "Enabled", lane != "b2");
-            host->declareParameter(lane + "CompEditorMin", {Property::Real{0, 1, 0, 0}}, {0.0, 1.0, std::nullopt, std::nullopt});
-            host->declareParameter(lane + "CompEditorMax", {Property::Real{0, 1, 0, 0}}, {0.0, 1.0, std::nullopt, std::nullopt});
-            host->store(lane + "CompEditorMin", 0.05 * static_cast<double>(i));
-            host->store(lane + "CompEditorMax", 1.0 - 0.04 * static_cast<double>(i));
+            host->declareReal(lane + "CompEditorMin", 0, 1, 0.05 * static_cast<double>(i));
+            host->declareReal(lane + "CompEditorMax", 0, 1, 1.0 - 0.04 * static_cast<double>(i));
         }
         for (const char* variation : {"systemVariation", "percVariation", "accentVariation", "groupVariationSlider_1",
-                                      "groupVariationSlider_2", "groupVariationSlider_3"}) {
-            host->declareParameter(variation, {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
-            host->store(variation, std::int64_t{2});
-        }
-        host->declareParameter("phraseVariation", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
-        host->store("phraseVariation", 35.0);
-        host->declareParameter("rComp", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
-        host->store("rComp", 60.0);
+                                      "groupVariationSlider_2", "groupVariationSlider_3"})
+            host->declareInteger(variation, 1, 4, 2);
+        host->declareReal("phraseVariation", 0, 100, 35);
+        host->declareReal("rComp", 0, 100, 60);
         host->store("accentsFromChords", false);
         const auto common = kind == CharacterType::electronicDrummer ? TWCharacterCommonParameterIDs::electronicDrummerV2()
                                                                       : TWCharacterCommonParameterIDs::percussionDrummerV2();

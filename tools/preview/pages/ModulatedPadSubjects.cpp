@@ -24,28 +24,21 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 struct EnvelopeHost {
     EnvelopeHost() {
-        const auto integer = [this](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
-            host->declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        integer("SynthModulatedPad.envAttack", 0, 100, 25);
-        integer("SynthModulatedPad.envAttackCurve", -100, 100, -40);
-        integer("SynthModulatedPad.envHold", 0, 100, 30);
-        integer("SynthModulatedPad.envDecay", 0, 100, 60);
-        integer("SynthModulatedPad.envDecayCurve", -100, 100, 50);
-        host->declareParameter("SynthModulatedPad.envPhase", {Property::Real{-50, 50, -50, -50}}, {-50, 50, std::nullopt, std::nullopt});
-        host->store("SynthModulatedPad.envPhase", 12.0);
-        integer("SynthModulatedPad.autoAlignPhase", 0, 1, 1);
+        host->declareInteger("SynthModulatedPad.envAttack", 0, 100, 25);
+        host->declareInteger("SynthModulatedPad.envAttackCurve", -100, 100, -40);
+        host->declareInteger("SynthModulatedPad.envHold", 0, 100, 30);
+        host->declareInteger("SynthModulatedPad.envDecay", 0, 100, 60);
+        host->declareInteger("SynthModulatedPad.envDecayCurve", -100, 100, 50);
+        host->declareReal("SynthModulatedPad.envPhase", -50, 50, 12);
+        host->declareInteger("SynthModulatedPad.autoAlignPhase", 0, 1, 1);
         host->store("SynthModulatedPad.invertShape", true);
-        integer("SynthModulatedPad.envLengthType", 0, 3, 3);
-        integer("SynthKeysCommon.envTarget", 0, 127, 74);
-        integer("SynthKeysCommon.envOffset", -64, 64, 8);
-        host->declareParameter("SynthCommon.variation", {Property::Integer{1, 4, 1}}, {1.0, 4.0, std::nullopt, std::nullopt});
-        host->store("SynthCommon.variation", std::int64_t{2});
+        host->declareInteger("SynthModulatedPad.envLengthType", 0, 3, 3);
+        host->declareInteger("SynthKeysCommon.envTarget", 0, 127, 74);
+        host->declareInteger("SynthKeysCommon.envOffset", -64, 64, 8);
+        host->declareInteger("SynthCommon.variation", 1, 4, 2);
         host->store("SynthCommon.accentsFromChords", false);
         host->setCharacterValues(base::AnyValue::Dictionary{
             {"SynthCommon.variationPatterns", variationPatterns({"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})}});
@@ -74,31 +67,23 @@ ui::View envelopePage() {
 struct ModulatedPadRegion {
     ModulatedPadRegion() {
         host->setCharacterType(CharacterType::synthModulatedPad);
-        const auto real = [this](const std::string& id, double lo, double hi, double value) {
-            host->declareParameter(id, {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        const auto integer = [this](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
-            host->declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        real("SynthKeysCommon.rComp", 0, 100, 40);
-        real("SynthModulatedPad.envAmount", 0, 100, 70);
-        real("SynthKeysCommon.intensity", 0, 100, 55);
-        real("SynthKeysCommon.chordRoll", 0, 100, 15);
-        integer("SynthKeysCommon.phraseVariation", 0, 8, 3);
-        real("SynthKeysCommon.humanize", 0, 100, 20);
-        real("SynthKeysCommon.swing", 0, 100, 30);
-        integer("Common.halfTimeDoubleTime", 0, 2, 0);
+        host->declareReal("SynthKeysCommon.rComp", 0, 100, 40);
+        host->declareReal("SynthModulatedPad.envAmount", 0, 100, 70);
+        host->declareReal("SynthKeysCommon.intensity", 0, 100, 55);
+        host->declareReal("SynthKeysCommon.chordRoll", 0, 100, 15);
+        host->declareInteger("SynthKeysCommon.phraseVariation", 0, 8, 3);
+        host->declareReal("SynthKeysCommon.humanize", 0, 100, 20);
+        host->declareReal("SynthKeysCommon.swing", 0, 100, 30);
+        host->declareInteger("Common.halfTimeDoubleTime", 0, 2, 0);
         host->store("SynthKeysCommon.lowerEnabled", false);
         host->store("SynthKeysCommon.upperEnabled", true);
-        integer("SynthKeysCommon.lowerPosition", 24, 96, 36);
-        integer("SynthKeysCommon.upperPosition", 24, 96, 72);
-        integer("SynthKeysCommon.upperVoicingStyle", 0, 15, 2);
-        integer("SynthKeysCommon.lowerVoicingStyle", 0, 3, 2);
-        integer("SynthModulatedPad.tieNotes", 0, 3, 1);
-        real("SynthModulatedPad.noteStartOffset", -50, 50, 10);
-        real("SynthModulatedPad.noteLengthOffset", -50, 50, 25);
+        host->declareInteger("SynthKeysCommon.lowerPosition", 24, 96, 36);
+        host->declareInteger("SynthKeysCommon.upperPosition", 24, 96, 72);
+        host->declareInteger("SynthKeysCommon.upperVoicingStyle", 0, 15, 2);
+        host->declareInteger("SynthKeysCommon.lowerVoicingStyle", 0, 3, 2);
+        host->declareInteger("SynthModulatedPad.tieNotes", 0, 3, 1);
+        host->declareReal("SynthModulatedPad.noteStartOffset", -50, 50, 10);
+        host->declareReal("SynthModulatedPad.noteLengthOffset", -50, 50, 25);
     }
 
     std::shared_ptr<sample_host::SampleDatasource> host = std::make_shared<sample_host::SampleDatasource>();

@@ -30,20 +30,18 @@ struct PadRegion {
         host->setCharacterType(CharacterType::padPlayer);
         host->declareParameter("lowerEnabled", {Property::Boolean{}});
         host->declareParameter("upperEnabled", {Property::Boolean{}});
-        host->declareParameter("intensity", {Property::Real{0, 1, 0, 0}}, {0.0, 1.0, std::nullopt, std::nullopt});
+        host->declareReal("intensity", 0, 1, 0.6);
         host->declareParameter("lowerPosition", {Property::Integer{24, 96, 36}}, {24.0, 96.0, std::nullopt, 36.0});
         host->declareParameter("upperPosition", {Property::Integer{24, 96, 72}}, {24.0, 96.0, std::nullopt, 72.0});
-        host->declareParameter("upperVoicingStyle", {Property::Integer{0, 9, 0}}, {0.0, 9.0, std::nullopt, std::nullopt});
-        for (const char* menu : {"lowerVoicingStyle", "tieNotes"})
-            host->declareParameter(menu, {Property::Integer{0, 3, 0}}, {0.0, 3.0, std::nullopt, std::nullopt});
+        host->declareInteger("upperVoicingStyle", 0, 9, 4);
+        host->declareInteger("lowerVoicingStyle", 0, 3, 2);
+        host->declareInteger("tieNotes", 0, 3, 1);
         for (const char* knob : {"noteStartOffset", "noteLengthOffset"})
             host->declareParameter(knob, {Property::Real{-50, 50, 0, 0}}, {-50.0, 50.0, 0.0, 0.0});
-        host->declareParameter("swing", {Property::Real{0, 100, 0, 0}}, {0.0, 100.0, std::nullopt, std::nullopt});
+        host->declareReal("swing", 0, 100, 30);
         for (const auto& [id, value] : std::vector<std::pair<std::string, base::AnyValue>>{
                  {"lowerEnabled", false}, {"upperEnabled", true}, {"lowerPosition", std::int64_t{36}},
-                 {"upperPosition", std::int64_t{72}}, {"upperVoicingStyle", std::int64_t{4}},
-                 {"lowerVoicingStyle", std::int64_t{2}}, {"tieNotes", std::int64_t{1}}, {"noteStartOffset", 10.0},
-                 {"noteLengthOffset", 25.0}, {"swing", 30.0}, {"intensity", 0.6}})
+                 {"upperPosition", std::int64_t{72}}, {"noteStartOffset", 10.0}, {"noteLengthOffset", 25.0}})
             host->store(id, value);
     }
 

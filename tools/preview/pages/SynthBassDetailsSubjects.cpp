@@ -25,20 +25,18 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 namespace IDs = ZRTonewrightCore::TWParameterIDs;
 
 enum class Face { step, sub, pump };
 
 struct BassDetailsHost {
     explicit BassDetailsHost(Face face) {
+        // The identifiers are views; the host keeps its own copies.
         const auto integer = [this](std::string_view id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
-            host->declareParameter(std::string(id), {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
-            host->store(std::string(id), value);
+            host->declareInteger(std::string(id), lo, hi, value);
         };
         const auto real = [this](std::string_view id, double lo, double hi, double value) {
-            host->declareParameter(std::string(id), {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
-            host->store(std::string(id), value);
+            host->declareReal(std::string(id), lo, hi, value);
         };
         integer(IDs::SynthBassCommon::rVar, 0, 8, 3);
         integer(IDs::SynthBassCommon::oVar, 0, 8, 5);

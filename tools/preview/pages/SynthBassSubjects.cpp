@@ -24,55 +24,46 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 // Every control of the basses' pages on a value of its own.
 void declareSynthBass(sample_host::SampleDatasource& host, std::int64_t slideMode) {
-    const auto integer = [&host](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
-        host.declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
-        host.store(id, value);
-    };
-    const auto real = [&host](const std::string& id, double lo, double hi, double value) {
-        host.declareParameter(id, {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
-        host.store(id, value);
-    };
-    integer("SynthCommon.variation", 1, 4, 2);
+    host.declareInteger("SynthCommon.variation", 1, 4, 2);
     host.store("SynthCommon.accentsFromChords", false);
-    integer("SynthBassCommon.mComp", 0, 100, 35);
-    integer("SynthBassCommon.oComp", 0, 100, 60);
-    integer("SynthBassCommon.lowestNote", 0, 127, 28);
-    integer("SynthBassCommon.highestNote", 0, 127, 55);
-    real("SynthBassCommon.noteLength", 10, 200, 80);
-    integer("SynthStepBass.addSubdivisions", 0, 2, 1);
-    integer("Slides.slideStart", 0, 2, 0);
-    integer("SynthBassCommon.legatoProb", 0, 100, 40);
-    integer("Slides.slidesCurve", -100, 100, 45);
+    host.declareInteger("SynthBassCommon.mComp", 0, 100, 35);
+    host.declareInteger("SynthBassCommon.oComp", 0, 100, 60);
+    host.declareInteger("SynthBassCommon.lowestNote", 0, 127, 28);
+    host.declareInteger("SynthBassCommon.highestNote", 0, 127, 55);
+    host.declareReal("SynthBassCommon.noteLength", 10, 200, 80);
+    host.declareInteger("SynthStepBass.addSubdivisions", 0, 2, 1);
+    host.declareInteger("Slides.slideStart", 0, 2, 0);
+    host.declareInteger("SynthBassCommon.legatoProb", 0, 100, 40);
+    host.declareInteger("Slides.slidesCurve", -100, 100, 45);
     host.store("Slides.sCurve", true);
     host.store("Slides.slideAutoLength", false);
-    real("Slides.slideLength", 0, 500, 120);
-    real("Slides.slidesAmount", 0, 100, 65);
-    integer("Slides.slideMode", 0, 2, slideMode);
-    integer("Slides.midiMonoMode", 0, 2, 1);
-    integer("Slides.pitchBendRange", 0, 24, 12);
-    real("SynthBassCommon.fillsAmount", 0, 100, 30);
-    real("SynthBassCommon.fillsComp", 0, 100, 50);
-    real("SynthBassCommon.swing", 0, 100, 20);
-    integer("SynthBassCommon.swingType", 0, 1, 0);
+    host.declareReal("Slides.slideLength", 0, 500, 120);
+    host.declareReal("Slides.slidesAmount", 0, 100, 65);
+    host.declareInteger("Slides.slideMode", 0, 2, slideMode);
+    host.declareInteger("Slides.midiMonoMode", 0, 2, 1);
+    host.declareInteger("Slides.pitchBendRange", 0, 24, 12);
+    host.declareReal("SynthBassCommon.fillsAmount", 0, 100, 30);
+    host.declareReal("SynthBassCommon.fillsComp", 0, 100, 50);
+    host.declareReal("SynthBassCommon.swing", 0, 100, 20);
+    host.declareInteger("SynthBassCommon.swingType", 0, 1, 0);
     host.setCharacterValues(base::AnyValue::Dictionary{
         {"SynthCommon.variationPatterns", variationPatterns({"x...x...x...x...", "x.......x.x.....", "x.x.x.x.x.x.x.x.", "x..............."})}});
-    integer("SynthBassCommon.rVar", 0, 8, 3);
-    integer("SynthBassCommon.oVar", 0, 8, 5);
-    integer("SynthBassCommon.mVar", 0, 8, 1);
-    integer("SynthBassCommon.restart", 1, 7, 3);
-    integer("SynthStepBass.transposeMode", 1, 5, 3);
+    host.declareInteger("SynthBassCommon.rVar", 0, 8, 3);
+    host.declareInteger("SynthBassCommon.oVar", 0, 8, 5);
+    host.declareInteger("SynthBassCommon.mVar", 0, 8, 1);
+    host.declareInteger("SynthBassCommon.restart", 1, 7, 3);
+    host.declareInteger("SynthStepBass.transposeMode", 1, 5, 3);
     for (const char* knob : {"SynthStepBass.accentToVelocity", "SynthStepBass.accentToNoteLength", "SynthStepBass.accentToMidiCC",
                              "SynthSubBass.repeats", "SynthSubBass.triplets", "SynthSubBass.pumpAmount", "SynthSubBass.pumpShape"})
-        real(knob, 0, 100, 55);
-    real("SynthBassCommon.pushPull", -100, 100, 10);
-    real("SynthBassCommon.humanize", 0, 100, 30);
-    integer("Common.halfTimeDoubleTime", 1, 3, 2);
-    real("SynthBassCommon.rComp", 0, 100, 45);
-    real("SynthBassCommon.intensity", 0, 100, 65);
+        host.declareReal(knob, 0, 100, 55);
+    host.declareReal("SynthBassCommon.pushPull", -100, 100, 10);
+    host.declareReal("SynthBassCommon.humanize", 0, 100, 30);
+    host.declareInteger("Common.halfTimeDoubleTime", 1, 3, 2);
+    host.declareReal("SynthBassCommon.rComp", 0, 100, 45);
+    host.declareReal("SynthBassCommon.intensity", 0, 100, 65);
 }
 
 struct SynthBassHost {

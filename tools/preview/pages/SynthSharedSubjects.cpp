@@ -28,39 +28,30 @@ namespace preview {
 namespace {
 
 using namespace ZRTonewrightUI;
-using Property = ZRTonewrightCore::TWParameterProperty;
 
 struct SynthHost {
     SynthHost() {
-        const auto integer = [this](const std::string& id, std::int64_t lo, std::int64_t hi, std::int64_t value) {
-            host->declareParameter(id, {Property::Integer{lo, hi, lo}}, {double(lo), double(hi), std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        const auto real = [this](const std::string& id, double lo, double hi, double value) {
-            host->declareParameter(id, {Property::Real{lo, hi, lo, lo}}, {lo, hi, std::nullopt, std::nullopt});
-            host->store(id, value);
-        };
-        integer("LFO.phase", -180, 180, 45);
-        integer("LFO.symmetry", -100, 100, -30);
-        integer("LFO.type", 0, 3, 0);
-        real("LFO.amount", 0, 100, 60);
-        real("LFO.rateScale", 0.01, 16, 1.5);
-        real("LFO.rateBeats", 0, 10, 4);
-        real("LFO.rateFree", 0.01, 16, 2);
-        integer("LFO.rateSync", 0, 4, 0);
-        integer("LFO.shape", -100, 100, 40);
+        host->declareInteger("LFO.phase", -180, 180, 45);
+        host->declareInteger("LFO.symmetry", -100, 100, -30);
+        host->declareInteger("LFO.type", 0, 3, 0);
+        host->declareReal("LFO.amount", 0, 100, 60);
+        host->declareReal("LFO.rateScale", 0.01, 16, 1.5);
+        host->declareReal("LFO.rateBeats", 0, 10, 4);
+        host->declareReal("LFO.rateFree", 0.01, 16, 2);
+        host->declareInteger("LFO.rateSync", 0, 4, 0);
+        host->declareInteger("LFO.shape", -100, 100, 40);
         host->store("LFO.curve", false);
-        integer("LFO.target", 0, 127, 74);
-        integer("LFO.toVelocity", -100, 100, 20);
-        integer("LFO.toNoteLength", -100, 100, -10);
-        integer("LFO.offset", -64, 64, 0);
+        host->declareInteger("LFO.target", 0, 127, 74);
+        host->declareInteger("LFO.toVelocity", -100, 100, 20);
+        host->declareInteger("LFO.toNoteLength", -100, 100, -10);
+        host->declareInteger("LFO.offset", -64, 64, 0);
         for (const auto& [id, value] : std::vector<std::pair<std::string, std::int64_t>>{
                  {"attack", 25}, {"attackCurve", -40}, {"hold", 30}, {"decay", 60}, {"decayCurve", 50}, {"slideCurve", 60}})
-            integer(id, id.ends_with("Curve") ? -100 : 0, 100, value);
+            host->declareInteger(id, id.ends_with("Curve") ? -100 : 0, 100, value);
         host->setCharacterValues(base::AnyValue::Dictionary{
             {std::string(ZRTonewrightCore::TWCharacterIDs::SynthCommon::showLFOAdditionalMoreMenuParameters), base::AnyValue(true)}});
-        integer("accentCCNr", 0, 127, 1);
-        integer("accentCCOffset", -64, 64, 12);
+        host->declareInteger("accentCCNr", 0, 127, 1);
+        host->declareInteger("accentCCOffset", -64, 64, 12);
         lfo = TWSynthEditorFactoryLFO::make(host, dispatcher, formatter);
         accents = TWSynthBassEditorFactoryMoreMenu::make(host, dispatcher, formatter, "accentCCNr", "accentCCOffset");
         for (const char* id : {"attack", "attackCurve", "hold", "decay", "decayCurve", "slideCurve"}) {
