@@ -209,7 +209,7 @@ public:
         return kept;
     }
 
-    std::vector<NodePtr> takeSpareChildren() {
+    NodeList takeSpareChildren() {
         if (spareChildren_.empty()) return {};
         auto spare = std::move(spareChildren_.back());
         spareChildren_.pop_back();
@@ -426,12 +426,12 @@ private:
         const std::size_t count = pending.size() - base;
         // Resolving a child adds to the list and may move it: children are read by place.
         auto specAt = [&pending, base](std::size_t i) -> ChildSpec& { return pending[base + i]; };
-        std::vector<NodePtr> previous = std::move(node.children_);
+        NodeList previous = std::move(node.children_);
         bool same = previous.size() == count;
         bool allKept = true;
-        // The new list takes the room of one an earlier node gave up, so a node resolved again
-        // with as many children allocates none.
-        node.children_ = takeSpareChildren();
+        // Beyond what the node holds inline, the new list takes the room of one an earlier node
+        // gave up, so a node resolved again with as many children allocates none.
+        if (count > NodeList::inlineCapacity) node.children_ = takeSpareChildren();
         node.children_.reserve(count);
         std::unordered_map<std::string_view, std::size_t> bySlot;
         bool indexed = false;
@@ -489,7 +489,7 @@ private:
             if (stale) detach(*stale);
         }
         previous.clear();
-        if (previous.capacity() > 0) spareChildren_.push_back(std::move(previous));
+        if (previous.capacity() > NodeList::inlineCapacity) spareChildren_.push_back(std::move(previous));
         for (std::size_t i = 0; i < count; ++i) {
             // A row found by its id takes its new slot name (after the search, whose index views the old ones).
             if (node.children_[i]->slot_ != specAt(i).slot) node.children_[i]->slot_ = specAt(i).slot;
@@ -548,7 +548,7 @@ private:
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
     // Emptied child lists of nodes already resolved in this pass.
-    std::vector<std::vector<NodePtr>> spareChildren_;
+    std::vector<NodeList> spareChildren_;
 };
 
 } // namespace detail
