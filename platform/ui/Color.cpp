@@ -30,7 +30,8 @@ std::uint64_t mix(std::uint64_t hash, std::string_view text) {
         hash ^= hash >> 29;
     }
     std::uint64_t tail = 0;
-    std::memcpy(&tail, text.data() + at, text.size() - at);
+    // An empty view may have no data at all.
+    if (at < text.size()) std::memcpy(&tail, text.data() + at, text.size() - at);
     hash = (hash ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * prime;
     return hash ^ (hash >> 29);
 }
