@@ -426,6 +426,8 @@ private:
         const std::size_t count = pending.size() - base;
         // Resolving a child adds to the list and may move it: children are read by place.
         auto specAt = [&pending, base](std::size_t i) -> ChildSpec& { return pending[base + i]; };
+        // A leaf that stays one: about half the nodes of a tree.
+        if (count == 0 && node.children_.empty()) return {true, true};
         NodeList previous = std::move(node.children_);
         bool same = previous.size() == count;
         bool allKept = true;
