@@ -1,5 +1,8 @@
 #include "ui/Color.hpp"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,12 +17,48 @@ Color Color::rgb(double red, double green, double blue, double alpha) {
     return color;
 }
 
+namespace {
+
+// Eight bytes a step: names are a few dozen characters, and this runs for every colour made.
+std::uint64_t mix(std::uint64_t hash, std::string_view text) {
+    constexpr std::uint64_t prime = 0x100000001b3u;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = (hash ^ word) * prime;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t tail = 0;
+    // An empty view may have no data at all.
+    if (at < text.size()) std::memcpy(&tail, text.data() + at, text.size() - at);
+    hash = (hash ^ tail ^ (static_cast<std::uint64_t>(text.size()) << 56)) * prime;
+    return hash ^ (hash >> 29);
+}
+
+std::uint64_t hashOf(std::string_view name, std::string_view bundle) {
+    // Each part's length counts, so that the split between name and bundle does.
+    return mix(mix(0xcbf29ce484222325u, name), bundle);
+}
+
+} // namespace
+
 const Color::Name* Color::intern(std::string_view name, std::string_view bundle) {
-    // Colours are made on any thread; the names stay until the process ends.
-    static std::mutex guard;
-    static std::map<std::string, std::map<std::string, std::unique_ptr<Name>, std::less<>>, std::less<>> names;
     static const Name* const none = new Name{};
     if (name.empty() && bundle.empty()) return none;
+    // Bodies ask for the same few colours on every resolve: each thread remembers the names it
+    // found last, so that most look-ups take neither the lock nor the shared table.
+    struct Recent {
+        std::uint64_t hash = 0;
+        const Name* name = nullptr;
+    };
+    static constexpr std::size_t recentCount = 64;
+    thread_local std::array<Recent, recentCount> recent{};
+    const std::uint64_t hash = hashOf(name, bundle);
+    auto& slot = recent[hash % recentCount];
+    if (slot.name && slot.hash == hash && slot.name->name == name && slot.name->bundle == bundle) return slot.name;
+    static std::mutex guard;
+    static std::map<std::string, std::map<std::string, std::unique_ptr<Name>, std::less<>>, std::less<>> names;
     std::lock_guard lock(guard);
     auto inBundle = names.find(bundle);
     if (inBundle == names.end()) inBundle = names.emplace(std::string(bundle), std::map<std::string, std::unique_ptr<Name>, std::less<>>{}).first;
@@ -28,6 +67,7 @@ const Color::Name* Color::intern(std::string_view name, std::string_view bundle)
         found = inBundle->second.emplace(std::string(name), std::make_unique<Name>(Name{std::string(name), std::string(bundle)})).first;
     }
     const Name* kept = found->second.get();
+    slot = Recent{hash, kept};
     return kept;
 }
 

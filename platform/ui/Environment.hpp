@@ -1,6 +1,7 @@
 #pragma once
 // Environment values: an immutable map from key types to values, passed down the view tree. A
-// write makes a new map that shares the old one; nothing is global or mutable.
+// write makes a new map that shares the old one; nothing is global or mutable. Entries come from
+// per-thread lists of slots rather than malloc: a resolve writes a few for every row.
 //
 //   struct AccentKey {
 //       using Value = ui::Color;
@@ -10,6 +11,7 @@
 //   ctx.environment<AccentKey>();                      // read in a body
 
 #include <concepts>
+#include <cstddef>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -17,6 +19,30 @@
 #include "ui/TypeTag.hpp"
 
 namespace ui {
+
+namespace detail {
+// Slots of up to 512 bytes come from the calling thread's free lists, which keep them (freed on
+// any thread) until the process ends; larger ones from the heap.
+void* allocateEnvironmentEntry(std::size_t size);
+void freeEnvironmentEntry(void* entry, std::size_t size) noexcept;
+
+template <class T>
+struct EnvironmentEntryAllocator {
+    using value_type = T;
+    EnvironmentEntryAllocator() = default;
+    template <class U>
+    EnvironmentEntryAllocator(const EnvironmentEntryAllocator<U>&) noexcept {} // NOLINT: rebinding converts
+    T* allocate(std::size_t count) {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(allocateEnvironmentEntry(count * sizeof(T)));
+    }
+    void deallocate(T* pointer, std::size_t count) noexcept { freeEnvironmentEntry(pointer, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const EnvironmentEntryAllocator<U>&) const {
+        return true;
+    }
+};
+} // namespace detail
 
 template <class K>
 concept EnvironmentKey = requires {
@@ -45,7 +71,8 @@ public:
     template <EnvironmentKey K>
     EnvironmentValues with(typename K::Value value) const {
         EnvironmentValues copy;
-        auto entry = std::make_shared<EntryOf<typename K::Value>>(detail::typeTag<K>(), std::move(value), head_);
+        auto entry = std::allocate_shared<EntryOf<typename K::Value>>(detail::EnvironmentEntryAllocator<EntryOf<typename K::Value>>{},
+                                                                       detail::typeTag<K>(), std::move(value), head_);
         entry->drawingOnly = DrawingOnlyKey<K>;
         copy.head_ = std::move(entry);
         return copy;
@@ -89,7 +116,7 @@ private:
         bool (*equal)(const void*, const void*) = nullptr;
         bool drawingOnly = false;
     };
-    // The value lives in its entry: one allocation a write.
+    // The value lives in its entry, beside its shared count: one slot a write.
     template <class V>
     struct EntryOf final : Entry {
         EntryOf(detail::TypeTag key, V v, std::shared_ptr<const Entry> next) : Entry{key, nullptr, std::move(next)}, stored(std::move(v)) {

@@ -32,15 +32,33 @@ struct ChildSpec {
     bool shownByLayout = false;
 };
 
+// The children one expansion added: the end of the pass's list of children, from where it began.
+// Levels of a pass stack their children on one list, so that none makes and drops a list of its own.
+class ChildSpecs {
+public:
+    ChildSpecs(std::vector<ChildSpec>& stack, std::size_t base) : stack_(&stack), base_(base) {}
+    std::size_t size() const { return stack_->size() - base_; }
+    bool empty() const { return size() == 0; }
+    ChildSpec& operator[](std::size_t index) { return (*stack_)[base_ + index]; }
+    ChildSpec& back() { return stack_->back(); }
+    ChildSpec* begin() { return stack_->data() + base_; }
+    ChildSpec* end() { return stack_->data() + stack_->size(); }
+    // Room for `count` children of this expansion in all; the list still grows by doubling.
+    void reserve(std::size_t count) {
+        const std::size_t wanted = base_ + count;
+        if (wanted > stack_->capacity()) stack_->reserve(std::max(wanted, stack_->capacity() * 2));
+    }
+
+private:
+    std::vector<ChildSpec>* stack_;
+    std::size_t base_;
+};
+
 class Expansion {
 public:
-    Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize)
-        : context_(context), environment_(environment), layoutSize_(layoutSize) {}
-    // The same, filling `room` (an empty list kept from an earlier node, for its capacity).
-    Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize, std::vector<ChildSpec> room)
-        : context_(context), environment_(environment), layoutSize_(layoutSize), specs_(std::move(room)) {
-        specs_.clear();
-    }
+    // Children go on the end of `stack`; what is on it already is another level's.
+    Expansion(Context& context, const EnvironmentValues& environment, std::optional<Size> layoutSize, std::vector<ChildSpec>& stack)
+        : context_(context), environment_(environment), layoutSize_(layoutSize), stack_(stack), base_(stack.size()) {}
 
     Context& context() { return context_; }
     const EnvironmentValues& environment() const { return environment_; }
@@ -56,9 +74,9 @@ public:
     void keyed(const AnyEquatable& identity, View view) {
         std::string slot(1, '#');
         slot.append(identity.description());
-        if (keyedFrom_ == npos) keyedFrom_ = specs_.size();
+        if (keyedFrom_ == npos) keyedFrom_ = specs().size();
         add(std::move(slot), ChildRole::content, std::move(view), environment_);
-        specs_.back().key = identity;
+        stack_.back().key = identity;
     }
     // Called by the runtime once the view has expanded: a repeated id (duplicate rows) gets its own
     // identity instead of sharing another's state.
@@ -71,13 +89,14 @@ public:
         resolvedType_ = typeid(T);
     }
 
-    std::vector<ChildSpec>& specs() { return specs_; }
+    ChildSpecs specs() { return ChildSpecs(stack_, base_); }
     std::shared_ptr<const void> takeResolved() { return std::move(resolved_); }
     std::type_index resolvedType() const { return resolvedType_; }
 
     // Used by the runtime for children attached through modifiers.
     void add(std::string slot, ChildRole role, View view, EnvironmentValues environment) {
-        specs_.push_back(ChildSpec{std::move(slot), role, std::move(view), std::move(environment)});
+        // Made in place on the list.
+        stack_.emplace_back(std::move(slot), role, std::move(view), std::move(environment));
     }
 
 private:
@@ -86,9 +105,10 @@ private:
     std::optional<Size> layoutSize_;
     // The second and later rows of one slot name get "~2", "~3", ... in their order.
     void separateRepeatedIds() {
+        auto list = specs();
         Scratch<std::vector<std::pair<std::size_t, std::size_t>>> order; // slot hash, place
-        for (std::size_t place = keyedFrom_; place < specs_.size(); ++place) {
-            if (specs_[place].key) order->emplace_back(std::hash<std::string>()(specs_[place].slot), place);
+        for (std::size_t place = keyedFrom_; place < list.size(); ++place) {
+            if (list[place].key) order->emplace_back(std::hash<std::string>()(list[place].slot), place);
         }
         std::sort(order->begin(), order->end());
         for (std::size_t first = 0; first < order->size();) {
@@ -98,13 +118,13 @@ private:
             for (std::size_t a = first; a < last; ++a) {
                 auto& named = (*order)[a];
                 if (named.second == npos) continue;
-                const std::string& slot = specs_[named.second].slot;
+                const std::string& slot = list[named.second].slot;
                 int occurrence = 1;
                 for (std::size_t b = a + 1; b < last; ++b) {
                     auto& other = (*order)[b];
-                    if (other.second == npos || specs_[other.second].slot != slot) continue;
-                    specs_[other.second].slot.push_back('~');
-                    specs_[other.second].slot.append(std::to_string(++occurrence));
+                    if (other.second == npos || list[other.second].slot != slot) continue;
+                    list[other.second].slot.push_back('~');
+                    list[other.second].slot.append(std::to_string(++occurrence));
                     other.second = npos;
                 }
             }
@@ -113,8 +133,9 @@ private:
     }
 
     static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::vector<ChildSpec>& stack_;
+    std::size_t base_;
     std::size_t position_ = 0;
-    std::vector<ChildSpec> specs_ = {};
     std::size_t keyedFrom_ = npos;
     std::shared_ptr<const void> resolved_;
     std::type_index resolvedType_ = typeid(void);

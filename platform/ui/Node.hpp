@@ -19,6 +19,7 @@
 #include "ui/Binding.hpp"
 #include "ui/Environment.hpp"
 #include "ui/InlineList.hpp"
+#include "ui/NodeList.hpp"
 #include "ui/ViewCore.hpp"
 
 namespace ui {
@@ -100,7 +101,7 @@ public:
         return found;
     }
 
-    const std::vector<NodePtr>& children() const { return children_; }
+    const NodeList& children() const { return children_; }
     // Null for the root and for a node that was removed from the tree.
     Node* parent() const { return parent_; }
     std::size_t depth() const { return depth_; }
@@ -208,7 +209,7 @@ private:
 
     EnvironmentValues inheritedEnvironment_;
     EnvironmentValues contentEnvironment_;
-    std::vector<NodePtr> children_;
+    NodeList children_;
 
     // Layout. The place among the modifiers of the one that attached this node (none: npos), the
     // places of the modifiers that take part in layout, innermost first, and the sizes measured

@@ -110,7 +110,15 @@ public:
         const LayoutState before = invalidateOwnLayout(node);
 
         EnvironmentValues environment = node.inheritedEnvironment_;
-        std::vector<ChildSpec> attached = takeSpareSpecs();
+        // The node's children go on the end of the pass's list (attached ones first, moved behind
+        // the content below), and leave it when the node is done.
+        auto& specs = host_.childSpecs_;
+        const std::size_t base = specs.size();
+        struct Truncate {
+            std::vector<ChildSpec>& specs;
+            std::size_t base;
+            ~Truncate() { specs.erase(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end()); }
+        } truncate{specs, base};
         const auto& modifiers = view.modifiers();
         std::vector<PresentationRequest> requests;
         node.layoutModifiers_.clear();
@@ -124,7 +132,7 @@ public:
             // Named only for the few modifiers that attach a view.
             auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
             auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
-                attached.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
+                specs.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
             };
             if (const auto* background = modifier.as<Background>()) {
                 attach("background@" + place(), ChildRole::background, background->view);
@@ -148,9 +156,9 @@ public:
             }
             modifier.applyEnvironment(environment);
         }
-        node.hasFloatingChildren_ = std::any_of(attached.begin(), attached.end(), [](const ChildSpec& spec) {
-            return spec.role == ChildRole::toolbar;
-        });
+        const std::size_t attachedCount = specs.size() - base;
+        node.hasFloatingChildren_ = std::any_of(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end(),
+                                                [](const ChildSpec& spec) { return spec.role == ChildRole::toolbar; });
         const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
         node.contentEnvironment_ = std::move(environment);
         if (presentsMenu(node)) {
@@ -162,7 +170,7 @@ public:
         }
 
         Context context(node);
-        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), takeSpareSpecs());
+        Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), specs);
         const bool composite = view.isComposite();
         if (composite) {
             for (auto& observation : node.observations_) observation.used = false;
@@ -179,18 +187,15 @@ public:
             node.extras().resolvedType = expansion.resolvedType();
         }
 
-        auto specs = std::move(expansion.specs());
-        for (auto& attachedChild : attached) specs.push_back(std::move(attachedChild));
-        attached.clear();
-        if (attached.capacity() > 0) spareSpecs_.push_back(std::move(attached));
-        const ReconcileResult children = reconcile(node, specs);
+        if (attachedCount > 0) {
+            const auto first = specs.begin() + static_cast<std::ptrdiff_t>(base);
+            std::rotate(first, first + static_cast<std::ptrdiff_t>(attachedCount), specs.end());
+        }
+        const ReconcileResult children = reconcile(node, base);
         const bool sameChildren = children.sameNodes && children.allKept;
         LayoutEngine::noteGuides(node);
         present(node, requests);
         queueChanges(node);
-        // The list goes to the next node resolved in this pass, with its room.
-        specs.clear();
-        if (specs.capacity() > 0) spareSpecs_.push_back(std::move(specs));
         const bool kept = sameEnvironment && sameChildren && &node != layoutRoot_;
         node.layoutChange_ = kept                                 ? LayoutChange::none
                              : sameEnvironment && children.sameNodes ? LayoutChange::belowOnly
@@ -204,17 +209,10 @@ public:
         return kept;
     }
 
-    std::vector<NodePtr> takeSpareChildren() {
+    NodeList takeSpareChildren() {
         if (spareChildren_.empty()) return {};
         auto spare = std::move(spareChildren_.back());
         spareChildren_.pop_back();
-        return spare;
-    }
-
-    std::vector<ChildSpec> takeSpareSpecs() {
-        if (spareSpecs_.empty()) return {};
-        auto spare = std::move(spareSpecs_.back());
-        spareSpecs_.pop_back();
         return spare;
     }
 
@@ -422,19 +420,26 @@ private:
         bool sameNodes; // the children it had, in their order
         bool allKept;   // each laying out as before
     };
-    ReconcileResult reconcile(Node& node, std::vector<ChildSpec>& specs) {
-        std::vector<NodePtr> previous = std::move(node.children_);
-        bool same = previous.size() == specs.size();
+    // The node's children from the pass's list, from `base` on.
+    ReconcileResult reconcile(Node& node, std::size_t base) {
+        auto& pending = host_.childSpecs_;
+        const std::size_t count = pending.size() - base;
+        // Resolving a child adds to the list and may move it: children are read by place.
+        auto specAt = [&pending, base](std::size_t i) -> ChildSpec& { return pending[base + i]; };
+        // A leaf that stays one: about half the nodes of a tree.
+        if (count == 0 && node.children_.empty()) return {true, true};
+        NodeList previous = std::move(node.children_);
+        bool same = previous.size() == count;
         bool allKept = true;
-        // The new list takes the room of one an earlier node gave up, so a node resolved again
-        // with as many children allocates none.
-        node.children_ = takeSpareChildren();
-        node.children_.reserve(specs.size());
+        // Beyond what the node holds inline, the new list takes the room of one an earlier node
+        // gave up, so a node resolved again with as many children allocates none.
+        if (count > NodeList::inlineCapacity) node.children_ = takeSpareChildren();
+        node.children_.reserve(count);
         std::unordered_map<std::string_view, std::size_t> bySlot;
         bool indexed = false;
 
-        for (std::size_t i = 0; i < specs.size(); ++i) {
-            auto& spec = specs[i];
+        for (std::size_t i = 0; i < count; ++i) {
+            auto& spec = specAt(i);
             NodePtr match;
             const auto ids = identityOf(spec.view);
             auto sameKind = [&](const NodePtr& candidate) {
@@ -486,23 +491,24 @@ private:
             if (stale) detach(*stale);
         }
         previous.clear();
-        if (previous.capacity() > 0) spareChildren_.push_back(std::move(previous));
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        if (previous.capacity() > NodeList::inlineCapacity) spareChildren_.push_back(std::move(previous));
+        for (std::size_t i = 0; i < count; ++i) {
             // A row found by its id takes its new slot name (after the search, whose index views the old ones).
-            if (node.children_[i]->slot_ != specs[i].slot) node.children_[i]->slot_ = specs[i].slot;
+            if (node.children_[i]->slot_ != specAt(i).slot) node.children_[i]->slot_ = specAt(i).slot;
         }
-        for (std::size_t i = 0; i < specs.size(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
             const bool created = child->fresh_;
-            if (created && specs[i].shownByLayout) child->shown_ = false;
+            ChildSpec& spec = specAt(i);
+            if (created && spec.shownByLayout) child->shown_ = false;
             if (created && hidden_ == 0 && child->shown_) appear(child, child->view_);
-            if (child->attachingModifier_ != specs[i].attachingModifier) same = false;
-            child->attachingModifier_ = specs[i].attachingModifier;
+            if (child->attachingModifier_ != spec.attachingModifier) same = false;
+            child->attachingModifier_ = spec.attachingModifier;
             if (created) {
-                child->inheritedEnvironment_ = std::move(specs[i].environment);
+                child->inheritedEnvironment_ = std::move(spec.environment);
                 resolveAgain(*child, false, false);
-            } else if (!resolve(*child, std::move(specs[i].view), std::move(specs[i].environment))) {
+            } else if (!resolve(*child, std::move(spec.view), std::move(spec.environment))) {
                 allKept = false;
             }
         }
@@ -544,8 +550,7 @@ private:
     // Ancestors of the node being resolved that are not shown: what appears below them waits.
     int hidden_ = 0;
     // Emptied child lists of nodes already resolved in this pass.
-    std::vector<std::vector<ChildSpec>> spareSpecs_;
-    std::vector<std::vector<NodePtr>> spareChildren_;
+    std::vector<NodeList> spareChildren_;
 };
 
 } // namespace detail

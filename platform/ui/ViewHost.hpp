@@ -30,6 +30,7 @@
 
 #include "ui/Environment.hpp"
 #include "ui/EventModifiers.hpp"
+#include "ui/Expansion.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Node.hpp"
 #include "ui/NodePool.hpp"
@@ -155,6 +156,9 @@ private:
     detail::NodePoolAllocator<Node> nodeAllocator_{new detail::NodePool};
     NodePtr root_;
     std::vector<std::weak_ptr<Node>> dirty_;
+    // The children of the nodes a pass is resolving, each level's on top of its parent's; kept
+    // between passes for its room.
+    std::vector<detail::ChildSpec> childSpecs_;
     detail::LayoutEngine layout_{*this};
     // Re-resolved since the last layout, outermost first; the whole tree when `layoutAll_`.
     std::vector<std::weak_ptr<Node>> relayout_;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ui/testing/Inspector.hpp"
 #include "ui/ui.hpp"
@@ -29,6 +32,47 @@ TEST(EnvironmentValues, WritesMakeNewMapsAndLeaveTheOldOneAlone) {
     EXPECT_FALSE(base.contains<LevelKey>());
     EXPECT_EQ(written.get<LevelKey>(), 3);
     EXPECT_EQ(written.with<LevelKey>(4).get<LevelKey>(), 4);
+}
+
+struct NameKey {
+    using Value = std::string;
+    static Value defaultValue() { return {}; }
+};
+// Too large for the pooled slots: it goes to the heap and back.
+struct TableKey {
+    using Value = std::array<double, 100>;
+    static Value defaultValue() { return {}; }
+};
+
+// Entries of every size keep their values, whichever thread made them and whichever drops them
+// last; slots freed on another thread serve that thread's next writes.
+TEST(EnvironmentValues, EntriesMadeAndDroppedOnAnyThreadKeepTheirValues) {
+    auto make = [](int seed) {
+        TableKey::Value table{};
+        table[99] = seed;
+        return ui::EnvironmentValues()
+            .with<LevelKey>(seed)
+            .with<NameKey>("a name too long for the string itself " + std::to_string(seed))
+            .with<TableKey>(table);
+    };
+    auto check = [](const ui::EnvironmentValues& values, int seed) {
+        EXPECT_EQ(values.get<LevelKey>(), seed);
+        EXPECT_EQ(values.get<NameKey>(), "a name too long for the string itself " + std::to_string(seed));
+        EXPECT_EQ(values.get<TableKey>()[99], seed);
+    };
+    std::vector<ui::EnvironmentValues> madeHere;
+    for (int seed = 0; seed < 300; ++seed) madeHere.push_back(make(seed));
+    std::vector<ui::EnvironmentValues> madeThere;
+    std::thread([&] {
+        // Dropped here, then the slots taken again by writes on this thread.
+        madeHere.erase(madeHere.begin() + 100, madeHere.end());
+        for (int seed = 0; seed < 300; ++seed) madeThere.push_back(make(1000 + seed));
+        for (int seed = 0; seed < 300; ++seed) check(madeThere[static_cast<std::size_t>(seed)], 1000 + seed);
+    }).join();
+    for (int seed = 0; seed < 300; ++seed) madeHere.push_back(make(2000 + seed));
+    for (int seed = 0; seed < 100; ++seed) check(madeHere[static_cast<std::size_t>(seed)], seed);
+    for (int seed = 0; seed < 300; ++seed) check(madeHere[100 + static_cast<std::size_t>(seed)], 2000 + seed);
+    for (int seed = 0; seed < 300; ++seed) check(madeThere[static_cast<std::size_t>(seed)], 1000 + seed);
 }
 
 struct ActionKey {

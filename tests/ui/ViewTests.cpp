@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ui/testing/Inspector.hpp"
@@ -323,6 +324,29 @@ TEST(Color, NamedColoursAreTheSameByNameAndBundle) {
     EXPECT_EQ(copy.bundle(), "Skin");
     EXPECT_EQ(ui::Color::red().assetName(), "red");
     EXPECT_EQ(ui::Color::white().assetName(), "");
+}
+
+// Each thread remembers the names it looked up: a colour made on one thread is still the same
+// colour as one made on another.
+TEST(Color, NamedColoursMadeOnOtherThreadsAreTheSame) {
+    const auto here = ui::Color::named("TWEditorThreadedFill", "Skin");
+    std::vector<ui::Color> made(4);
+    std::vector<std::thread> threads;
+    for (std::size_t index = 0; index < made.size(); ++index) {
+        threads.emplace_back([&made, index] {
+            // Names that fall on the same remembered place in turn must not be mistaken for each other.
+            for (int round = 0; round < 200; ++round) {
+                (void)ui::Color::named("TWEditorThreadedFill" + std::to_string(round), "Skin");
+            }
+            made[index] = ui::Color::named(std::string("TWEditorThreadedFill"), "Skin");
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& colour : made) {
+        EXPECT_EQ(colour, here);
+        EXPECT_EQ(colour.assetName(), "TWEditorThreadedFill");
+    }
+    EXPECT_FALSE(ui::Color::named("TWEditorThreadedFill7", "Skin") == here);
 }
 
 } // namespace
