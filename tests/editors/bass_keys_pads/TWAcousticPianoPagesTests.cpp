@@ -236,7 +236,7 @@ TEST(TWAcousticPianoPages, AMovementMenuWithoutItemsKeepsItsPlaceButIsNeitherSee
     e.dispatcher->dispatchAllValuesDidChange();
     const auto& views = std::get<TWCurrentCharacterFactories::acousticPiano>(e.factories->value).second;
     e.show(ui::View(TWAcousticPianoEditorViewFactoryV2{editor, views.commonViewFactory, views.demoViewFactory, views.manualModeFactory}
-                        .makeView()));
+                        .makeEditorAreaView()));
     const auto movement = e.byIdentifier("rightHandMovement");
     ASSERT_TRUE(movement);
     EXPECT_EQ(movement->frame(), shown) << "the same place as with items";

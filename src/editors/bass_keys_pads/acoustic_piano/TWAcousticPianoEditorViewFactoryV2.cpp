@@ -61,7 +61,7 @@ ui::View container(ui::View content, const std::string& label) {
 
 } // namespace
 
-TWEditorAreaView TWAcousticPianoEditorViewFactoryV2::makeView() const {
+TWEditorAreaView TWAcousticPianoEditorViewFactoryV2::makeEditorAreaView() const {
     const auto self = *this;
     return TWEditorAreaView(
         factory->editorAreaPickerViewModel(), [self] { return self.mainPage(); }, [self] { return self.detailsPage(); },
