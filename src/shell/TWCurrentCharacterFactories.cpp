@@ -19,7 +19,7 @@ ui::View TWCurrentCharacterFactories::makeEditorAreaView() const {
     return std::visit(
         Overloaded{
             [](const Factories::acousticDrummer& pair) { return ui::View(pair.second.makeView()); },
-            [](const Factories::acousticPiano& pair) { return ui::View(pair.second.makeView()); },
+            [](const Factories::acousticPiano& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const Factories::electricBass& pair) { return ui::View(pair.second.makeEditorAreaView()); },
             [](const Factories::electronicDrummer& pair) { return ui::View(pair.second.makeView()); },
             [](const Factories::percussion& pair) { return ui::View(pair.second.makeView()); },

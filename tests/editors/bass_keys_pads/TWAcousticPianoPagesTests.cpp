@@ -82,8 +82,18 @@ TEST(TWAcousticPianoPages, TheGraceNotesKnobReportsItsValueInWholeHundredthsEven
         double value;
         const char* reported;
     };
-    // 0.29, 0.57 and 0.58 are held a little below their value; 0.355 and 0.999 truncate.
-    const Case cases[] = {{0.0, "0"}, {0.29, "29"}, {0.57, "57"}, {0.58, "58"}, {0.355, "35"}, {0.999, "99"}, {1.0, "100"}};
+    // 0.29, 0.57 and 0.58 are held a little below their value; 0.355 and 0.999 truncate. The host's
+    // value is not bounded by its range: far beyond it the report is the integer range's end.
+    const Case cases[] = {{0.0, "0"},
+                          {0.29, "29"},
+                          {0.57, "57"},
+                          {0.58, "58"},
+                          {0.355, "35"},
+                          {0.999, "99"},
+                          {1.0, "100"},
+                          {1e20, "9223372036854775807"},
+                          {1e307, "9223372036854775807"},
+                          {-1e300, "-9223372036854775808"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         Editor e;
@@ -226,7 +236,7 @@ TEST(TWAcousticPianoPages, AMovementMenuWithoutItemsKeepsItsPlaceButIsNeitherSee
     e.dispatcher->dispatchAllValuesDidChange();
     const auto& views = std::get<TWCurrentCharacterFactories::acousticPiano>(e.factories->value).second;
     e.show(ui::View(TWAcousticPianoEditorViewFactoryV2{editor, views.commonViewFactory, views.demoViewFactory, views.manualModeFactory}
-                        .makeView()));
+                        .makeEditorAreaView()));
     const auto movement = e.byIdentifier("rightHandMovement");
     ASSERT_TRUE(movement);
     EXPECT_EQ(movement->frame(), shown) << "the same place as with items";

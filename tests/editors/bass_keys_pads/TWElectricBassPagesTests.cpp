@@ -105,13 +105,27 @@ TEST(TWElectricBassPages, TheLowestNoteShowsTheNoteOfTheTruncatedValue) {
 }
 
 TEST(TWElectricBassPages, TheKnobsNameTheWholeValueTheyShowAlsoAfterTheHostChangesIt) {
-    Editor e;
-    e.open(details);
-    e.host->change("deadNotes", 55.7);
-    e.host->change("slidesAmount", 0.4);
-    e.window->update();
-    EXPECT_EQ(t::identifierParameter(e.byHelp("BDE_032_DeadNotesKnob"), "value"), "55");
-    EXPECT_EQ(t::identifierParameter(e.byHelp("BDE_104_SlidesKnob"), "value"), "0");
+    struct Case {
+        const char* parameter;
+        const char* helpIdentifier;
+        double value;
+        const char* named;
+    };
+    // The host's value is not bounded by its range: far beyond it the name is the integer range's end.
+    const Case cases[] = {
+        {"deadNotes", "BDE_032_DeadNotesKnob", 55.7, "55"},
+        {"slidesAmount", "BDE_104_SlidesKnob", 0.4, "0"},
+        {"deadNotes", "BDE_032_DeadNotesKnob", 1e30, "9223372036854775807"},
+        {"slidesAmount", "BDE_104_SlidesKnob", -1e30, "-9223372036854775808"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.parameter) + " " + std::to_string(c.value));
+        Editor e;
+        e.open(details);
+        e.host->change(c.parameter, c.value);
+        e.window->update();
+        EXPECT_EQ(t::identifierParameter(e.byHelp(c.helpIdentifier), "value"), c.named);
+    }
 }
 
 TEST(TWElectricBassPages, TheCharacterTitlesThePickupHitsToggleAndFillsTheMelodyMenu) {

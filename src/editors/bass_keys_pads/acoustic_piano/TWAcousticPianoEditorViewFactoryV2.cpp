@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "base/NumberFormatter.hpp"
 #include "controls/buttons/TWToggleSwitchViews.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
 #include "editors/bass_keys_pads/keyboard/TWKeyboardHandControlsViews.hpp"
@@ -31,8 +32,13 @@ ui::View withValue(ui::View control, const std::string& value) {
 }
 
 // The knob's value in whole hundredths. The product is rounded to nine places first, so that a
-// value such as 0.29, which doubles hold as 0.28999..., reads as 29 and not 28.
-std::int64_t wholeHundredths(double value) { return static_cast<std::int64_t>(std::trunc(std::round(value * 100 * 1e9) / 1e9)); }
+// value such as 0.29, which doubles hold as 0.28999..., reads as 29 and not 28. The host's value is
+// unbounded: beyond the integer range the report is the nearest end.
+std::int64_t wholeHundredths(double value) {
+    const double hundredths = value * 100;
+    const double nudged = std::round(hundredths * 1e9) / 1e9;
+    return base::Number(std::isfinite(nudged) ? nudged : hundredths).integerValue();
+}
 
 // Its "value" parameter is the knob's value in hundredths.
 struct GraceNotesKnob {
@@ -55,7 +61,7 @@ ui::View container(ui::View content, const std::string& label) {
 
 } // namespace
 
-TWEditorAreaView TWAcousticPianoEditorViewFactoryV2::makeView() const {
+TWEditorAreaView TWAcousticPianoEditorViewFactoryV2::makeEditorAreaView() const {
     const auto self = *this;
     return TWEditorAreaView(
         factory->editorAreaPickerViewModel(), [self] { return self.mainPage(); }, [self] { return self.detailsPage(); },

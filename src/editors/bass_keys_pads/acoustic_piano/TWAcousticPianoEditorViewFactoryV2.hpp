@@ -23,7 +23,7 @@ struct TWAcousticPianoEditorViewFactoryV2 {
     std::shared_ptr<TWManualModeFactory> manualModeFactory;
 
     // Slots: main, details, manual pattern, generic, then two empty ones.
-    TWEditorAreaView makeView() const;
+    TWEditorAreaView makeEditorAreaView() const;
 
     ui::View mainPage() const;
     ui::View detailsPage() const;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "base/NumberFormatter.hpp"
 #include "controls/buttons/TWToggleButtonView.hpp"
 #include "controls/knobs/TWKnobGroupFactory.hpp"
 #include "controls/layout/TWAdaptiveVerticalPaddingContainer.hpp"
@@ -146,7 +147,8 @@ struct IdentifiedKnob {
 
     ui::View body(ui::Context& ctx) const {
         ctx.observe(viewModel);
-        const auto whole = static_cast<std::int64_t>(viewModel->value.get());
+        // The host's value is unbounded: beyond the integer range the nearest end.
+        const auto whole = base::Number(viewModel->value.get()).integerValue();
         return ui::View(TWKnobGroupFactory::makeStandardKnobGroup(label, viewModel, TWKnobGroupFactory::defaultLockViewModel(),
                                                                   TWKnobGroupFactory::defaultTransformer(), std::nullopt,
                                                                   "", 0))
