@@ -364,8 +364,7 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         // A text offered at least its natural width takes that: its one line per paragraph is known.
         if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
             const Size size = natural->size;
-            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-            node.measurements_.push_back({proposal, size});
+            remember(node, proposal, size);
             return size;
         }
     }
@@ -383,11 +382,24 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
     }
     size = sanitized(size);
-    if (whole) {
-        if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-        node.measurements_.push_back({proposal, size});
-    }
+    if (whole) remember(node, proposal, size);
     return size;
+}
+
+void LayoutEngine::remember(Node& node, ProposedSize proposal, Size size) {
+    if (node.measurements_.size() >= cachedMeasurements) {
+        node.measurements_.clear();
+        node.measurementsDropped_ = true;
+    }
+    node.measurements_.push_back({proposal, size});
+}
+
+bool LayoutEngine::takeUnverifiable(Node& node) {
+    const bool unverifiable = node.measurementsDropped_ || node.baselinesAsked_;
+    // Its container measures and places it again, asking what it needs anew.
+    node.baselinesAsked_ = false;
+    if (node.measurements_.empty()) node.measurementsDropped_ = false;
+    return unverifiable;
 }
 
 // What the layout modifier at `depth` holds: the view inside it, and the view it attaches (a
@@ -565,6 +577,9 @@ bool LayoutEngine::holdsWithin(Node& node) {
         node.layoutChange_ = LayoutChange::viewOnly;
     }
     if (node.layoutChange_ != LayoutChange::viewOnly || opensUp(node) || node.isSpacer_) return false;
+    // Sizes that rest on dropped measurements, or baselines its container read, cannot be told
+    // from the measurements kept.
+    if (node.measurementsDropped_ || node.baselinesAsked_) return false;
     Scratch<std::vector<Node::Measurement>> kept;
     auto& before = *kept;
     before.swap(node.previousMeasurements_);
@@ -619,7 +634,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         Scratch<std::vector<Node::Measurement>> kept;
         auto& before = *kept;
         before.swap(unit->previousMeasurements_);
-        if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
+        const bool unverifiable = takeUnverifiable(*unit);
+        if (holds && (unverifiable || guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {
         for (Node* unit : units) {
@@ -632,7 +648,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         const auto before = above->measurements_;
         above->measurements_.clear();
         above->flattened_.valid = false;
-        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_) && !guidesMayHaveMoved(*above)) {
+        const bool unverifiable = takeUnverifiable(*above);
+        if (!unverifiable && !guidesMayHaveMoved(*above) && sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;
@@ -641,6 +658,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
     Node* root = &node;
     while (root->parent_) root = root->parent_;
     root->measurements_.clear();
+    root->measurementsDropped_ = root->baselinesAsked_ = false;
     root->flattened_.valid = false;
     // A presentation's content: the host places it against the window after the tree.
     if (root != host_.root().get()) return;
@@ -669,6 +687,7 @@ std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Si
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
     if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
+    if (detail::isBaseline(guide.descriptor())) node_->baselinesAsked_ = true;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 
