@@ -185,59 +185,75 @@ bool maySet(const AlignmentDescriptor* guide, std::uint8_t guides) {
     return (guides & setsAnyGuide) != 0 || ((guides & setsBaselines) != 0 && isBaseline(guide));
 }
 
-// Views that answer no guide at all (their layout sets none): what lies below them is not asked.
-bool answersNoGuide(TypeTag tag) {
-    return tag == typeTag<ZStack>() || tag == typeTag<ScrollView>() || tag == typeTag<GeometryReader>() || tag == typeTag<Canvas>() ||
-           tag == typeTag<Grid>() || tag == typeTag<CustomLayout>() || tag == typeTag<ViewThatFits>() || tag == typeTag<Form>() ||
-           tag == typeTag<Section>();
-}
+// What layout asks of a kind of view or layout modifier, found once per kind rather than by
+// comparing tags for every node resolved.
+enum KindTraits : std::uint8_t {
+    kindSetsBaselines = 1,   // a text, or a column from its children
+    kindAnswersNoGuide = 2,  // its layout sets no guide: what lies below it is not asked
+    kindSpacer = 4,
+    kindOpensUp = 8,         // groups, ForEach, conditionals, empty views: their children join the container's list
+    kindSetsNoGuide = 16,    // a layout modifier that sets no guide of its own (it may move its content's)
+    kindKeepsKnownSize = 32, // a layout modifier that gives a known size of its content unchanged
+    kindPads = 64,
+};
 
-// Layout modifiers whose size is their content's, whatever they attach.
-bool takesContentSize(TypeTag tag) {
-    return tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
-}
-
-// Layout modifiers that set no guide of their own (they may move their content's).
-bool setsNoGuide(TypeTag tag) {
-    return tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>() || tag == typeTag<FixedFrame>() || tag == typeTag<FlexibleFrame>() ||
-           tag == typeTag<Offset>() || tag == typeTag<FixedSize>() || tag == typeTag<AspectRatio>() || tag == typeTag<Background>() ||
-           tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
-}
-
-std::uint8_t ownGuidesOf(const Node& node, std::span<const std::uint16_t> layoutModifiers) {
-    const auto tag = node.view().typeTag();
-    std::uint8_t guides = 0;
-    if (tag == typeTag<Text>() || tag == typeTag<VStack>()) guides |= setsBaselines;
-    if (!answersNoGuide(tag)) guides |= passesChildren;
-    for (const auto index : layoutModifiers) {
-        if (!setsNoGuide(node.modifiers()[index].typeTag())) guides |= setsAnyGuide;
+class KindTable {
+public:
+    KindTable() {
+        for (const TypeTag tag : {typeTag<Text>(), typeTag<VStack>()}) add(tag, kindSetsBaselines);
+        for (const TypeTag tag : {typeTag<ZStack>(), typeTag<ScrollView>(), typeTag<GeometryReader>(), typeTag<Canvas>(), typeTag<Grid>(),
+                                  typeTag<CustomLayout>(), typeTag<ViewThatFits>(), typeTag<Form>(), typeTag<Section>()}) {
+            add(tag, kindAnswersNoGuide);
+        }
+        add(typeTag<Spacer>(), kindSpacer);
+        for (const TypeTag tag : {typeTag<Group>(), typeTag<ForEachView>(), typeTag<ConditionalContent>(), typeTag<EmptyViewValue>()}) {
+            add(tag, kindOpensUp);
+        }
+        for (const TypeTag tag : {typeTag<Padding>(), typeTag<PaddingInsets>(), typeTag<FixedFrame>(), typeTag<FlexibleFrame>(),
+                                  typeTag<Offset>(), typeTag<FixedSize>(), typeTag<AspectRatio>(), typeTag<Background>(), typeTag<Overlay>(),
+                                  typeTag<AccessibilityRepresentation>()}) {
+            add(tag, kindSetsNoGuide);
+        }
+        for (const TypeTag tag : {typeTag<Background>(), typeTag<Overlay>(), typeTag<AccessibilityRepresentation>()}) {
+            add(tag, kindKeepsKnownSize);
+        }
+        for (const TypeTag tag : {typeTag<Offset>(), typeTag<FixedSize>(), typeTag<HorizontalAlignmentGuide>(), typeTag<VerticalAlignmentGuide>()}) {
+            add(tag, kindKeepsKnownSize);
+        }
+        for (const TypeTag tag : {typeTag<Padding>(), typeTag<PaddingInsets>()}) add(tag, kindPads);
     }
-    return guides;
-}
 
-// The size a chain of layout modifiers gives whatever it is offered, if there is one: a fixed
-// frame of both lengths, and what pads or passes it through. Measuring gives the same.
-std::optional<Size> knownSizeOf(const Node& node, std::span<const std::uint16_t> layoutModifiers) {
-    std::optional<Size> known;
-    for (const auto index : layoutModifiers) {
-        const Modifier& modifier = node.modifiers()[index];
-        const auto tag = modifier.typeTag();
-        if (const auto* frame = modifier.as<FixedFrame>()) {
-            known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
-        } else if (tag == typeTag<Padding>() || tag == typeTag<PaddingInsets>()) {
-            if (!known) continue;
-            const auto* padding = modifier.as<Padding>();
-            const EdgeInsets insets = padding ? padding->insets() : modifier.as<PaddingInsets>()->insets;
-            known = sanitized({known->width + insets.leading + insets.trailing, known->height + insets.top + insets.bottom});
-        } else if (tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>() ||
-                   tag == typeTag<Offset>() || tag == typeTag<FixedSize>() || tag == typeTag<HorizontalAlignmentGuide>() ||
-                   tag == typeTag<VerticalAlignmentGuide>()) {
-            continue;
-        } else {
-            known.reset();
+    // None for a kind layout knows nothing particular of (composites, controls, shapes).
+    std::uint8_t of(TypeTag tag) const {
+        for (std::size_t index = slot(tag);; index = (index + 1) & mask) {
+            if (tags_[index] == tag) return traits_[index];
+            if (!tags_[index]) return 0;
         }
     }
-    return known;
+
+private:
+    // Mostly empty, so that a kind it does not hold is told at the first slot or the next.
+    static constexpr std::size_t size = 256;
+    static constexpr std::size_t mask = size - 1;
+    static std::size_t slot(TypeTag tag) { return static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(tag) * 0x9E3779B97F4A7C15ULL >> 56); }
+    void add(TypeTag tag, std::uint8_t traits) {
+        std::size_t index = slot(tag);
+        while (tags_[index] && tags_[index] != tag) index = (index + 1) & mask;
+        tags_[index] = tag;
+        traits_[index] = static_cast<std::uint8_t>(traits_[index] | traits);
+    }
+    TypeTag tags_[size] = {};
+    std::uint8_t traits_[size] = {};
+};
+
+// Made before any view is resolved: the tags are the addresses of constants.
+const KindTable kindTable;
+
+inline std::uint8_t traitsOf(TypeTag tag) { return kindTable.of(tag); }
+
+// Asked on every measurement: three comparisons cost less than a look-up.
+bool takesContentSize(TypeTag tag) {
+    return tag == typeTag<Background>() || tag == typeTag<Overlay>() || tag == typeTag<AccessibilityRepresentation>();
 }
 
 } // namespace
@@ -262,20 +278,36 @@ void LayoutEngine::noteGuidesAbove(Node& node) {
 }
 
 void LayoutEngine::classify(Node& node) {
-    const auto tag = node.view_.typeTag();
-    const std::span<const std::uint16_t> layoutModifiers(node.layoutModifiers_.begin(), node.layoutModifiers_.size());
-    node.ownGuides_ = ownGuidesOf(node, layoutModifiers);
-    const auto known = knownSizeOf(node, layoutModifiers);
+    const auto viewTraits = traitsOf(node.view_.typeTag());
+    std::uint8_t guides = (viewTraits & kindSetsBaselines) != 0 ? setsBaselines : 0;
+    if ((viewTraits & kindAnswersNoGuide) == 0) guides |= passesChildren;
+    // The size the chain of layout modifiers gives whatever it is offered, if there is one: a
+    // fixed frame of both lengths, and what pads or passes it through. Measuring gives the same.
+    std::optional<Size> known;
+    for (const auto index : node.layoutModifiers_) {
+        const Modifier& modifier = node.view_.modifiers()[index];
+        const auto traits = traitsOf(modifier.typeTag());
+        if ((traits & kindSetsNoGuide) == 0) guides |= setsAnyGuide;
+        if (const auto* frame = modifier.as<FixedFrame>()) {
+            known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
+        } else if ((traits & kindPads) != 0) {
+            if (!known) continue;
+            const auto* padding = modifier.as<Padding>();
+            const EdgeInsets insets = padding ? padding->insets() : modifier.as<PaddingInsets>()->insets;
+            known = sanitized({known->width + insets.leading + insets.trailing, known->height + insets.top + insets.bottom});
+        } else if ((traits & kindKeepsKnownSize) == 0) {
+            known.reset();
+        }
+    }
+    node.ownGuides_ = guides;
     node.hasKnownSize_ = known.has_value();
     node.knownSize_ = known.value_or(Size{});
-    node.isSpacer_ = tag == typeTag<Spacer>();
+    node.isSpacer_ = (viewTraits & kindSpacer) != 0;
     const auto* priority = node.modifier<LayoutPriority>();
     node.layoutPriority_ = priority ? priority->value : 0;
     // A composite that carries a priority is one subview of its stack, or the priority would be lost
     // on the way to its body.
-    node.opensUp_ = node.layoutModifiers_.empty() &&
-                    ((node.view_.isComposite() && !priority) || tag == typeTag<Group>() || tag == typeTag<ForEachView>() ||
-                     tag == typeTag<ConditionalContent>() || tag == typeTag<EmptyViewValue>());
+    node.opensUp_ = node.layoutModifiers_.empty() && ((viewTraits & kindOpensUp) != 0 || (!priority && node.view_.isComposite()));
 }
 
 void LayoutEngine::flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out) {
@@ -346,6 +378,14 @@ const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> ax
     return cache.units;
 }
 
+inline void LayoutEngine::remember(Node& node, ProposedSize proposal, Size size) {
+    if (node.measurements_.size() >= cachedMeasurements) {
+        node.measurements_.clear();
+        node.measurementsDropped_ = true;
+    }
+    node.measurements_.push_back({proposal, size});
+}
+
 Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
     const bool whole = depth == node.layoutModifiers_.size();
     if (whole && node.hasKnownSize_) {
@@ -364,8 +404,7 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         // A text offered at least its natural width takes that: its one line per paragraph is known.
         if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
             const Size size = natural->size;
-            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-            node.measurements_.push_back({proposal, size});
+            remember(node, proposal, size);
             return size;
         }
     }
@@ -383,11 +422,16 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
     }
     size = sanitized(size);
-    if (whole) {
-        if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-        node.measurements_.push_back({proposal, size});
-    }
+    if (whole) remember(node, proposal, size);
     return size;
+}
+
+bool LayoutEngine::takeUnverifiable(Node& node) {
+    const bool unverifiable = node.measurementsDropped_ || node.baselinesAsked_;
+    // Its container measures and places it again, asking what it needs anew.
+    node.baselinesAsked_ = false;
+    if (node.measurements_.empty()) node.measurementsDropped_ = false;
+    return unverifiable;
 }
 
 // What the layout modifier at `depth` holds: the view inside it, and the view it attaches (a
@@ -565,6 +609,9 @@ bool LayoutEngine::holdsWithin(Node& node) {
         node.layoutChange_ = LayoutChange::viewOnly;
     }
     if (node.layoutChange_ != LayoutChange::viewOnly || opensUp(node) || node.isSpacer_) return false;
+    // Sizes that rest on dropped measurements, or baselines its container read, cannot be told
+    // from the measurements kept.
+    if (node.measurementsDropped_ || node.baselinesAsked_) return false;
     Scratch<std::vector<Node::Measurement>> kept;
     auto& before = *kept;
     before.swap(node.previousMeasurements_);
@@ -619,7 +666,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         Scratch<std::vector<Node::Measurement>> kept;
         auto& before = *kept;
         before.swap(unit->previousMeasurements_);
-        if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
+        const bool unverifiable = takeUnverifiable(*unit);
+        if (holds && (unverifiable || guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {
         for (Node* unit : units) {
@@ -632,7 +680,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         const auto before = above->measurements_;
         above->measurements_.clear();
         above->flattened_.valid = false;
-        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_) && !guidesMayHaveMoved(*above)) {
+        const bool unverifiable = takeUnverifiable(*above);
+        if (!unverifiable && !guidesMayHaveMoved(*above) && sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;
@@ -641,6 +690,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
     Node* root = &node;
     while (root->parent_) root = root->parent_;
     root->measurements_.clear();
+    root->measurementsDropped_ = root->baselinesAsked_ = false;
     root->flattened_.valid = false;
     // A presentation's content: the host places it against the window after the tree.
     if (root != host_.root().get()) return;
@@ -669,6 +719,7 @@ std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Si
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
     if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
+    if (detail::isBaseline(guide.descriptor())) node_->baselinesAsked_ = true;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 
