@@ -105,5 +105,9 @@ function(tw_add_test_suite name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   tw_warnings(${name})
+  # Line tables are enough to place a test's failure; full debug information of test files,
+  # whose bodies build many views each, costs a quarter of their compile time and memory. The
+  # debug preset keeps it whole.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

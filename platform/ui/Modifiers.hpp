@@ -85,13 +85,13 @@ struct Offset {
     std::string describe() const;
     // Moves the placement, not the size.
     void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const;
-    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const { return content.content.sizeThatFits(proposal); }
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const;
 };
 struct LayoutPriority {
     static constexpr std::string_view name = "layoutPriority";
     double value = 0;
     friend bool operator==(const LayoutPriority&, const LayoutPriority&) = default;
-    std::string describe() const { return ui::describe(value); }
+    std::string describe() const;
 };
 struct FixedSize {
     static constexpr std::string_view name = "fixedSize";
@@ -116,7 +116,7 @@ struct HorizontalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     HorizontalAlignment guide;
     std::function<double(const ViewDimensions&)> value = {};
-    std::string describe() const { return std::string(guide.name()); }
+    std::string describe() const;
     std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                             const ModifierContent& content) const;
 };
@@ -124,7 +124,7 @@ struct VerticalAlignmentGuide {
     static constexpr std::string_view name = "alignmentGuide";
     VerticalAlignment guide;
     std::function<double(const ViewDimensions&)> value = {};
-    std::string describe() const { return std::string(guide.name()); }
+    std::string describe() const;
     std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                             const ModifierContent& content) const;
 };
@@ -132,7 +132,7 @@ struct GridCellColumns {
     static constexpr std::string_view name = "gridCellColumns";
     int count = 1;
     friend bool operator==(const GridCellColumns&, const GridCellColumns&) = default;
-    std::string describe() const { return std::to_string(count); }
+    std::string describe() const;
 };
 struct GridCellUnsizedAxes {
     static constexpr std::string_view name = "gridCellUnsizedAxes";
@@ -144,12 +144,12 @@ struct GridColumnAlignment {
     static constexpr std::string_view name = "gridColumnAlignment";
     HorizontalAlignment guide;
     friend bool operator==(const GridColumnAlignment&, const GridColumnAlignment&) = default;
-    std::string describe() const { return std::string(guide.name()); }
+    std::string describe() const;
 };
 // Keeps its place, drawn transparent, takes no input and is not announced.
 struct Hidden {
     static constexpr std::string_view name = "hidden";
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.hidden = true; }
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 
 // ---- Drawing
@@ -157,20 +157,20 @@ struct Hidden {
 struct ForegroundColor {
     static constexpr std::string_view name = "foregroundColor";
     Color color;
-    std::string describe() const { return color.description(); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ForegroundStyleKey>(Paint(color)); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct ForegroundStyle {
     static constexpr std::string_view name = "foregroundStyle";
     Paint paint;
-    std::string describe() const { return paint.description(); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ForegroundStyleKey>(paint); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct Tint {
     static constexpr std::string_view name = "tint";
     Color color;
-    std::string describe() const { return color.description(); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TintKey>(color); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct Background {
     static constexpr std::string_view name = "background";
@@ -196,25 +196,25 @@ struct Overlay {
 struct Opacity {
     static constexpr std::string_view name = "opacity";
     double value = 1;
-    std::string describe() const { return ui::describe(value); }
+    std::string describe() const;
 };
 struct CornerRadius {
     static constexpr std::string_view name = "cornerRadius";
     double radius = 0;
     bool antialiased = true;
-    std::string describe() const { return ui::describe(radius); }
+    std::string describe() const;
 };
 struct ClipShape {
     static constexpr std::string_view name = "clipShape";
     Shape shape;
     bool antialiased = true;
-    std::string describe() const { return shape.description(); }
+    std::string describe() const;
 };
 // The area that takes clicks and hover.
 struct ContentShape {
     static constexpr std::string_view name = "contentShape";
     Shape shape;
-    std::string describe() const { return shape.description(); }
+    std::string describe() const;
 };
 struct Shadow {
     static constexpr std::string_view name = "shadow";
@@ -232,7 +232,7 @@ struct BlendModeModifier {
 struct AllowsHitTesting {
     static constexpr std::string_view name = "allowsHitTesting";
     bool enabled = true;
-    std::string describe() const { return enabled ? "true" : "false"; }
+    std::string describe() const;
 };
 struct ScaleEffect {
     static constexpr std::string_view name = "scaleEffect";
@@ -247,32 +247,32 @@ struct ScaleEffect {
 struct FontModifier {
     static constexpr std::string_view name = "font";
     Font font;
-    std::string describe() const { return font.description(); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FontKey>(font); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct FontWeightModifier {
     static constexpr std::string_view name = "fontWeight";
     FontWeight weight = FontWeight::regular;
-    std::string describe() const { return std::string(nameOf(weight)); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FontWeightKey>(weight); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct LineLimit {
     static constexpr std::string_view name = "lineLimit";
     std::optional<int> lines = {};
-    std::string describe() const { return lines ? std::to_string(*lines) : "none"; }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LineLimitKey>(lines); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct TruncationModeModifier {
     static constexpr std::string_view name = "truncationMode";
     TruncationMode mode = TruncationMode::tail;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TruncationModeKey>(mode); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct MultilineTextAlignmentModifier {
     static constexpr std::string_view name = "multilineTextAlignment";
     TextAlignment alignment = TextAlignment::leading;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MultilineTextAlignmentKey>(alignment); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 
 // ---- Environment
@@ -287,85 +287,79 @@ struct EnvironmentWrite {
 struct Disabled {
     static constexpr std::string_view name = "disabled";
     bool isDisabled = true;
-    std::string describe() const { return isDisabled ? "true" : "false"; }
-    void applyEnvironment(EnvironmentValues& environment) const {
-        if (isDisabled) environment.set<IsEnabledKey>(false);
-    }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct DynamicTypeSizeRange {
     static constexpr std::string_view name = "dynamicTypeSize";
     DynamicTypeSize smallest = DynamicTypeSize::xSmall;
     DynamicTypeSize largest = DynamicTypeSize::xxxLarge;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const {
-        environment.set<DynamicTypeSizeRangeKey>({smallest, largest});
-        const auto current = environment.get<DynamicTypeSizeKey>();
-        environment.set<DynamicTypeSizeKey>(std::clamp(current, smallest, largest));
-    }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct ButtonStyleModifier {
     static constexpr std::string_view name = "buttonStyle";
     std::shared_ptr<const ButtonStyle> style;
-    std::string describe() const { return styleName(style); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ButtonStyleKey>(style); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct ToggleStyleModifier {
     static constexpr std::string_view name = "toggleStyle";
     std::shared_ptr<const ToggleStyle> style;
-    std::string describe() const { return styleName(style); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ToggleStyleKey>(style); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct LabelStyleModifier {
     static constexpr std::string_view name = "labelStyle";
     std::shared_ptr<const LabelStyle> style;
-    std::string describe() const { return styleName(style); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabelStyleKey>(style); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct LabeledContentStyleModifier {
     static constexpr std::string_view name = "labeledContentStyle";
     std::shared_ptr<const LabeledContentStyle> style;
-    std::string describe() const { return styleName(style); }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabeledContentStyleKey>(style); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct PickerStyleModifier {
     static constexpr std::string_view name = "pickerStyle";
     PickerStyle style = PickerStyle::automatic;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<PickerStyleKey>(style); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct FormStyleModifier {
     static constexpr std::string_view name = "formStyle";
     FormStyle style = FormStyle::automatic;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<FormStyleKey>(style); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct TextFieldStyleModifier {
     static constexpr std::string_view name = "textFieldStyle";
     TextFieldStyle style = TextFieldStyle::automatic;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<TextFieldStyleKey>(style); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct MenuIndicator {
     static constexpr std::string_view name = "menuIndicator";
     Visibility visibility = Visibility::automatic;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MenuIndicatorKey>(visibility); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct MenuOrderModifier {
     static constexpr std::string_view name = "menuOrder";
     MenuOrder order = MenuOrder::automatic;
     std::string describe() const;
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<MenuOrderKey>(order); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct LabelsHidden {
     static constexpr std::string_view name = "labelsHidden";
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<LabelsHiddenKey>(true); }
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 struct ScrollDisabled {
     static constexpr std::string_view name = "scrollDisabled";
     bool disabled = true;
-    std::string describe() const { return disabled ? "true" : "false"; }
-    void applyEnvironment(EnvironmentValues& environment) const { environment.set<ScrollDisabledKey>(disabled); }
+    std::string describe() const;
+    void applyEnvironment(EnvironmentValues& environment) const;
 };
 
 // ---- Presentation
@@ -380,14 +374,14 @@ struct Popover {
     Binding<bool> isPresented;
     PopoverOptions options = {};
     std::function<View()> content = {};
-    std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
+    std::string describe() const;
 };
 // A modal presentation centred in the window, open while `isPresented` reads true.
 struct Sheet {
     static constexpr std::string_view name = "sheet";
     Binding<bool> isPresented;
     std::function<View()> content = {};
-    std::string describe() const { return isPresented.get() ? "presented" : "closed"; }
+    std::string describe() const;
 };
 // A modal title, message and row of actions; choosing an action closes it.
 struct Alert {
@@ -396,12 +390,12 @@ struct Alert {
     Binding<bool> isPresented;
     std::function<View()> actions = {};
     std::function<View()> message = {};
-    std::string describe() const { return describeValue(title) + (isPresented.get() ? ", presented" : ", closed"); }
+    std::string describe() const;
 };
 struct NavigationTitle {
     static constexpr std::string_view name = "navigationTitle";
     std::string title = {};
-    std::string describe() const { return describeValue(title); }
+    std::string describe() const;
 };
 enum class ToolbarPlacement : std::uint8_t { automatic, confirmationAction, cancellationAction, principal };
 struct ToolbarItem {
@@ -412,10 +406,7 @@ struct Toolbar {
     static constexpr std::string_view name = "toolbar";
     std::vector<ToolbarItem> items = {};
     // The items' views are compared as children; a navigation bar places them by placement.
-    bool sameLayout(const Toolbar& other) const {
-        return std::equal(items.begin(), items.end(), other.items.begin(), other.items.end(),
-                          [](const ToolbarItem& a, const ToolbarItem& b) { return a.placement == b.placement; });
-    }
+    bool sameLayout(const Toolbar& other) const;
     std::string describe() const;
 };
 
@@ -433,7 +424,7 @@ struct OnChange {
     static constexpr std::string_view name = "onChange";
     AnyEquatable value;
     std::function<void(const AnyEquatable&)> action = {};
-    std::string describe() const { return value.description(); }
+    std::string describe() const;
 };
 // `subscribe` hands each received value to `deliver` as a delivery; the runtime runs it with the
 // record of the node's latest resolution, whose action (when it takes values of the same type)
@@ -451,12 +442,12 @@ struct OnReceive {
 struct ExplicitID {
     static constexpr std::string_view name = "id";
     AnyEquatable identity;
-    std::string describe() const { return identity.description(); }
+    std::string describe() const;
 };
 struct Tag {
     static constexpr std::string_view name = "tag";
     AnyEquatable value;
-    std::string describe() const { return value.description(); }
+    std::string describe() const;
 };
 
 // ---- Identifiers and accessibility
@@ -465,82 +456,76 @@ struct Tag {
 struct HelpIdentifier {
     static constexpr std::string_view name = "helpIdentifier";
     std::string identifier = {};
-    std::string describe() const { return describeValue(identifier); }
-    void applyAccessibility(AccessibilityProperties& properties) const {
-        if (identifier.empty()) {
-            properties.helpIdentifier.reset();
-        } else {
-            properties.helpIdentifier = identifier;
-        }
-    }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityIdentifier {
     static constexpr std::string_view name = "accessibilityIdentifier";
     std::string identifier = {};
-    std::string describe() const { return describeValue(identifier); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.identifier = identifier; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 // A named parameter of the identifier; a later one of the same name replaces the earlier value.
 struct AccessibilityIdentifierParameter {
     static constexpr std::string_view name = "accessibilityIdentifierParameter";
     IdentifierParameterText parameter;
-    std::string describe() const { return parameter.name + ": " + describeValue(parameter.value); }
+    std::string describe() const;
     void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityLabel {
     static constexpr std::string_view name = "accessibilityLabel";
     std::string label = {};
-    std::string describe() const { return describeValue(label); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.label = label; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityValue {
     static constexpr std::string_view name = "accessibilityValue";
     std::string value = {};
-    std::string describe() const { return describeValue(value); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.value = value; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityHint {
     static constexpr std::string_view name = "accessibilityHint";
     std::string hint = {};
-    std::string describe() const { return describeValue(hint); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.hint = hint; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityHidden {
     static constexpr std::string_view name = "accessibilityHidden";
     bool hidden = true;
-    std::string describe() const { return hidden ? "true" : "false"; }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.hidden = hidden; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityElementModifier {
     static constexpr std::string_view name = "accessibilityElement";
     AccessibilityChildBehavior children = AccessibilityChildBehavior::ignore;
-    std::string describe() const { return std::string(nameOf(children)); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.children = children; }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityAddTraits {
     static constexpr std::string_view name = "accessibilityAddTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
-    std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.addTraits(traits); }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityRemoveTraits {
     static constexpr std::string_view name = "accessibilityRemoveTraits";
     AccessibilityTraits traits = AccessibilityTraits::none;
-    std::string describe() const { return ui::describe(traits); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.removeTraits(traits); }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityAction {
     static constexpr std::string_view name = "accessibilityAction";
     std::string actionName = {};
     std::function<void()> action = {};
-    std::string describe() const { return describeValue(actionName); }
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.actions.push_back({actionName, action}); }
+    std::string describe() const;
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 // Increment and decrement for a view that is no slider.
 struct AccessibilityAdjustableAction {
     static constexpr std::string_view name = "accessibilityAdjustableAction";
     std::function<void(AccessibilityAdjustmentDirection)> action = {};
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.adjustableAction = action; }
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 // Assistive technologies meet `view` in place of the modified view's content.
 struct AccessibilityRepresentation {
@@ -554,12 +539,12 @@ struct AccessibilityActivationPoint {
     static constexpr std::string_view name = "accessibilityActivationPoint";
     UnitPoint point = {};
     std::string describe() const;
-    void applyAccessibility(AccessibilityProperties& properties) const { properties.activationPoint = point; }
+    void applyAccessibility(AccessibilityProperties& properties) const;
 };
 struct AccessibilityFocused {
     static constexpr std::string_view name = "accessibilityFocused";
     Binding<bool> isFocused;
-    std::string describe() const { return isFocused.get() ? "true" : "false"; }
+    std::string describe() const;
 };
 
 // ---- Gestures
@@ -596,7 +581,7 @@ struct AnimationModifier {
     static constexpr std::string_view name = "animation";
     std::optional<std::string> animation = {};
     AnyEquatable value;
-    std::string describe() const { return (animation ? *animation : std::string("none")) + ", value: " + value.description(); }
+    std::string describe() const;
 };
 struct MatchedGeometryEffect {
     static constexpr std::string_view name = "matchedGeometryEffect";

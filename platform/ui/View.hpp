@@ -20,10 +20,62 @@ std::string attributesOf(const T& value) {
     }
 }
 
+// Hands a body to the runtime as the view's one child; out of line, so that each composite type
+// does not compile a copy of its own.
+void emitBody(Expansion& expansion, View body);
+
+// What every composite laid out from its body alone has in common, compiled once in the library
+// rather than for each composite type in each file.
+class LayeredViewImpl : public ViewImpl {
+public:
+    using ViewImpl::ViewImpl;
+    bool isComposite() const override;
+    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const override;
+    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const override;
+    std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
+                                            const LayoutContent& content) const override;
+    // The same type is laid out from its body alike.
+    bool sameLayout(const ViewImpl& other) const override;
+};
+
+// A composite with no layout of its own: its body is its one child.
+template <class V>
+concept LayeredComposite =
+    CompositeView<V> && !PrimitiveView<V> &&
+    !requires(const V& v, ProposedSize p, const LayoutContent& c) { v.sizeThatFits(p, c); } &&
+    !requires(const V& v, Rect r, ProposedSize p, const LayoutContent& c) { v.placeContent(r, p, c); } &&
+    !requires(const V& v, Axis a, const AlignmentDescriptor* g, Size s, const LayoutContent& c) { v.explicitAlignment(a, g, s, c); } &&
+    !requires(const V& v) { v.sameLayout(v); };
+
+template <class V>
+class CompositeModel final : public LayeredViewImpl {
+public:
+    template <class U>
+    explicit CompositeModel(U&& value) : LayeredViewImpl(typeTag<V>()), value_(std::forward<U>(value)) {}
+
+    std::type_index type() const override { return typeid(V); }
+    std::string_view typeName() const override { return typeNameOf<V>(); }
+    const void* value() const override { return &value_; }
+    void expand(Expansion& expansion) const override { emitBody(expansion, value_.body(expansion.context())); }
+    std::string attributes() const override { return attributesOf(value_); }
+    bool sameValue(const ViewImpl& other) const override {
+        if constexpr (std::equality_comparable<V>) {
+            if (other.tag() != tag() || typeid(other) != typeid(*this)) return false;
+            return value_ == static_cast<const CompositeModel*>(&other)->value_;
+        } else {
+            return false;
+        }
+    }
+
+private:
+    V value_;
+};
+
 template <class V>
 class ViewModel final : public ViewImpl {
 public:
-    explicit ViewModel(V value) : ViewImpl(typeTag<V>()), value_(std::move(value)) {}
+    template <class U>
+    explicit ViewModel(U&& value) : ViewImpl(typeTag<V>()), value_(std::forward<U>(value)) {}
 
     std::type_index type() const override { return typeid(V); }
     std::string_view typeName() const override { return typeNameOf<V>(); }
@@ -33,7 +85,7 @@ public:
         if constexpr (PrimitiveView<V>) {
             value_.expand(expansion);
         } else {
-            expansion.child(View(value_.body(expansion.context())));
+            emitBody(expansion, value_.body(expansion.context()));
         }
     }
     std::string attributes() const override { return attributesOf(value_); }
@@ -99,31 +151,16 @@ private:
 
 // A view wrapped by a modifier with a body: a node of type M whose one child is that body.
 template <class M>
-class ModifiedContent final : public ViewImpl {
+class ModifiedContent final : public LayeredViewImpl {
 public:
     ModifiedContent(View content, M modifier)
-        : ViewImpl(typeTag<M>()), content_(std::move(content)), modifier_(std::move(modifier)) {}
+        : LayeredViewImpl(typeTag<M>()), content_(std::move(content)), modifier_(std::move(modifier)) {}
 
     std::type_index type() const override { return typeid(M); }
     std::string_view typeName() const override { return typeNameOf<M>(); }
     const void* value() const override { return &modifier_; }
-    bool isComposite() const override { return true; }
-    void expand(Expansion& expansion) const override {
-        expansion.child(View(modifier_.body(content_, expansion.context())));
-    }
+    void expand(Expansion& expansion) const override { emitBody(expansion, modifier_.body(content_, expansion.context())); }
     std::string attributes() const override { return attributesOf(modifier_); }
-    Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const override { return layeredSize(proposal, content); }
-    void placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const override {
-        placeLayered(bounds, proposal, content);
-    }
-    std::optional<double> explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
-                                            const LayoutContent& content) const override {
-        return layeredAlignment(axis, guide, size, content);
-    }
-    // Laid out from its body alone.
-    bool sameLayout(const ViewImpl& other) const override {
-        return other.tag() == tag() && typeid(other) == typeid(*this);
-    }
     // Its content is a view, which has no equality.
     bool sameValue(const ViewImpl&) const override { return false; }
 
@@ -140,9 +177,10 @@ struct EmptyViewValue {
 
 } // namespace detail
 
-template <class R>
-struct Modifier::Model final : Modifier::Impl {
-    explicit Model(R r) : record(std::move(r)) {}
+// What every record type has, whether or not it takes part in layout; Final is the type made.
+template <class R, class Base, class Final>
+struct Modifier::RecordModel : Base {
+    explicit RecordModel(R r) : record(std::move(r)) {}
     std::type_index type() const override { return typeid(R); }
     std::string_view name() const override { return detail::typeNameOf<R>(); }
     std::string describe() const override {
@@ -161,25 +199,16 @@ struct Modifier::Model final : Modifier::Impl {
             record.applyAccessibility(properties);
         }
     }
-    static constexpr bool measures = requires(const R& r, ProposedSize p, const ModifierContent& c) {
-        { r.sizeThatFits(p, c) } -> std::convertible_to<Size>;
-    };
-    static constexpr bool aligns = requires(const R& r, Axis a, const detail::AlignmentDescriptor* g, Size s,
-                                            const ModifierContent& c) {
-        { r.explicitAlignment(a, g, s, c) } -> std::convertible_to<std::optional<double>>;
-    };
-    bool affectsLayout() const override { return measures || aligns; }
-    // `other` is of the same record type (Modifier::sameLayout compares the tags).
-    // `other` is of the same record type here too.
+    // `other` is of the same record type (Modifier::sameLayout and sameValue compare the tags).
     bool sameValue(const Impl& other) const override {
         if constexpr (std::equality_comparable<R>) {
-            return record == static_cast<const Model&>(other).record;
+            return record == static_cast<const Final&>(other).record;
         } else {
             return false;
         }
     }
     bool sameLayout(const Impl& other) const override {
-        const R& same = static_cast<const Model&>(other).record;
+        const R& same = static_cast<const Final&>(other).record;
         if constexpr (requires { { record.sameLayout(same) } -> std::convertible_to<bool>; }) {
             return record.sameLayout(same);
         } else if constexpr (std::equality_comparable<R>) {
@@ -187,42 +216,19 @@ struct Modifier::Model final : Modifier::Impl {
         } else {
             // What it writes for its content is compared in the environment; a record that
             // neither measures nor places leaves layout alone.
-            return !measures && !aligns && !requires(Rect r, ProposedSize p, const ModifierContent& c) { record.placeContent(r, p, c); };
-        }
-    }
-    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const override {
-        if constexpr (measures) {
-            return record.sizeThatFits(proposal, content);
-        } else {
-            return content.content.sizeThatFits(proposal);
-        }
-    }
-    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const override {
-        if constexpr (requires { record.placeContent(bounds, proposal, content); }) {
-            record.placeContent(bounds, proposal, content);
-        } else {
-            content.content.place(bounds, proposal);
-        }
-    }
-    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
-                                            const ModifierContent& content) const override {
-        if constexpr (aligns) {
-            return record.explicitAlignment(axis, guide, size, content);
-        } else {
-            return axis == Axis::horizontal ? content.content.explicitValue(HorizontalAlignment(guide), size)
-                                            : content.content.explicitValue(VerticalAlignment(guide), size);
+            return !takesPartInLayout<R>;
         }
     }
     const Impl* copyInto(void* room) const override {
-        if constexpr (fitsInline<Model>) {
-            return ::new (room) Model(record);
+        if constexpr (fitsInline<Final>) {
+            return ::new (room) Final(record);
         } else {
             return this; // shared, never copied
         }
     }
     const Impl* moveInto(void* room) noexcept override {
-        if constexpr (fitsInline<Model>) {
-            return ::new (room) Model(std::move(record));
+        if constexpr (fitsInline<Final>) {
+            return ::new (room) Final(std::move(record));
         } else {
             return this;
         }
@@ -231,9 +237,44 @@ struct Modifier::Model final : Modifier::Impl {
 };
 
 template <class R>
+struct Modifier::Model final : Modifier::RecordModel<R, Modifier::Impl, Modifier::Model<R>> {
+    using Modifier::RecordModel<R, Modifier::Impl, Modifier::Model<R>>::RecordModel;
+    bool affectsLayout() const override { return measures<R> || aligns<R>; }
+    Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const override {
+        if constexpr (measures<R>) {
+            return this->record.sizeThatFits(proposal, content);
+        } else {
+            return passThroughSize(proposal, content);
+        }
+    }
+    void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const override {
+        if constexpr (places<R>) {
+            this->record.placeContent(bounds, proposal, content);
+        } else {
+            passThroughPlace(bounds, proposal, content);
+        }
+    }
+    std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                            const ModifierContent& content) const override {
+        if constexpr (aligns<R>) {
+            return this->record.explicitAlignment(axis, guide, size, content);
+        } else {
+            return passThroughAlignment(axis, guide, size, content);
+        }
+    }
+};
+
+// A record outside layout: its layout members are the shared pass-through ones.
+template <class R>
+struct Modifier::PlainModel final : Modifier::RecordModel<R, Modifier::PassThroughImpl, Modifier::PlainModel<R>> {
+    using Modifier::RecordModel<R, Modifier::PassThroughImpl, Modifier::PlainModel<R>>::RecordModel;
+};
+
+template <class R>
     requires(!std::is_same_v<std::decay_t<R>, Modifier>)
 Modifier::Modifier(R record) : tag_(detail::typeTag<std::decay_t<R>>()) {
-    using M = Model<std::decay_t<R>>;
+    using D = std::decay_t<R>;
+    using M = std::conditional_t<takesPartInLayout<D>, Model<D>, PlainModel<D>>;
     if constexpr (fitsInline<M>) {
         impl_ = ::new (static_cast<void*>(room_)) M(std::move(record));
     } else {
@@ -245,7 +286,9 @@ inline View::View() = default;
 
 template <class V>
     requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
-View::View(V value) : modifiers_(ModifierList::holding<detail::ViewModel<std::decay_t<V>>>(std::move(value))) {}
+View::View(V&& value)
+    : modifiers_(ModifierList::holding<std::conditional_t<detail::LayeredComposite<std::decay_t<V>>, detail::CompositeModel<std::decay_t<V>>,
+                                                          detail::ViewModel<std::decay_t<V>>>>(std::forward<V>(value))) {}
 
 // An empty view, as a value.
 inline View EmptyView() { return View(); }
@@ -282,7 +325,7 @@ View Modifiable<Self>::modifier(R record) && {
     if constexpr (ViewModifier<R>) {
         return View(ModifierList::holding<detail::ModifiedContent<R>>(std::move(*this).takeView(), std::move(record)));
     } else {
-        return std::move(*this).takeView().appending(Modifier(std::move(record)));
+        return std::move(*this).takeView().recording(std::move(record));
     }
 }
 

@@ -242,8 +242,39 @@ private:
         virtual const Impl* copyInto(void* room) const = 0;
         virtual const Impl* moveInto(void* room) noexcept = 0;
     };
+    // What a record outside layout does, compiled once: its content's layout, passed through.
+    struct PassThroughImpl : Impl {
+        bool affectsLayout() const override;
+        Size sizeThatFits(ProposedSize proposal, const ModifierContent& content) const override;
+        void placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const override;
+        std::optional<double> explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                const ModifierContent& content) const override;
+    };
+    static Size passThroughSize(ProposedSize proposal, const ModifierContent& content);
+    static void passThroughPlace(Rect bounds, ProposedSize proposal, const ModifierContent& content);
+    static std::optional<double> passThroughAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                      const ModifierContent& content);
+    template <class R>
+    static constexpr bool measures = requires(const R& r, ProposedSize p, const ModifierContent& c) {
+        { r.sizeThatFits(p, c) } -> std::convertible_to<Size>;
+    };
+    template <class R>
+    static constexpr bool aligns = requires(const R& r, Axis a, const detail::AlignmentDescriptor* g, Size s,
+                                            const ModifierContent& c) {
+        { r.explicitAlignment(a, g, s, c) } -> std::convertible_to<std::optional<double>>;
+    };
+    template <class R>
+    static constexpr bool places = requires(const R& r, Rect b, ProposedSize p, const ModifierContent& c) {
+        r.placeContent(b, p, c);
+    };
+    template <class R>
+    static constexpr bool takesPartInLayout = measures<R> || aligns<R> || places<R>;
+    template <class R, class Base, class Final>
+    struct RecordModel;
     template <class R>
     struct Model;
+    template <class R>
+    struct PlainModel;
     using Shared = std::shared_ptr<const Impl>;
 
     // Most records are a few numbers, a colour, a string or a closure: they live in the modifier
@@ -342,6 +373,16 @@ private:
         return list;
     }
     const detail::ViewImpl* view() const { return chain_ ? chain_->view : nullptr; }
+    // As append, the modifier made in its place when the block has room: the record is moved once.
+    template <class R>
+    void emplace(R&& record) {
+        if (chain_ && chain_->owners == 1 && chain_->size < chain_->capacity) {
+            ::new (static_cast<void*>(chain_->items() + chain_->size)) Modifier(std::forward<R>(record));
+            ++chain_->size;
+            return;
+        }
+        append(Modifier(std::forward<R>(record)));
+    }
 
     void release() noexcept {
         if (chain_ && --chain_->owners == 0) destroy(chain_);
@@ -591,7 +632,7 @@ public:
     View();
     template <class V>
         requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
-    View(V value); // NOLINT: every view value converts to View
+    View(V&& value); // NOLINT: every view value converts to View; made in its block from the value given
 
     std::type_index type() const { return impl().type(); }
     detail::TypeTag typeTag() const { return impl().tag(); }
@@ -625,6 +666,12 @@ private:
     template <class Self>
     friend class Modifiable;
     explicit View(ModifierList modifiers) : modifiers_(std::move(modifiers)) {}
+    // A record appended in place, for the modifier member functions.
+    template <class R>
+    View recording(R&& record) && {
+        modifiers_.emplace(std::forward<R>(record));
+        return std::move(*this);
+    }
 
     // The value's block and the modifiers'.
     ModifierList modifiers_;

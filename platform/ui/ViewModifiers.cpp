@@ -58,6 +58,54 @@ void Modifier::release() noexcept {
     }
 }
 
+bool Modifier::PassThroughImpl::affectsLayout() const { return false; }
+
+Size Modifier::PassThroughImpl::sizeThatFits(ProposedSize proposal, const ModifierContent& content) const {
+    return passThroughSize(proposal, content);
+}
+
+void Modifier::PassThroughImpl::placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
+    passThroughPlace(bounds, proposal, content);
+}
+
+std::optional<double> Modifier::PassThroughImpl::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                                   const ModifierContent& content) const {
+    return passThroughAlignment(axis, guide, size, content);
+}
+
+Size Modifier::passThroughSize(ProposedSize proposal, const ModifierContent& content) { return content.content.sizeThatFits(proposal); }
+
+void Modifier::passThroughPlace(Rect bounds, ProposedSize proposal, const ModifierContent& content) {
+    content.content.place(bounds, proposal);
+}
+
+std::optional<double> Modifier::passThroughAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
+                                                     const ModifierContent& content) {
+    return axis == Axis::horizontal ? content.content.explicitValue(HorizontalAlignment(guide), size)
+                                    : content.content.explicitValue(VerticalAlignment(guide), size);
+}
+
+void detail::emitBody(Expansion& expansion, View body) { expansion.child(std::move(body)); }
+
+bool detail::LayeredViewImpl::isComposite() const { return true; }
+
+Size detail::LayeredViewImpl::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
+    return layeredSize(proposal, content);
+}
+
+void detail::LayeredViewImpl::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
+    placeLayered(bounds, proposal, content);
+}
+
+std::optional<double> detail::LayeredViewImpl::explicitAlignment(Axis axis, const AlignmentDescriptor* guide, Size size,
+                                                                 const LayoutContent& content) const {
+    return layeredAlignment(axis, guide, size, content);
+}
+
+bool detail::LayeredViewImpl::sameLayout(const ViewImpl& other) const {
+    return other.tag() == tag() && typeid(other) == typeid(*this);
+}
+
 const detail::ViewImpl& detail::emptyViewImpl() {
     static const ViewModel<EmptyViewValue> empty{EmptyViewValue{}};
     return empty;

@@ -36,9 +36,10 @@ TEST_P(ViewModifiers, AreRecordedInOrderWithTheirArguments) {
     EXPECT_EQ(recorded(GetParam().view), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ViewModifiers,
-    ::testing::Values(
+// Built at run time rather than passed as one argument pack, which compiles to a tuple of every
+// case and a copy of each.
+std::vector<RecordCase> recordCases() {
+    return {
         RecordCase{"layout",
                    ui::Text("a").padding(ui::Edges::top, 6).frame(114, 128).padding().frame(
                        {.maxWidth = ui::infinity, .alignment = ui::Alignment::leading()}),
@@ -147,8 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {"transition(identity)", "animation(none, value: 3)", "matchedGeometryEffect(\"thumb\" in picker)", "onHover",
                     "dragGesture(minimumDistance: 10, including: subviews)", "onTapGesture(count: 2, simultaneous)"}},
         RecordCase{"gestures", ui::Text("a").onTapGesture([] {}).gesture(ui::TapGesture{1, {}}, ui::GestureMask::all).simultaneousGesture(ui::DragGesture{}),
-                   {"onTapGesture(count: 1)", "onTapGesture(count: 1)", "dragGesture(minimumDistance: 10, simultaneous)"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+                   {"onTapGesture(count: 1)", "onTapGesture(count: 1)", "dragGesture(minimumDistance: 10, simultaneous)"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewModifiers, ::testing::ValuesIn(recordCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A higher layer's own record, with its environment and accessibility effects.
 struct HighlightKey {
