@@ -378,14 +378,6 @@ const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> ax
     return cache.units;
 }
 
-inline void LayoutEngine::remember(Node& node, ProposedSize proposal, Size size) {
-    if (node.measurements_.size() >= cachedMeasurements) {
-        node.measurements_.clear();
-        node.measurementsDropped_ = true;
-    }
-    node.measurements_.push_back({proposal, size});
-}
-
 Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
     const bool whole = depth == node.layoutModifiers_.size();
     if (whole && node.hasKnownSize_) {
@@ -404,7 +396,8 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         // A text offered at least its natural width takes that: its one line per paragraph is known.
         if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
             const Size size = natural->size;
-            remember(node, proposal, size);
+            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+            node.measurements_.push_back({proposal, size});
             return size;
         }
     }
@@ -422,16 +415,11 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
     }
     size = sanitized(size);
-    if (whole) remember(node, proposal, size);
+    if (whole) {
+        if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
+        node.measurements_.push_back({proposal, size});
+    }
     return size;
-}
-
-bool LayoutEngine::takeUnverifiable(Node& node) {
-    const bool unverifiable = node.measurementsDropped_ || node.baselinesAsked_;
-    // Its container measures and places it again, asking what it needs anew.
-    node.baselinesAsked_ = false;
-    if (node.measurements_.empty()) node.measurementsDropped_ = false;
-    return unverifiable;
 }
 
 // What the layout modifier at `depth` holds: the view inside it, and the view it attaches (a
@@ -609,9 +597,6 @@ bool LayoutEngine::holdsWithin(Node& node) {
         node.layoutChange_ = LayoutChange::viewOnly;
     }
     if (node.layoutChange_ != LayoutChange::viewOnly || opensUp(node) || node.isSpacer_) return false;
-    // Sizes that rest on dropped measurements, or baselines its container read, cannot be told
-    // from the measurements kept.
-    if (node.measurementsDropped_ || node.baselinesAsked_) return false;
     Scratch<std::vector<Node::Measurement>> kept;
     auto& before = *kept;
     before.swap(node.previousMeasurements_);
@@ -666,8 +651,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
         Scratch<std::vector<Node::Measurement>> kept;
         auto& before = *kept;
         before.swap(unit->previousMeasurements_);
-        const bool unverifiable = takeUnverifiable(*unit);
-        if (holds && (unverifiable || guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
+        if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {
         for (Node* unit : units) {
@@ -680,8 +664,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
         const auto before = above->measurements_;
         above->measurements_.clear();
         above->flattened_.valid = false;
-        const bool unverifiable = takeUnverifiable(*above);
-        if (!unverifiable && !guidesMayHaveMoved(*above) && sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
+        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_) && !guidesMayHaveMoved(*above)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;
@@ -690,7 +673,6 @@ void LayoutEngine::relayout(Node& node, Size window) {
     Node* root = &node;
     while (root->parent_) root = root->parent_;
     root->measurements_.clear();
-    root->measurementsDropped_ = root->baselinesAsked_ = false;
     root->flattened_.valid = false;
     // A presentation's content: the host places it against the window after the tree.
     if (root != host_.root().get()) return;
@@ -719,7 +701,6 @@ std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Si
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
     if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
-    if (detail::isBaseline(guide.descriptor())) node_->baselinesAsked_ = true;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 

@@ -86,10 +86,6 @@ private:
     void placeChanged(Node& node);
     Node* container(Node& node) const;
     bool sizesHold(Node& node, std::span<const Node::Measurement> before, std::optional<Axis> axis);
-    void remember(Node& node, ProposedSize proposal, Size size);
-    // Whether the sizes and baselines around the node may rest on more than its kept measurements
-    // tell; the marks are cleared, as its container is to measure it again.
-    static bool takeUnverifiable(Node& node);
 
     ViewHost& host_;
     std::uint64_t measureCount_ = 0;
