@@ -95,8 +95,12 @@ public:
 
     // Used by the runtime for children attached through modifiers.
     void add(std::string slot, ChildRole role, View view, EnvironmentValues environment) {
-        // Made in place on the list.
-        stack_.emplace_back(std::move(slot), role, std::move(view), std::move(environment));
+        // Made in place on the list (members assigned: not every compiler builds an aggregate from parentheses).
+        ChildSpec& spec = stack_.emplace_back();
+        spec.slot = std::move(slot);
+        spec.role = role;
+        spec.view = std::move(view);
+        spec.environment = std::move(environment);
     }
 
 private:
