@@ -26,6 +26,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, NoteNames,
                          ::testing::Values(NoteCase{0, "C-2", "C-2"}, NoteCase{59, "B2", "B2"},
                                            NoteCase{60, "C3", "C3"}, NoteCase{61, "C#3", "C sharp3"},
                                            NoteCase{70, "A#3", "A sharp3"}, NoteCase{127, "G8", "G8"},
+                                           // Beyond the note range the same arithmetic goes on.
+                                           NoteCase{128, "G#8", "G sharp8"}, NoteCase{1000, "E81", "E81"},
+                                           NoteCase{std::numeric_limits<std::int64_t>::max(), "G768614336404564648",
+                                                    "G768614336404564648"},
+                                           // Below zero the octave is still the quotient toward zero, so
+                                           // only whole octaves below C-2 have a name.
+                                           NoteCase{-13, "?-3", "?-3"}, NoteCase{-24, "C-4", "C-4"},
                                            NoteCase{-12, "C-3", "C-3"}, NoteCase{-1, "?-2", "?-2"},
                                            NoteCase{std::numeric_limits<std::int64_t>::min(), "?-768614336404564652",
                                                     "?-768614336404564652"}));

@@ -155,6 +155,35 @@ TEST(TWHorizontalSliderGroup, TheMidiNoteRowShowsTheTruncatedNoteAtTheTrailingEd
     EXPECT_DOUBLE_EQ(f.slider()->contentFrame().origin.y - rowBottom, 8);
 }
 
+// The host's value is not bounded by its range: the row names whatever whole note it truncates to.
+TEST(TWHorizontalSliderGroup, TheMidiNoteRowNamesTheValueTruncatedTowardZeroAlsoOutsideTheNoteRange) {
+    const struct {
+        double stored;
+        const char* shown;
+        const char* spoken;
+    } cases[] = {
+        {0, "C-2", "C-2"},
+        {0.9, "C-2", "C-2"},
+        {-0.9, "C-2", "C-2"}, // toward zero, not down to -1
+        {-1, "?-2", "?-2"},
+        {-11.5, "?-2", "?-2"},
+        {-12.5, "C-3", "C-3"},
+        {61.99, "C#3", "C sharp3"},
+        {127.5, "G8", "G8"},
+        {128, "G#8", "G sharp8"},
+        {1e300, "G768614336404564648", "G768614336404564648"}, // the integer range's end
+        {-1e300, "?-768614336404564652", "?-768614336404564652"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        GroupFixture f(Builder::lowestNote, {0.0, 127.0, 0.0, 40.0}, c.stored);
+        EXPECT_TRUE(t::findByText(*f.window, c.shown)) << t::dumpTree(*f.window);
+        const auto tree = t::accessibilityTree(f.window->root());
+        ASSERT_EQ(tree.size(), 1u);
+        EXPECT_EQ(tree.front().properties.value, c.spoken);
+    }
+}
+
 TEST(TWHorizontalSliderGroup, TheMidiNoteSliderIsTheFlatTrackInTheNoteColoursAndTheNoteLengthTheLibrarysLook) {
     GroupFixture lowest(Builder::lowestNote);
     const auto track = t::findByType<TWSliderTrack>(*lowest.window);
