@@ -189,7 +189,9 @@ TEST(TWAcousticPianoPages, TheCharactersAdditionalMenuTitlesTheDetailsMenu) {
     }
 }
 
-TEST(TWAcousticPianoPages, WithoutAnAdditionalMenuTheKnobHasAnEmptyMenuBelowIt) {
+// A menu with no title and nothing to pick would be a control that does nothing: it keeps its
+// place, as the movement menu does, but is neither drawn, usable nor announced.
+TEST(TWAcousticPianoPages, WithoutAnAdditionalMenuItsPlaceBelowTheKnobStaysEmpty) {
     Editor e;
     setPianoCharacter(*e.host, std::nullopt, std::nullopt);
     e.open(details);
@@ -200,8 +202,14 @@ TEST(TWAcousticPianoPages, WithoutAnAdditionalMenuTheKnobHasAnEmptyMenuBelowIt) 
         const double centre = menu->frame().origin.x + menu->frame().size.width / 2;
         if (centre > knob->frame().origin.x && centre < knob->frame().origin.x + knob->frame().size.width) menus.push_back(menu);
     }
-    ASSERT_EQ(menus.size(), 1u) << "the empty menu keeps its place below the knob";
+    ASSERT_EQ(menus.size(), 1u) << "the menu without items keeps its place below the knob";
     EXPECT_GE(menus[0]->frame().origin.y, knob->frame().origin.y + knob->frame().size.height);
+    double opacity = 1;
+    for (const ui::Node* node = menus[0].get(); node; node = node->parent()) {
+        for (const auto* record : node->modifiersOf<ui::Opacity>()) opacity *= record->value;
+    }
+    EXPECT_EQ(opacity, 0) << "not drawn";
+    EXPECT_FALSE(t::isEnabled(menus[0]));
     const auto element = t::accessibilityElement(*e.window, menus[0]);
     ASSERT_TRUE(element);
     EXPECT_EQ(element->properties.label, AxStrings::detailsEditorGroupLabel()) << "only its group is announced";
