@@ -1,7 +1,10 @@
+#include "ui/EnvironmentEntries.hpp"
+
 #include "ui/Environment.hpp"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -14,6 +17,10 @@ namespace {
 constexpr std::size_t classSize = 64;
 constexpr std::size_t classCount = 8;
 constexpr std::size_t slotsPerChunk = 64;
+// A thread keeps up to this many free slots of a class; beyond, a chunk's worth goes to the
+// shared list, where any thread's next refill takes it. Entries made on one thread and dropped
+// on another would otherwise pile up on the second while the first makes ever more.
+constexpr std::size_t keptPerThread = 2 * slotsPerChunk;
 
 struct Free {
     Free* next;
@@ -21,35 +28,92 @@ struct Free {
 
 std::size_t classOf(std::size_t size) { return (size + classSize - 1) / classSize - 1; }
 
-// Chunks stay until the process ends, so an entry may be freed on any thread, into that thread's
-// lists; they are listed here so that they stay reachable.
-void* newChunk(std::size_t bytes) {
-    static std::mutex guard;
-    static std::vector<void*> chunks;
-    void* chunk = ::operator new(bytes);
-    std::lock_guard lock(guard);
-    chunks.push_back(chunk);
-    return chunk;
+// Up to `wanted` slots cut off the front of a list, which keeps the rest.
+struct Run {
+    Free* first = nullptr;
+    Free* last = nullptr;
+    std::size_t count = 0;
+};
+Run cut(Free*& head, std::size_t wanted) {
+    Run run{head, nullptr, 0};
+    for (Free* at = head; at && run.count < wanted; at = at->next, ++run.count) run.last = at;
+    if (!run.last) return {};
+    head = run.last->next;
+    run.last->next = nullptr;
+    return run;
 }
 
-struct FreeLists {
+// Free slots no thread holds, and every chunk made. Never destroyed: entries may be dropped
+// while the process exits, and the chunks stay reachable from here.
+struct Shared {
+    std::mutex guard;
     std::array<Free*, classCount> heads{};
+    std::vector<void*> chunks;
+
+    void give(const Run& run, std::size_t sizeClass) {
+        if (!run.first) return;
+        std::lock_guard lock(guard);
+        run.last->next = heads[sizeClass];
+        heads[sizeClass] = run.first;
+    }
+    // Up to a chunk's worth of slots, from the list or from a new chunk.
+    Run take(std::size_t sizeClass) {
+        {
+            std::lock_guard lock(guard);
+            if (heads[sizeClass]) return cut(heads[sizeClass], slotsPerChunk);
+        }
+        const std::size_t slotSize = (sizeClass + 1) * classSize;
+        auto* chunk = static_cast<std::byte*>(::operator new(slotSize * slotsPerChunk));
+        {
+            std::lock_guard lock(guard);
+            chunks.push_back(chunk);
+        }
+        Free* slots = nullptr;
+        for (std::size_t index = slotsPerChunk; index-- > 0;) {
+            auto* slot = ::new (chunk + index * slotSize) Free{slots};
+            slots = slot;
+        }
+        return {slots, reinterpret_cast<Free*>(chunk + (slotsPerChunk - 1) * slotSize), slotsPerChunk};
+    }
+};
+
+Shared& shared() {
+    static Shared* const instance = new Shared;
+    return *instance;
+}
+
+// Trivially destroyed, so that it may still be read while the thread's other objects go; once
+// the thread has handed its slots back, each entry goes to the shared list directly.
+struct FreeLists {
+    enum class State : std::uint8_t { unused, watched, gone };
+    std::array<Free*, classCount> heads{};
+    std::array<std::size_t, classCount> counts{};
+    State state = State::unused;
 
     void* take(std::size_t sizeClass) {
         if (!heads[sizeClass]) refill(sizeClass);
         Free* slot = heads[sizeClass];
         heads[sizeClass] = slot->next;
+        --counts[sizeClass];
         return slot;
     }
     void give(void* pointer, std::size_t sizeClass) noexcept {
-        auto* slot = static_cast<Free*>(pointer);
-        slot->next = heads[sizeClass];
+        auto* slot = ::new (pointer) Free{heads[sizeClass]};
         heads[sizeClass] = slot;
+        if (++counts[sizeClass] > keptPerThread) handBack(sizeClass, slotsPerChunk);
     }
     void refill(std::size_t sizeClass) {
-        const std::size_t slotSize = (sizeClass + 1) * classSize;
-        auto* chunk = static_cast<std::byte*>(newChunk(slotSize * slotsPerChunk));
-        for (std::size_t index = slotsPerChunk; index-- > 0;) give(chunk + index * slotSize, sizeClass);
+        const Run run = shared().take(sizeClass);
+        heads[sizeClass] = run.first;
+        counts[sizeClass] = run.count;
+    }
+    void handBack(std::size_t sizeClass, std::size_t count) noexcept {
+        const Run run = cut(heads[sizeClass], count);
+        counts[sizeClass] -= run.count;
+        shared().give(run, sizeClass);
+    }
+    void handBackAll() noexcept {
+        for (std::size_t sizeClass = 0; sizeClass < classCount; ++sizeClass) handBack(sizeClass, counts[sizeClass]);
     }
 };
 
@@ -58,12 +122,37 @@ FreeLists& freeLists() {
     return lists;
 }
 
+// Made on a thread's first entry: when the thread ends, its free slots go to the shared list.
+struct HandBackAtExit {
+    ~HandBackAtExit() {
+        FreeLists& lists = freeLists();
+        lists.handBackAll();
+        lists.state = FreeLists::State::gone;
+    }
+};
+
+// The calling thread's lists, or none once it has handed its slots back.
+FreeLists* listsOfThread() {
+    FreeLists& lists = freeLists();
+    if (lists.state == FreeLists::State::watched) return &lists;
+    if (lists.state == FreeLists::State::gone) return nullptr;
+    lists.state = FreeLists::State::watched;
+    thread_local HandBackAtExit handBack;
+    (void)handBack;
+    return &lists;
+}
+
 } // namespace
 
 void* allocateEnvironmentEntry(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) return ::operator new(size);
-    return freeLists().take(sizeClass);
+    if (FreeLists* lists = listsOfThread()) return lists->take(sizeClass);
+    // A thread that has handed its slots back takes one from the shared list.
+    Run run = shared().take(sizeClass);
+    Free* slot = run.first;
+    if (run.count > 1) shared().give({slot->next, run.last, run.count - 1}, sizeClass);
+    return slot;
 }
 
 void freeEnvironmentEntry(void* entry, std::size_t size) noexcept {
@@ -72,7 +161,18 @@ void freeEnvironmentEntry(void* entry, std::size_t size) noexcept {
         ::operator delete(entry);
         return;
     }
-    freeLists().give(entry, sizeClass);
+    if (FreeLists* lists = listsOfThread()) {
+        lists->give(entry, sizeClass);
+        return;
+    }
+    auto* slot = ::new (entry) Free{nullptr};
+    shared().give({slot, slot, 1}, sizeClass);
+}
+
+std::size_t environmentEntryChunks() {
+    Shared& pool = shared();
+    std::lock_guard lock(pool.guard);
+    return pool.chunks.size();
 }
 
 } // namespace ui::detail

@@ -22,10 +22,10 @@ public:
     using const_iterator = const NodePtr*;
     static constexpr std::size_t inlineCapacity = 2;
 
-    NodeList() noexcept = default;
+    NodeList() noexcept : data_(inlineData()) {}
     NodeList(const NodeList&) = delete;
     NodeList& operator=(const NodeList&) = delete;
-    NodeList(NodeList&& other) noexcept { take(other); }
+    NodeList(NodeList&& other) noexcept : data_(inlineData()) { take(other); }
     NodeList& operator=(NodeList&& other) noexcept {
         if (this != &other) {
             clear();
@@ -43,71 +43,71 @@ public:
     bool empty() const { return size_ == 0; }
     std::size_t capacity() const { return capacity_; }
 
-    NodePtr* begin() { return data(); }
-    NodePtr* end() { return data() + size_; }
-    const NodePtr* begin() const { return data(); }
-    const NodePtr* end() const { return data() + size_; }
+    NodePtr* begin() { return data_; }
+    NodePtr* end() { return data_ + size_; }
+    const NodePtr* begin() const { return data_; }
+    const NodePtr* end() const { return data_ + size_; }
     std::reverse_iterator<NodePtr*> rbegin() { return std::reverse_iterator<NodePtr*>(end()); }
     std::reverse_iterator<NodePtr*> rend() { return std::reverse_iterator<NodePtr*>(begin()); }
     std::reverse_iterator<const NodePtr*> rbegin() const { return std::reverse_iterator<const NodePtr*>(end()); }
     std::reverse_iterator<const NodePtr*> rend() const { return std::reverse_iterator<const NodePtr*>(begin()); }
 
-    NodePtr& operator[](std::size_t index) { return data()[index]; }
-    const NodePtr& operator[](std::size_t index) const { return data()[index]; }
-    const NodePtr& front() const { return data()[0]; }
-    const NodePtr& back() const { return data()[size_ - 1]; }
+    NodePtr& operator[](std::size_t index) { return data_[index]; }
+    const NodePtr& operator[](std::size_t index) const { return data_[index]; }
+    const NodePtr& front() const { return data_[0]; }
+    const NodePtr& back() const { return data_[size_ - 1]; }
 
     // Exactly the room asked for beyond the inline two: a node's children are known before it
     // takes them.
     void reserve(std::size_t wanted) {
         if (wanted <= capacity_) return;
+        // The storage operator new returns holds an array of as many entries, made as they are.
         auto* bigger = static_cast<NodePtr*>(::operator new(wanted * sizeof(NodePtr)));
-        NodePtr* old = data();
         for (std::size_t index = 0; index < size_; ++index) {
-            ::new (static_cast<void*>(bigger + index)) NodePtr(std::move(old[index]));
-            old[index].~NodePtr();
+            std::construct_at(bigger + index, std::move(data_[index]));
+            std::destroy_at(data_ + index);
         }
         freeHeap();
-        heap_ = bigger;
+        data_ = bigger;
         capacity_ = static_cast<std::uint32_t>(wanted);
     }
     void push_back(NodePtr node) {
         if (size_ == capacity_) reserve(static_cast<std::size_t>(capacity_) * 2);
-        ::new (static_cast<void*>(data() + size_)) NodePtr(std::move(node));
+        std::construct_at(data_ + size_, std::move(node));
         ++size_;
     }
     // Keeps the room.
     void clear() noexcept {
-        NodePtr* entries = data();
-        for (std::size_t index = size_; index-- > 0;) entries[index].~NodePtr();
+        for (std::size_t index = size_; index-- > 0;) std::destroy_at(data_ + index);
         size_ = 0;
     }
 
 private:
-    NodePtr* data() { return heap_ ? heap_ : reinterpret_cast<NodePtr*>(inline_); }
-    const NodePtr* data() const { return heap_ ? heap_ : reinterpret_cast<const NodePtr*>(inline_); }
+    // The entries kept in place are the elements of an array the byte storage holds: the array
+    // lives as long as the storage, whichever of its elements are made, so it may be named at any
+    // time and its elements reached from its first.
+    NodePtr* inlineData() noexcept { return *std::launder(reinterpret_cast<NodePtr(*)[inlineCapacity]>(&inline_)); }
+    bool onHeap() const noexcept { return capacity_ > inlineCapacity; }
     void freeHeap() noexcept {
-        ::operator delete(heap_);
-        heap_ = nullptr;
+        if (onHeap()) ::operator delete(data_);
+        data_ = inlineData();
         capacity_ = static_cast<std::uint32_t>(inlineCapacity);
     }
     // `this` is empty with no heap room.
     void take(NodeList& other) noexcept {
-        if (other.heap_) {
-            heap_ = std::exchange(other.heap_, nullptr);
+        if (other.onHeap()) {
+            data_ = std::exchange(other.data_, other.inlineData());
             capacity_ = std::exchange(other.capacity_, static_cast<std::uint32_t>(inlineCapacity));
             size_ = std::exchange(other.size_, 0);
             return;
         }
-        auto* mine = reinterpret_cast<NodePtr*>(inline_);
-        for (std::size_t index = 0; index < other.size_; ++index) {
-            ::new (static_cast<void*>(mine + index)) NodePtr(std::move(other.data()[index]));
-        }
+        for (std::size_t index = 0; index < other.size_; ++index) std::construct_at(data_ + index, std::move(other.data_[index]));
         size_ = other.size_;
         other.clear();
     }
 
-    NodePtr* heap_ = nullptr;
+    // The inline storage or the heap's: one pointer to read, whichever holds the entries.
+    NodePtr* data_;
     std::uint32_t size_ = 0;
     std::uint32_t capacity_ = static_cast<std::uint32_t>(inlineCapacity);
     alignas(NodePtr) std::byte inline_[inlineCapacity * sizeof(NodePtr)];

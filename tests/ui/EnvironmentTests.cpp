@@ -4,10 +4,12 @@
 
 #include <array>
 #include <functional>
+#include <semaphore>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ui/EnvironmentEntries.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "ui/ui.hpp"
 
@@ -73,6 +75,84 @@ TEST(EnvironmentValues, EntriesMadeAndDroppedOnAnyThreadKeepTheirValues) {
     for (int seed = 0; seed < 100; ++seed) check(madeHere[static_cast<std::size_t>(seed)], seed);
     for (int seed = 0; seed < 300; ++seed) check(madeHere[100 + static_cast<std::size_t>(seed)], 2000 + seed);
     for (int seed = 0; seed < 300; ++seed) check(madeThere[static_cast<std::size_t>(seed)], 1000 + seed);
+}
+
+// Runs each task on one thread that lives as long as it does, and waits for the task.
+class Worker {
+public:
+    ~Worker() {
+        stop_ = true;
+        start_.release();
+        thread_.join();
+    }
+    void run(std::function<void()> task) {
+        task_ = std::move(task);
+        start_.release();
+        finished_.acquire();
+    }
+
+private:
+    std::binary_semaphore start_{0};
+    std::binary_semaphore finished_{0};
+    std::function<void()> task_;
+    bool stop_ = false;
+    std::thread thread_{[this] {
+        for (;;) {
+            start_.acquire();
+            if (stop_) return;
+            task_();
+            finished_.release();
+        }
+    }};
+};
+
+// Entries dropped on another thread than the one that made them, or by a thread that ends, serve
+// later writes on any thread: however many rounds of that, the room made stays what a few rounds
+// need.
+TEST(EnvironmentValues, RoomStaysBoundedWhenEntriesAreDroppedElsewhere) {
+    using Batch = std::vector<ui::EnvironmentValues>;
+    auto make = [](Batch& batch) {
+        for (int seed = 0; seed < 200; ++seed) batch.push_back(ui::EnvironmentValues().with<LevelKey>(seed));
+    };
+    auto onEndingThread = [](const std::function<void()>& task) { std::thread(task).join(); };
+    // Each case on threads of its own, so that what one left in a thread's lists serves no other.
+    struct Case {
+        const char* name;
+        std::function<void(Worker& maker, Worker& dropper, Batch&)> round;
+    };
+    const Case cases[] = {
+        {"made on a thread that stays, dropped on another",
+         [&](Worker& maker, Worker& dropper, Batch& batch) {
+             maker.run([&] { make(batch); });
+             dropper.run([&] { batch.clear(); });
+         }},
+        {"made on threads that end, dropped on one that stays",
+         [&](Worker&, Worker& dropper, Batch& batch) {
+             onEndingThread([&] { make(batch); });
+             dropper.run([&] { batch.clear(); });
+         }},
+        {"made on a thread that stays, dropped on threads that end",
+         [&](Worker& maker, Worker&, Batch& batch) {
+             maker.run([&] { make(batch); });
+             onEndingThread([&] { batch.clear(); });
+         }},
+        {"made and dropped by threads that end", [&](Worker&, Worker&, Batch&) {
+             onEndingThread([&] {
+                 Batch own;
+                 make(own);
+             });
+         }},
+    };
+    for (const auto& c : cases) {
+        Worker maker;
+        Worker dropper;
+        Batch batch;
+        for (int round = 0; round < 3; ++round) c.round(maker, dropper, batch);
+        const std::size_t before = ui::detail::environmentEntryChunks();
+        for (int round = 0; round < 40; ++round) c.round(maker, dropper, batch);
+        // A round makes 200 entries, four chunks' worth: 40 rounds without reuse would make 160.
+        EXPECT_LE(ui::detail::environmentEntryChunks() - before, 8u) << c.name;
+    }
 }
 
 struct ActionKey {
