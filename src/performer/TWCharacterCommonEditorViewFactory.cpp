@@ -8,6 +8,7 @@
 #include "controls/menus/TWMenuPickerView.hpp"
 #include "controls/sliders/TWVerticalSliderGroup.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
+#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWComplexityIntensitySliderGroup.hpp"
 #include "texts/AxStrings.hpp"
 #include "texts/LocStringsEditorControls.hpp"

@@ -5,10 +5,11 @@
 
 #include <memory>
 
-#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWCharacterCommonEditorFactory;
 
 struct TWCharacterCommonEditorViewFactory {
     std::shared_ptr<TWCharacterCommonEditorFactory> factory;

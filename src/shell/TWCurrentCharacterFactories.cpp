@@ -1,5 +1,10 @@
 #include "shell/TWCurrentCharacterFactories.hpp"
 
+#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
+
 namespace ZRTonewrightUI {
 
 namespace {

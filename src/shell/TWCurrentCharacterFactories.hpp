@@ -10,16 +10,12 @@
 #include <memory>
 #include <variant>
 
-#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorViewFactoryV2.hpp"
-#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
-#include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
-#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
 #include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorViewFactoryV2.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorViewFactoryV2.hpp"
 #include "editors/drummers/electronic/TWElectronicDrummerEditorViewFactoryV2.hpp"
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
-#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryV2.hpp"
-#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryV2.hpp"
 #include "editors/synths/bass/TWSynthStepBassEditorViewFactory.hpp"
 #include "editors/synths/bass/TWSynthSubBassEditorViewFactory.hpp"
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
@@ -27,6 +23,17 @@
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+// A pair holds its editor factory by pointer: the users that call it include its header.
+class TWAcousticDrummerEditorFactoryV2;
+class TWElectronicDrummerEditorFactoryV2;
+class TWPercussionEditorFactoryV2;
+class TWElectricBassEditorFactoryV2;
+class TWAcousticPianoEditorFactoryV2;
+class TWPadPlayerEditorFactoryV2;
+class TWSynthBassEditorFactory;
+class TWSynthModulatedPadEditorFactory;
+class TWSynthChordStabsEditorFactory;
 
 struct TWCurrentCharacterFactories {
     template <class EditorFactory, class ViewFactory>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "binding/BindingTestSupport.hpp"
+#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/AccessibilityTree.hpp"
 #include "ui/testing/Inspector.hpp"

@@ -74,9 +74,8 @@ TEST_P(SelectionMapping, ButtonAndPopoverShowTheSameVariation) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HostValues, SelectionMapping,
-    ::testing::Values(
+std::vector<MappingCase> hostValueCases() {
+    return {
         MappingCase{"MinimumOneFirst", 1.0, 8, 1.0, 0, 8, "1"},
         MappingCase{"MinimumOneLast", 1.0, 8, 8.0, 7, 8, "8"},
         MappingCase{"MinimumZeroAgreesOnVariationFour", 0.0, 4, 3.0, 3, 4, "4"},
@@ -94,7 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"StringChangesNothing", 1.0, 8, "3", std::nullopt, 8, ""},
         MappingCase{"NaNIsNoValue", 1.0, 8, std::nan(""), std::nullopt, 8, ""},
         MappingCase{"BeyondInt64IsNoValue", 1.0, 8, 1e19, std::nullopt, 8, ""},
-        MappingCase{"UnusableMinimumIsNoValue", std::numeric_limits<double>::infinity(), 8, 3.0, std::nullopt, 8, ""}),
+        MappingCase{"UnusableMinimumIsNoValue", std::numeric_limits<double>::infinity(), 8, 3.0, std::nullopt, 8, ""}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(HostValues, SelectionMapping, ::testing::ValuesIn(hostValueCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TWGenericVariationSliderInteractor, RowsCountFromOneWithThePatternOfEachVariation) {
@@ -132,15 +135,18 @@ TEST_P(SelectVariation, WritesMinimumPlusNMinusOneAsARealOrNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Selections, SelectVariation,
-    ::testing::Values(
+std::vector<SelectCase> selectionCases() {
+    return {
         SelectCase{"MinimumZero", 0.0, 3, {"setValue(Test.variation, 2)"}},
         SelectCase{"MinimumOne", 1.0, 3, {"setValue(Test.variation, 3)"}},
         SelectCase{"FirstOfMinimumOne", 1.0, 1, {"setValue(Test.variation, 1)"}},
         SelectCase{"OverflowSkipsTheWrite", 9.0e18, std::numeric_limits<std::int64_t>::max(), {}},
         SelectCase{"UnderflowSkipsTheWrite", -9.0e18, std::numeric_limits<std::int64_t>::min(), {}},
-        SelectCase{"UnusableMinimumSkipsTheWrite", std::nan(""), 3, {}}),
+        SelectCase{"UnusableMinimumSkipsTheWrite", std::nan(""), 3, {}}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, SelectVariation, ::testing::ValuesIn(selectionCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TWGenericVariationSliderInteractor, ASelectionShowsOnlyOnceTheHostAnnouncesIt) {

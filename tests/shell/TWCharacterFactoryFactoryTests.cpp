@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryMain.hpp"
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
+#include "editors/synths/lfo/TWSynthEditorFactoryLFO.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWDemoStringParameter.hpp"
 #include "performer/TWSynthChordStabsParameterIDs.hpp"
 #include "shell/CharacterFactoriesTestSupport.hpp"

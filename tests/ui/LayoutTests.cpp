@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,9 @@ struct BoxCell {
 };
 
 // The frame of the node identified `id`, with its modifiers, or inside them when asked for as
-// "id.content".
+// "id.content". A literal: the tables build hundreds of these, and a string each adds a third to their compile time.
 struct Expected {
-    std::string id;
+    std::string_view id;
     ui::Rect frame;
 };
 
@@ -121,9 +122,8 @@ struct LabelText {
     ui::View body(ui::Context&) const { return ui::Text("Label").accessibilityIdentifier("label"); }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Stacks, LayoutFrames,
-    ::testing::Values(
+std::vector<FrameCase> stackCases() {
+    return {
         FrameCase{"hstackDefaultSpacingCentred", ui::HStack({box(10, 20, "a"), box(30, 5, "b")}), {48, 20},
                   {{"a", {{0, 0}, {10, 20}}}, {"b", {{18, 7.5}, {30, 5}}}}},
         FrameCase{"vstackLeadingWithSpacing", ui::VStack(ui::alignment::leading, 4, {box(10, 20, "a"), box(30, 5, "b")}), {30, 29},
@@ -276,12 +276,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A column without text has the first baseline of its first child: that child's height.
         FrameCase{"aColumnWithoutTextHasItsFirstChildsBaseline",
                   ui::HStack(ui::alignment::firstTextBaseline, 0, {ui::VStack(ui::alignment::hCenter, 0, {box(10, 6, "v1"), box(10, 20, "v2")}), box(10, 10, "b")}),
-                  {20, 30}, {{"v1", {{0, 4}, {10, 6}}}, {"v2", {{0, 10}, {10, 20}}}, {"b", {{10, 0}, {10, 10}}}}}),
+                  {20, 30}, {{"v1", {{0, 4}, {10, 6}}}, {"v2", {{0, 10}, {10, 20}}}, {"b", {{10, 0}, {10, 10}}}}}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Stacks, LayoutFrames, ::testing::ValuesIn(stackCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Modifiers, LayoutFrames,
-    ::testing::Values(
+std::vector<FrameCase> modifierCases() {
+    return {
         FrameCase{"fixedFrameAlignsItsContent", ui::Color::red().frame(10, 10).frame(50, 40, topLeading).accessibilityIdentifier("a"),
                   {50, 40}, {{"a", {{0, 0}, {50, 40}}}, {"a.content", {{0, 0}, {10, 10}}}}},
         FrameCase{"fixedWidthOnlyTakesTheHeightOffered", ui::Color::red().frame(30).accessibilityIdentifier("a"), {100, 40},
@@ -327,12 +330,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {20, 10}, {{"a", {{0, 0}, {10, 10}}}, {"b", {{10, 0}, {10, 10}}}}},
         FrameCase{"aspectRatioFits",
                   ui::Color::red().aspectRatio(2.0, ui::ContentMode::fit).accessibilityIdentifier("a"), {100, 100},
-                  {{"a", {{0, 25}, {100, 50}}}}}),
+                  {{"a", {{0, 25}, {100, 50}}}}}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, LayoutFrames, ::testing::ValuesIn(modifierCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Grids, LayoutFrames,
-    ::testing::Values(
+std::vector<FrameCase> gridCases() {
+    return {
         // Columns 20 and 30 wide, rows 20 and 10 tall, 8 apart; cells centred.
         FrameCase{"columnsAndRows",
                   ui::Grid({ui::GridRow({box(10, 10, "a"), box(30, 20, "b")}), ui::GridRow({box(20, 10, "c"), box(10, 10, "d")})}),
@@ -391,7 +397,11 @@ INSTANTIATE_TEST_SUITE_P(
                             ui::GridRow({ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = 10, .minHeight = 10,
                                                                                   .maxHeight = ui::infinity}),
                                          box(10, 10, "d")})}),
-                  {20, 41}, {{"b", {{10, 0}, {10, 20}}}, {"line", {{0, 20}, {20, 1}}}, {"d", {{10, 26}, {10, 10}}}}}),
+                  {20, 41}, {{"b", {{10, 0}, {10, 20}}}, {"line", {{0, 20}, {20, 1}}}, {"d", {{10, 26}, {10, 10}}}}}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, LayoutFrames, ::testing::ValuesIn(gridCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LayoutText, TakesItsIdealWidthUpToTheProposalAndWrapsWithinIt) {
@@ -853,9 +863,8 @@ ui::View pair(ui::View first, ui::View second) { return ui::HStack(ui::alignment
 // Digits of one width each: another number of as many digits keeps its size.
 ui::View digits(const char* text) { return ui::Text(text).font(ui::Font::body().monospacedDigit()); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, LayoutKept,
-    ::testing::Values(
+std::vector<KeptLayoutCase> changeCases() {
+    return {
         KeptLayoutCase{"nothing", [](int, ui::View probe) { return pair(ui::Text("swing").padding(4), probe); }, false},
         KeptLayoutCase{"aTextsString", [](int step, ui::View probe) { return pair(ui::Text(step ? "swing and shuffle" : "swing"), probe); },
                        false},
@@ -1004,7 +1013,11 @@ INSTANTIATE_TEST_SUITE_P(
                            return ui::HStack(ui::alignment::top, 4,
                                              step ? std::vector<ui::View>{probe} : std::vector<ui::View>{ui::Text("swing"), probe});
                        },
-                       true}),
+                       true}
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LayoutKept, ::testing::ValuesIn(changeCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A column that counts how often it is measured.

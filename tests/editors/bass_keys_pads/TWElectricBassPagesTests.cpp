@@ -9,14 +9,16 @@
 #include "controls/knobs/AccessibilityKnob.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/scrubbers/TWTitledScrubber.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "editors/bass_keys_pads/ElectricBassTestSupport.hpp"
+#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "editors/EditorControlTableTestSupport.hpp"
-#include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
 namespace {

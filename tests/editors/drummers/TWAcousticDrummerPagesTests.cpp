@@ -6,19 +6,21 @@
 
 #include <algorithm>
 
+#include "controls/knobs/AccessibilityKnob.hpp"
 #include "controls/layout/TWDividers.hpp"
 #include "controls/layout/TWSizeClass.hpp"
-#include "editors/drummers/AcousticDrummerTestSupport.hpp"
-#include "editors/drummers/kit_pieces/TWGlyph.hpp"
-#include "manual_pattern/TWManualModeContainer.hpp"
-#include "shell/TWCurrentCharacterFactories.hpp"
-#include "shell/TonewrightUIFactoryDeskora.hpp"
-#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
-#include "shell/TWRootEditorViewInteractor.hpp"
 #include "editors/EditorControlTableTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
+#include "editors/drummers/AcousticDrummerTestSupport.hpp"
+#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
+#include "editors/drummers/kit_pieces/TWGlyph.hpp"
+#include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
+#include "shell/TWCurrentCharacterFactories.hpp"
+#include "shell/TWRootEditorViewInteractor.hpp"
+#include "shell/TonewrightUIFactoryDeskora.hpp"
+#include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/testing/Inspector.hpp"
-#include "controls/knobs/AccessibilityKnob.hpp"
 
 namespace {
 

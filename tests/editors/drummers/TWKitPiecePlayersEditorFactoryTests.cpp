@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/drummers/KitPiecesTestSupport.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "controls/layout/TWSizeClass.hpp"
 #include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
+#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "preview/pages/Subject.hpp"

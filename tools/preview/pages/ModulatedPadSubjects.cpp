@@ -9,6 +9,7 @@
 #include "base/NumberFormatter.hpp"
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
+#include "editors/synths/envelope/TWSynthEditorFactoryEnvelope.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "host/SampleCatalogue.hpp"
 #include "host/SampleHost.hpp"

@@ -10,6 +10,7 @@
 #include "binding/TWMessageDispatcher.hpp"
 #include "binding/TWMessageObservers.hpp"
 #include "core/TWSynthBassParameterIDs.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "editors/synths/bass/TWSynthBassEditorViewFactoryMain.hpp"
 #include "editors/synths/slides/TWSynthBassEditorViewFactorySlides.hpp"
 #include "host/SampleHost.hpp"

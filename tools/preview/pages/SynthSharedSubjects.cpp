@@ -17,6 +17,7 @@
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
 #include "editors/synths/lfo/TWLFOView.hpp"
+#include "editors/synths/lfo/TWSynthEditorFactoryLFO.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "host/SampleHost.hpp"
 #include "preview/pages/PageSubjectSupport.hpp"

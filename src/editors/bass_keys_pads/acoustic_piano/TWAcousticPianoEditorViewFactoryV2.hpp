@@ -7,14 +7,15 @@
 
 #include <memory>
 
-#include "editors/bass_keys_pads/acoustic_piano/TWAcousticPianoEditorFactoryV2.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWAcousticPianoEditorFactoryV2;
+class TWManualModeFactory;
 
 struct TWAcousticPianoEditorViewFactoryV2 {
     std::shared_ptr<TWAcousticPianoEditorFactoryV2> factory;

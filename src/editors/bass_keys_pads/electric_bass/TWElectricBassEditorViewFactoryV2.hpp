@@ -7,14 +7,15 @@
 
 #include <memory>
 
-#include "editors/bass_keys_pads/electric_bass/TWElectricBassEditorFactoryV2.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWElectricBassEditorFactoryV2;
+class TWManualModeFactory;
 
 struct TWElectricBassEditorViewFactoryV2 {
     std::shared_ptr<TWElectricBassEditorFactoryV2> factory;

@@ -9,6 +9,7 @@
 #include "controls/style/TWLabeledContentStyles.hpp"
 #include "editors/bass_keys_pads/keyboard/TWHandPositionDualSlider.hpp"
 #include "editors/bass_keys_pads/keyboard/TWKeyboardEditorLayouts.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryMain.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
 #include "texts/LocStringsPadPlayer.hpp"
 #include "texts/LocStringsSharedKeyboardPlayer.hpp"

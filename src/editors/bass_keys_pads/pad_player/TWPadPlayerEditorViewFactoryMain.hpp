@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryMain.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWPadPlayerEditorFactoryMain;
 
 struct TWPadPlayerEditorViewFactoryMain {
     std::shared_ptr<TWPadPlayerEditorFactoryMain> factory;

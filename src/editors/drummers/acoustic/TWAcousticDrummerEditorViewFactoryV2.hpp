@@ -6,14 +6,15 @@
 
 #include <memory>
 
-#include "editors/drummers/acoustic/TWAcousticDrummerEditorFactoryV2.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWAcousticDrummerEditorFactoryV2;
+class TWManualModeFactory;
 
 struct TWAcousticDrummerEditorViewFactoryV2 {
     std::shared_ptr<TWAcousticDrummerEditorFactoryV2> factory;

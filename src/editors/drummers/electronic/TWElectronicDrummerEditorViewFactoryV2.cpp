@@ -1,7 +1,11 @@
 #include "editors/drummers/electronic/TWElectronicDrummerEditorViewFactoryV2.hpp"
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
+#include "editors/drummers/electronic/TWElectronicDrummerEditorFactoryV2.hpp"
+#include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
+#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "vistaform/Hintcard.hpp"
 

@@ -6,17 +6,18 @@
 
 #include <memory>
 
-#include "editors/drummers/electronic/TWElectronicDrummerEditorFactoryV2.hpp"
 #include "editors/drummers/electronic/TWKitPiecePageBuilders.hpp"
-#include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
-#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWCharacterCommonEditorFactory;
+class TWVariationInstrumentObjectsFactory;
+class TWElectronicDrummerEditorFactoryV2;
+class TWManualModeFactory;
 
 struct TWElectronicDrummerEditorViewFactoryV2 {
     std::shared_ptr<TWElectronicDrummerEditorFactoryV2> factory;

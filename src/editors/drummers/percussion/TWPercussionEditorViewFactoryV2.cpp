@@ -1,5 +1,9 @@
 #include "editors/drummers/percussion/TWPercussionEditorViewFactoryV2.hpp"
 
+#include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
+#include "editors/drummers/percussion/TWPercussionEditorFactoryV2.hpp"
+#include "performer/TWCharacterCommonEditorFactory.hpp"
+
 namespace ZRTonewrightUI {
 
 namespace {

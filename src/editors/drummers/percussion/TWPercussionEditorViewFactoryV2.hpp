@@ -7,15 +7,16 @@
 #include <memory>
 
 #include "editors/drummers/electronic/TWKitPiecePageBuilders.hpp"
-#include "editors/drummers/kit_pieces/TWVariationInstrumentObjectsFactory.hpp"
-#include "editors/drummers/percussion/TWPercussionEditorFactoryV2.hpp"
-#include "performer/TWCharacterCommonEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWCharacterCommonEditorFactory;
+class TWPercussionEditorFactoryV2;
+class TWVariationInstrumentObjectsFactory;
 
 struct TWPercussionEditorViewFactoryV2 {
     std::shared_ptr<TWPercussionEditorFactoryV2> factory;

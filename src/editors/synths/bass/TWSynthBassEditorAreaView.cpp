@@ -1,6 +1,8 @@
 #include "editors/synths/bass/TWSynthBassEditorAreaView.hpp"
 
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 
 namespace ZRTonewrightUI {
 

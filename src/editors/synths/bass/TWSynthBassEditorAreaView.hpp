@@ -8,11 +8,12 @@
 #include "editors/synths/bass/TWSynthBassEditorViewFactoryMain.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "editors/synths/slides/TWSynthBassEditorViewFactorySlides.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWManualModeFactory;
 
 TWEditorAreaView makeSynthBassEditorAreaView(const std::shared_ptr<TWSynthBassEditorFactory>& factory,
                                              const TWSynthBassEditorViewFactoryMain& mainViewFactory,

@@ -9,6 +9,7 @@
 #include "controls/menus/TWMenuPickerView.hpp"
 #include "controls/sliders/TWHorizontalNoteRangeSliderGroup.hpp"
 #include "controls/sliders/TWHorizontalSliderGroup.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"

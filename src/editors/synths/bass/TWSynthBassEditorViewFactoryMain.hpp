@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthBassEditorFactory;
 
 struct TWSynthBassEditorViewFactoryMain {
     // The controls row takes its height first, then the variation row grows.

@@ -2,6 +2,8 @@
 
 #include "controls/layout/TWEditorMainPanelControlsLayouts.hpp"
 #include "editors/synths/bass/TWSynthBassDetailsPageControls.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryDetails.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"

@@ -6,12 +6,13 @@
 
 #include <memory>
 
-#include "editors/synths/bass/TWSynthBassEditorFactoryDetails.hpp"
-#include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthBassEditorFactoryMoreMenu;
+class TWSynthBassEditorFactoryDetails;
 
 struct TWSynthStepBassEditorViewFactoryDetails {
     std::shared_ptr<TWSynthBassEditorFactoryDetails> factory;

@@ -4,18 +4,19 @@
 
 #include <memory>
 
-#include "editors/synths/bass/TWSynthSubBassEditorViewFactoryDetails.hpp"
-#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "editors/synths/bass/TWSynthBassEditorViewFactoryMain.hpp"
+#include "editors/synths/bass/TWSynthSubBassEditorViewFactoryDetails.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
 #include "editors/synths/slides/TWSynthBassEditorViewFactorySlides.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthBassEditorFactory;
+class TWManualModeFactory;
 
 struct TWSynthSubBassEditorViewFactory {
     std::shared_ptr<TWSynthBassEditorFactory> factory;

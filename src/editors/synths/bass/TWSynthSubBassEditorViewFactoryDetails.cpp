@@ -2,6 +2,9 @@
 
 #include "controls/layout/TWDetailsSidePanels.hpp"
 #include "editors/synths/bass/TWSynthBassDetailsPageControls.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryDetails.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryDetailsViewConfiguration.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"

@@ -6,13 +6,14 @@
 
 #include <memory>
 
-#include "editors/synths/bass/TWSynthBassEditorFactoryDetails.hpp"
-#include "editors/synths/bass/TWSynthBassEditorFactoryDetailsViewConfiguration.hpp"
-#include "editors/synths/bass/TWSynthBassEditorFactoryMoreMenu.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthBassEditorFactoryMoreMenu;
+class TWSynthBassEditorFactoryDetailsViewConfigurationProtocol;
+class TWSynthBassEditorFactoryDetails;
 
 struct TWSynthSubBassEditorViewFactoryDetails {
     std::shared_ptr<TWSynthBassEditorFactoryDetails> factory;

@@ -1,6 +1,8 @@
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactory.hpp"
 
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 
 namespace ZRTonewrightUI {
 

@@ -5,17 +5,18 @@
 
 #include <memory>
 
-#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactoryDetails.hpp"
 #include "editors/synths/chord_stabs/TWSynthChordStabsEditorViewFactoryMain.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaView.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthChordStabsEditorFactory;
+class TWManualModeFactory;
 
 struct TWSynthChordStabsEditorViewFactory {
     std::shared_ptr<TWSynthChordStabsEditorFactory> factory;

@@ -7,6 +7,7 @@
 #include "controls/menus/TWMenuPickerView.hpp"
 #include "controls/scrubbers/TWTitledScrubber.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactoryDetails.hpp"
 #include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"

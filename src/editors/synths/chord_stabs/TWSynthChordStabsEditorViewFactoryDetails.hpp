@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactoryDetails.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthChordStabsEditorFactoryDetails;
 
 struct TWSynthChordStabsEditorViewFactoryDetails {
     std::shared_ptr<TWSynthChordStabsEditorFactoryDetails> factory;

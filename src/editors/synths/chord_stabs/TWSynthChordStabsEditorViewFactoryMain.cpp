@@ -2,6 +2,7 @@
 
 #include "accessibility/ZRAccessibilityIdentifier.hpp"
 #include "editors/bass_keys_pads/keyboard/TWKeyboardHandControlsViews.hpp"
+#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
 #include "vistaform/Hintcard.hpp"

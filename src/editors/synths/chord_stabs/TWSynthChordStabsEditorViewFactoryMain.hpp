@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "editors/synths/chord_stabs/TWSynthChordStabsEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthChordStabsEditorFactory;
 
 struct TWSynthChordStabsEditorViewFactoryMain {
     std::shared_ptr<TWSynthChordStabsEditorFactory> factory;

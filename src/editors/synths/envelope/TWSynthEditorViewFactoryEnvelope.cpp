@@ -14,6 +14,7 @@
 #include "editors/synths/envelope/EnvelopeMoreMenuView.hpp"
 #include "editors/synths/envelope/TWEnvelopeView.hpp"
 #include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
+#include "editors/synths/envelope/TWSynthEditorFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayView.hpp"
 #include "performer/TWVariationFollowPickerView.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"

@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "editors/synths/envelope/TWSynthEditorFactoryEnvelope.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthEditorFactoryEnvelope;
 
 struct TWSynthEditorViewFactoryEnvelope {
     std::shared_ptr<TWSynthEditorFactoryEnvelope> factory;

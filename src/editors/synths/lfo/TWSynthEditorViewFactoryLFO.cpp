@@ -16,6 +16,7 @@
 #include "editors/synths/layouts/TWEditorSynthDisplayView.hpp"
 #include "editors/synths/lfo/LFOMoreMenuView.hpp"
 #include "editors/synths/lfo/TWLFOView.hpp"
+#include "editors/synths/lfo/TWSynthEditorFactoryLFO.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
 #include "texts/LocStringsSynthLFOPage.hpp"
 #include "vistaform/DefaultSegmentedControlStyle.hpp"

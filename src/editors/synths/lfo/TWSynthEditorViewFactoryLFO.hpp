@@ -6,10 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "editors/synths/lfo/TWSynthEditorFactoryLFO.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWGenericSegmentedControlViewModel;
+class TWSynthEditorFactoryLFO;
 
 // The waveform buttons in the LFO's own look.
 struct TWLFOSegmentedControl {

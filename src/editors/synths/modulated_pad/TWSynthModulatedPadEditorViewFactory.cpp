@@ -1,7 +1,9 @@
 #include "editors/synths/modulated_pad/TWSynthModulatedPadEditorViewFactory.hpp"
 
 #include "controls/sliders/TWVerticalSliderGroup.hpp"
+#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorFactory.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
+#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWComplexityIntensitySliderGroup.hpp"
 #include "texts/LocStringsSynthModulatedPad.hpp"
 

@@ -9,9 +9,7 @@
 #include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorViewFactoryMain.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/lfo/TWSynthEditorViewFactoryLFO.hpp"
-#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorFactory.hpp"
 #include "editors/synths/modulated_pad/TWSynthModulatedPadEditorViewFactoryDetails.hpp"
-#include "manual_pattern/TWManualModeFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "performer/TWDemoParameterViews.hpp"
 #include "shell/TWEditorAreaSegmentedControlViewModel.hpp"
@@ -19,6 +17,9 @@
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthModulatedPadEditorFactory;
+class TWManualModeFactory;
 
 struct TWSynthModulatedPadEditorViewFactory {
     std::shared_ptr<TWEditorAreaSegmentedControlViewModel> editorAreaPickerViewModel;

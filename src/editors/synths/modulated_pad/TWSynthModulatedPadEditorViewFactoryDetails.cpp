@@ -10,6 +10,7 @@
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"
 #include "editors/synths/layouts/TWSynthDetailsEditorAreaViewContentLayout.hpp"
+#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorFactory.hpp"
 #include "shell/TWEditorAreaContainerView.hpp"
 #include "texts/LocStringsSynthModulatedPad.hpp"
 #include "vistaform/Hintcard.hpp"

@@ -5,11 +5,12 @@
 
 #include <memory>
 
-#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorFactory.hpp"
 #include "performer/TWCharacterCommonEditorViewFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthModulatedPadEditorFactoryDetails;
 
 struct TWSynthModulatedPadEditorViewFactoryDetails {
     std::shared_ptr<TWSynthModulatedPadEditorFactoryDetails> factory;

@@ -12,6 +12,7 @@
 #include "controls/sliders/TWVerticalSliderGroup.hpp"
 #include "controls/style/TWColors.hpp"
 #include "controls/style/TWLabeledContentStyles.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "editors/synths/envelope/TWIdentifiedWithValue.hpp"
 #include "editors/synths/envelope/TWSynthEditorViewFactoryEnvelope.hpp"
 #include "editors/synths/layouts/TWEditorSynthDisplayFixedSizeColumnsHStack.hpp"

@@ -5,10 +5,11 @@
 
 #include <memory>
 
-#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "ui/ui.hpp"
 
 namespace ZRTonewrightUI {
+
+class TWSynthBassEditorFactory;
 
 struct TWSynthBassEditorViewFactorySlides {
     // Height of the side panel in the narrow arrangement.

@@ -10,14 +10,15 @@
 
 #include "controls/knobs/AccessibilityKnob.hpp"
 #include "controls/layout/TWSizeClass.hpp"
+#include "editors/EditorControlTableTestSupport.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "editors/bass_keys_pads/pad_player/PadPlayerTestSupport.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryMain.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"
 #include "shell/TonewrightUIFactoryDeskora.hpp"
 #include "shell/TonewrightUIStateConfigurationProviderFactory.hpp"
 #include "ui/AccessibilityTree.hpp"
-#include "editors/EditorControlTableTestSupport.hpp"
-#include "editors/EditorPagesTestSupport.hpp"
 #include "ui/testing/Inspector.hpp"
 
 namespace {

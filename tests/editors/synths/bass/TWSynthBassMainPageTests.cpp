@@ -7,6 +7,7 @@
 #include "controls/ControlsTesting.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
 #include "editors/synths/bass/SynthBassTestSupport.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "performer/TWSynthBassParameterIDs.hpp"
 
 namespace {

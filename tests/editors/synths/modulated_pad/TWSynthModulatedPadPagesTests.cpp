@@ -11,6 +11,10 @@
 
 #include "ModulatedPadTestSupport.hpp"
 #include "editors/EditorPagesTestSupport.hpp"
+#include "editors/bass_keys_pads/pad_player/TWPadPlayerEditorFactoryMain.hpp"
+#include "editors/synths/envelope/TWSynthEditorFactoryEnvelope.hpp"
+#include "editors/synths/lfo/TWSynthEditorFactoryLFO.hpp"
+#include "editors/synths/modulated_pad/TWSynthModulatedPadEditorFactory.hpp"
 #include "manual_pattern/TWManualModeContainer.hpp"
 #include "performer/TWSynthModulatedPadParameterIDs.hpp"
 #include "shell/TWRootEditorViewInteractor.hpp"

@@ -4,10 +4,11 @@
 
 #include <functional>
 
-#include "editors/EditorPagesTestSupport.hpp"
 #include "controls/ControlsTesting.hpp"
 #include "controls/popover/TWPopoverFormView.hpp"
+#include "editors/EditorPagesTestSupport.hpp"
 #include "editors/synths/bass/SynthBassTestSupport.hpp"
+#include "editors/synths/bass/TWSynthBassEditorFactory.hpp"
 #include "editors/synths/slides/SlidesMoreMenuView.hpp"
 #include "vistaform/Envelope.hpp"
 #include "vistaform/Scrubber.hpp"
