@@ -283,6 +283,12 @@ void Grid::placeContent(Rect bounds, ProposedSize, const LayoutContent& content)
         const VerticalAlignment vertical = plan.rowAlignments[cell.row].value_or(alignment.vertical);
         placeAligned(cell.view, area, ProposedSize(area.size), horizontal, vertical);
     }
+    // A row is placed through its cells: it covers them, so that what lies in it is hit and a
+    // change in it marks the grid.
+    const auto& rows = content.subviews();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].depth() == 0 && rows[row].node().as<GridRow>()) content.engine().coverChildren(rows[row].node(), bounds.origin);
+    }
 }
 
 } // namespace ui

@@ -349,19 +349,31 @@ void LayoutEngine::forEachUnit(Node& node, const Visit& visit) {
 // Innermost first: an opened-up view covers what its children cover, opened-up ones included.
 void LayoutEngine::coverOpenedUp(Node& node, Point origin) {
     for (const auto& child : node.children_) {
-        if (child->role_ != ChildRole::content || !child->opensUp_) continue;
-        Node& through = *child;
-        coverOpenedUp(through, origin);
-        std::optional<Rect> covered;
-        for (const auto& inner : through.children_) {
-            if (inner->role_ != ChildRole::content || !inner->placed_ || !inner->shown_) continue;
-            covered = covered ? unionOf(*covered, inner->frame_) : inner->frame_;
-        }
-        through.frame_ = through.contentFrame_ = covered.value_or(Rect{origin, {}});
-        through.layerFrames_.assign(1, through.frame_);
-        through.placed_ = true;
-        through.needsPlacement_ = false;
-        through.layoutChange_ = LayoutChange::none;
+        if (child->role_ == ChildRole::content && child->opensUp_) coverChildren(*child, origin);
+    }
+}
+
+void LayoutEngine::coverChildren(Node& through, Point origin) {
+    coverOpenedUp(through, origin);
+    std::optional<Rect> covered;
+    for (const auto& inner : through.children_) {
+        if (inner->role_ != ChildRole::content || !inner->placed_ || !inner->shown_) continue;
+        covered = covered ? unionOf(*covered, inner->frame_) : inner->frame_;
+    }
+    through.frame_ = through.contentFrame_ = covered.value_or(Rect{origin, {}});
+    through.layerFrames_.assign(1, through.frame_);
+    through.placed_ = true;
+    through.needsPlacement_ = false;
+    through.layoutChange_ = LayoutChange::none;
+}
+
+// A view its container passed over (a candidate not shown, a label not laid out) keeps no mark:
+// the marks of a change go up only to the first view still marked, and would stop below the
+// containers that are to place the change.
+void LayoutEngine::unmarkPassedOver(Node& node) {
+    node.needsPlacement_ = false;
+    for (const auto& child : node.children_) {
+        if (child->needsPlacement_) unmarkPassedOver(*child);
     }
 }
 
@@ -376,6 +388,14 @@ const LayoutSubviews& LayoutEngine::flattened(Node& node, std::optional<Axis> ax
         cache.valid = true;
     }
     return cache.units;
+}
+
+inline void LayoutEngine::remember(Node& node, ProposedSize proposal, Size size) {
+    if (node.measurements_.size() >= cachedMeasurements) {
+        node.measurements_.clear();
+        node.measurementsDropped_ = true;
+    }
+    node.measurements_.push_back({proposal, size});
 }
 
 Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
@@ -396,8 +416,7 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         // A text offered at least its natural width takes that: its one line per paragraph is known.
         if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
             const Size size = natural->size;
-            if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-            node.measurements_.push_back({proposal, size});
+            remember(node, proposal, size);
             return size;
         }
     }
@@ -415,11 +434,16 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
     }
     size = sanitized(size);
-    if (whole) {
-        if (node.measurements_.size() >= cachedMeasurements) node.measurements_.clear();
-        node.measurements_.push_back({proposal, size});
-    }
+    if (whole) remember(node, proposal, size);
     return size;
+}
+
+bool LayoutEngine::takeUnverifiable(Node& node) {
+    const bool unverifiable = node.measurementsDropped_ || node.baselinesAsked_;
+    // Its container measures and places it again, asking what it needs anew.
+    node.baselinesAsked_ = false;
+    if (node.measurements_.empty()) node.measurementsDropped_ = false;
+    return unverifiable;
 }
 
 // What the layout modifier at `depth` holds: the view inside it, and the view it attaches (a
@@ -465,6 +489,9 @@ void LayoutEngine::place(Node& node, std::uint16_t depth, Rect bounds, ProposedS
     }
     if (whole) {
         if (node.hasFloatingChildren_) placeAttachedOutsideLayout(node);
+        for (const auto& child : node.children_) {
+            if (child->needsPlacement_) unmarkPassedOver(*child);
+        }
         node.needsPlacement_ = false;
         // Placed: a change of layout is what a later resolve says.
         node.layoutChange_ = LayoutChange::none;
@@ -561,6 +588,13 @@ void LayoutEngine::layoutWindow(Node& root, Size window) {
     place(root, depth, {origin, size}, proposal, std::nullopt);
 }
 
+bool LayoutEngine::placedThrough(Node& node) const {
+    if (opensUp(node)) return true;
+    if (!node.layoutModifiers_.empty() || node.view_.typeTag() != typeTag<GridRow>()) return false;
+    const Node* holder = container(node);
+    return holder && holder->view_.typeTag() == typeTag<Grid>();
+}
+
 Node* LayoutEngine::container(Node& node) const {
     Node* parent = node.parent_;
     while (parent && opensUp(*parent) && parent->parent_) parent = parent->parent_;
@@ -592,11 +626,15 @@ bool LayoutEngine::holdsWithin(Node& node) {
             node.previousMeasurements_.clear();
             return true;
         }
-        // Its children's list stands in its container's: that one measures again.
-        if (opensUp(node)) return false;
+        // Its children stand in its container's list, or its container places them: that one
+        // measures again.
+        if (placedThrough(node)) return false;
         node.layoutChange_ = LayoutChange::viewOnly;
     }
-    if (node.layoutChange_ != LayoutChange::viewOnly || opensUp(node) || node.isSpacer_) return false;
+    if (node.layoutChange_ != LayoutChange::viewOnly || placedThrough(node) || node.isSpacer_) return false;
+    // Sizes that rest on dropped measurements, or baselines its container read, cannot be told
+    // from the measurements kept.
+    if (node.measurementsDropped_ || node.baselinesAsked_) return false;
     Scratch<std::vector<Node::Measurement>> kept;
     auto& before = *kept;
     before.swap(node.previousMeasurements_);
@@ -608,7 +646,8 @@ bool LayoutEngine::holdsWithin(Node& node) {
 // they were.
 void LayoutEngine::placeChanged(Node& node) {
     if (!node.needsPlacement_ || !node.placed_) return;
-    if (node.layoutChange_ == LayoutChange::belowOnly) {
+    // A view whose container places its children is not placed on its own.
+    if (node.layoutChange_ == LayoutChange::belowOnly || placedThrough(node)) {
         for (const auto& child : node.children_) placeChanged(*child);
         node.needsPlacement_ = false;
         node.layoutChange_ = LayoutChange::none;
@@ -651,7 +690,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         Scratch<std::vector<Node::Measurement>> kept;
         auto& before = *kept;
         before.swap(unit->previousMeasurements_);
-        if (holds && (guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
+        const bool unverifiable = takeUnverifiable(*unit);
+        if (holds && (unverifiable || guidesMayHaveMoved(*unit) || !sizesHold(*unit, before, unit->placedAxis_))) holds = false;
     }
     if (holds && !units.empty()) {
         for (Node* unit : units) {
@@ -664,7 +704,8 @@ void LayoutEngine::relayout(Node& node, Size window) {
         const auto before = above->measurements_;
         above->measurements_.clear();
         above->flattened_.valid = false;
-        if (sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_) && !guidesMayHaveMoved(*above)) {
+        const bool unverifiable = takeUnverifiable(*above);
+        if (!unverifiable && !guidesMayHaveMoved(*above) && sizesHold(*above, {before.begin(), before.size()}, above->placedAxis_)) {
             place(*above, static_cast<std::uint16_t>(above->layoutModifiers_.size()), above->frame_, above->placedProposal_,
                   above->placedAxis_);
             return;
@@ -673,6 +714,7 @@ void LayoutEngine::relayout(Node& node, Size window) {
     Node* root = &node;
     while (root->parent_) root = root->parent_;
     root->measurements_.clear();
+    root->measurementsDropped_ = root->baselinesAsked_ = false;
     root->flattened_.valid = false;
     // A presentation's content: the host places it against the window after the tree.
     if (root != host_.root().get()) return;
@@ -701,6 +743,7 @@ std::optional<double> LayoutSubview::explicitValue(HorizontalAlignment guide, Si
 
 std::optional<double> LayoutSubview::explicitValue(VerticalAlignment guide, Size size) const {
     if (!detail::maySet(guide.descriptor(), node_->guides_)) return std::nullopt;
+    if (detail::isBaseline(guide.descriptor())) node_->baselinesAsked_ = true;
     return engine_->explicitValue(*node_, depth_, Axis::vertical, guide.descriptor(), size, stackAxis_);
 }
 

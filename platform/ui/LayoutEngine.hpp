@@ -53,6 +53,9 @@ public:
     void forEachUnit(Node& node, const Visit& visit);
     // Gives the views opened up into the node's list the frames their children cover.
     void coverOpenedUp(Node& node, Point origin);
+    // Gives a view whose children its container placed (a grid's row) the frame they cover, and
+    // takes it for placed.
+    void coverChildren(Node& through, Point origin);
     void resolveFor(Node& node, Size size);
     void setShown(Node& node, bool shown);
 
@@ -85,7 +88,15 @@ private:
     bool holdsWithin(Node& node);
     void placeChanged(Node& node);
     Node* container(Node& node) const;
+    // Whether the node's container places its children for it (a view opened up into its list, a
+    // grid's row).
+    bool placedThrough(Node& node) const;
     bool sizesHold(Node& node, std::span<const Node::Measurement> before, std::optional<Axis> axis);
+    void remember(Node& node, ProposedSize proposal, Size size);
+    static void unmarkPassedOver(Node& node);
+    // Whether the sizes and baselines around the node may rest on more than its kept measurements
+    // tell; the marks are cleared, as its container is to measure it again.
+    static bool takeUnverifiable(Node& node);
 
     ViewHost& host_;
     std::uint64_t measureCount_ = 0;

@@ -244,6 +244,11 @@ private:
     bool opensUp_ = false;
     // A size the node takes whatever it is offered (a fixed frame's), known once it is resolved.
     bool hasKnownSize_ = false;
+    // Measurements were dropped since its record of them began: sizes around it may rest on
+    // proposals no kept measurement answers, so after a change its container measures again.
+    bool measurementsDropped_ = false;
+    // Its container asked where its text baselines lie: a view that keeps its size may move them.
+    bool baselinesAsked_ = false;
     // Set by the resolver each time it resolves the node.
     detail::LayoutChange layoutChange_ = detail::LayoutChange::modifiers;
     // Which alignment guides the node's view and modifiers can set, and with what lies below it

@@ -98,6 +98,11 @@ std::vector<HitCase> hitCases() {
                             box(100, 100, "later sibling")}),
                 {100, 100},
                 {{"later sibling", centre, "popover content"}}},
+        // The grid places its cells through their rows.
+        HitCase{"AViewInAGridRow",
+                ui::ZStack({box(100, 100, "back"), ui::Grid({ui::GridRow({box(20, 20, "first"), box(20, 20, "second")})})}),
+                {100, 100},
+                {{"first", centre, "first"}, {"second", centre, "second"}}},
         HitCase{"HitTestingOffPassesThrough",
                 ui::ZStack({box(100, 100, "back"), box(40, 40, "front").allowsHitTesting(false)}),
                 {100, 100},

@@ -961,6 +961,27 @@ std::vector<KeptLayoutCase> changeCases() {
                                               ui::Text("swing").font(ui::Font::title()), probe});
                        },
                        false},
+        // Which line has the larger font moves the first baseline, not the size (digits of one
+        // width each): the row lines the texts up again.
+        KeptLayoutCase{"aTextThatKeepsItsSizeButMovesItsBaseline",
+                       [](int step, ui::View probe) {
+                           const auto title = ui::Font::title().monospacedDigit();
+                           const auto body = ui::Font::body().monospacedDigit();
+                           return ui::HStack(ui::alignment::firstTextBaseline, 4,
+                                             {ui::Text::attributed({{"12\n", step ? title : body}, {"34", step ? body : title}}),
+                                              ui::Text("swing"), probe});
+                       },
+                       false},
+        KeptLayoutCase{"aBaselineThatMovesInANestedColumn",
+                       [](int step, ui::View probe) {
+                           const auto title = ui::Font::title().monospacedDigit();
+                           const auto body = ui::Font::body().monospacedDigit();
+                           return ui::HStack(ui::alignment::firstTextBaseline, 4,
+                                             {ui::VStack({ui::Text::attributed({{"12\n", step ? title : body}, {"34", step ? body : title}}),
+                                                          ui::Text("feel")}),
+                                              ui::Text("swing"), probe});
+                       },
+                       false},
         KeptLayoutCase{"aSpacersMinimumInANestedStack",
                        [](int step, ui::View probe) {
                            return pair(ui::VStack({ui::Text("swing"), ui::Spacer(step ? 30 : 4), ui::Text("feel")}), probe);
@@ -1019,6 +1040,87 @@ std::vector<KeptLayoutCase> changeCases() {
 
 INSTANTIATE_TEST_SUITE_P(Changes, LayoutKept, ::testing::ValuesIn(changeCases()),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A number measured at every width the window passed through, more proposals than its cache
+// keeps, then changed so that it keeps its size where it fits (as many digits and one space) but
+// wraps elsewhere: once the window is narrow again the frames are a fresh layout's.
+TEST(LayoutIncremental, AViewMeasuredForMoreProposalsThanItKeepsTakesWhatAFreshLayoutGivesAfterAChange) {
+    const struct {
+        const char* name;
+        std::function<ui::View(ui::View)> around;
+    } cases[] = {
+        {"aColumnOnARowsBaseline",
+         [](ui::View number) { return ui::HStack(ui::alignment::firstTextBaseline, 4, {ui::VStack({std::move(number), ui::Text("level")}), ui::Text("swing")}); }},
+        {"nestedStacks",
+         [](ui::View number) { return ui::VStack({ui::HStack({ui::VStack({std::move(number), ui::Text("level")}), ui::Text("swing")}), ui::Text("feel")}); }},
+    };
+    constexpr double narrow = 60;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = [&c](std::shared_ptr<StepModel> model) {
+            auto around = c.around;
+            return ui::View(Stepped{std::move(model), [around](int step) { return around(digits(step ? "12 345" : "1 2345")); }});
+        };
+        auto model = std::make_shared<StepModel>();
+        ui::ViewHost host(root(model), {narrow, 200});
+        for (int width = 1; width <= 12; ++width) host.setWindowSize({narrow + 3 * width, 200});
+        host.setWindowSize({400, 200});
+        model->step.set(1);
+        host.update();
+        host.setWindowSize({narrow, 200});
+
+        auto changed = std::make_shared<StepModel>();
+        changed->step.set(1);
+        ui::ViewHost fresh(root(changed), {narrow, 200});
+        expectSameFrames(*host.root(), *fresh.root(), "root");
+    }
+}
+
+// A view that observes the change inside containers that do not: only it is resolved again, and
+// the containers around it are measured again from it outwards. Each case's frames after the
+// change are a fresh layout's.
+TEST(LayoutIncremental, AViewResolvedAgainInsideItsContainersTakesWhatAFreshLayoutGives) {
+    const struct {
+        const char* name;
+        std::function<ui::View(ui::View)> around;
+        std::function<ui::View(int)> inside;
+    } cases[] = {
+        // The column's width is the first row's: the grid keeps its size, the cell does not.
+        {"aGridCellThatGrowsWithinItsColumn",
+         [](ui::View changing) {
+             return ui::Grid({ui::GridRow({ui::Text("swing and shuffle"), ui::Text("feel")}), ui::GridRow({std::move(changing), box(10, 10, "cell")})});
+         },
+         [](int step) { return ui::Text(step ? "swung" : "sw"); }},
+        {"aStackInAGridCellThatGrowsWithinItsColumn",
+         [](ui::View changing) {
+             return ui::Grid({ui::GridRow({ui::Text("swing and shuffle"), ui::Text("feel")}),
+                              ui::GridRow({ui::HStack({std::move(changing), ui::Text("x")}), box(10, 10, "cell")})});
+         },
+         [](int step) { return ui::Text(step ? "swung" : "sw"); }},
+        // The first candidate fits once it is short, as wide as the second: the view that fits
+        // keeps its size and shows the other candidate.
+        {"aCandidateOfAViewThatFitsThatComesToFit",
+         [](ui::View changing) {
+             return ui::ViewThatFits(ui::Axes::horizontal, {ui::HStack({std::move(changing)}), digits("34")}).frame(ui::FlexibleFrame{.maxWidth = 40});
+         },
+         [](int step) { return digits(step ? "12" : "1234567890"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto root = [&c](std::shared_ptr<StepModel> model) {
+            return ui::HStack(ui::alignment::top, 4, {c.around(ui::View(Stepped{std::move(model), c.inside})), box(30, 12, "beside")});
+        };
+        auto model = std::make_shared<StepModel>();
+        ui::ViewHost host(root(model), {300, 200});
+        model->step.set(1);
+        host.update();
+
+        auto changed = std::make_shared<StepModel>();
+        changed->step.set(1);
+        ui::ViewHost fresh(root(changed), {300, 200});
+        expectSameFrames(*host.root(), *fresh.root(), "root");
+    }
+}
 
 // A column that counts how often it is measured.
 struct CountingColumn : ui::Layout {
