@@ -1,0 +1,278 @@
+#include "ui/PairwiseWidths.hpp"
+
+#include <hb-ot.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "ui/PangoText.hpp"
+
+namespace ui::pango {
+namespace {
+
+constexpr unsigned substitutionExtension = 7, positioningExtension = 9;
+constexpr unsigned ligatureSubstitution = 4, pairPositioning = 2;
+constexpr unsigned contextual = 5, chainedSubstitution = 6, contextualPositioning = 7, chainedPositioning = 8;
+constexpr unsigned xAdvance = 0x0004;
+constexpr unsigned ignoreBaseGlyphs = 0x0002;
+
+// A layout table read big-endian with bounds checks; a read past its end makes it unreadable.
+class FontTable {
+public:
+    FontTable(hb_face_t* face, hb_tag_t tag) : blob_(hb_face_reference_table(face, tag)) {
+        data_ = reinterpret_cast<const unsigned char*>(hb_blob_get_data(blob_, &size_));
+    }
+    ~FontTable() { hb_blob_destroy(blob_); }
+    FontTable(const FontTable&) = delete;
+    FontTable& operator=(const FontTable&) = delete;
+
+    bool empty() const { return size_ == 0; }
+    bool readable() const { return readable_; }
+    unsigned u16(std::size_t at) {
+        if (at + 2 > size_) return readable_ = false, 0;
+        return static_cast<unsigned>(data_[at] << 8 | data_[at + 1]);
+    }
+    std::size_t u32(std::size_t at) { return std::size_t{u16(at)} << 16 | u16(at + 2); }
+
+private:
+    hb_blob_t* blob_;
+    const unsigned char* data_ = nullptr;
+    unsigned size_ = 0;
+    bool readable_ = true;
+};
+
+// The printable characters' glyphs, ascending, with the character of each.
+using GlyphCharacters = std::vector<std::pair<hb_codepoint_t, unsigned char>>;
+
+// Calls visit(character, coverage index) for each printable character whose glyph the coverage
+// table at `at` holds. False for a format this does not read.
+template <class Visit>
+bool forEachCovered(FontTable& table, std::size_t at, const GlyphCharacters& glyphs, const Visit& visit) {
+    const unsigned format = table.u16(at), count = table.u16(at + 2);
+    auto visitGlyph = [&](hb_codepoint_t glyph, unsigned index) {
+        const auto found = std::equal_range(glyphs.begin(), glyphs.end(), std::pair{glyph, static_cast<unsigned char>(0)},
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto entry = found.first; entry != found.second; ++entry) visit(entry->second, index);
+    };
+    if (format == 1) {
+        for (unsigned index = 0; index < count && table.readable(); ++index) visitGlyph(table.u16(at + 4 + 2 * index), index);
+        return true;
+    }
+    if (format == 2) {
+        for (unsigned range = 0; range < count && table.readable(); ++range) {
+            const std::size_t record = at + 4 + 6 * range;
+            const unsigned first = table.u16(record), last = table.u16(record + 2), startIndex = table.u16(record + 4);
+            auto entry = std::lower_bound(glyphs.begin(), glyphs.end(), first, [](const auto& a, hb_codepoint_t g) { return a.first < g; });
+            for (; entry != glyphs.end() && entry->first <= last; ++entry) visit(entry->second, startIndex + (entry->first - first));
+        }
+        return true;
+    }
+    return false;
+}
+
+struct Analysis {
+    FontTable& table;
+    bool substitution; // GSUB, else GPOS
+    const GlyphCharacters& glyphs;
+    const std::vector<bool>& printableGlyph; // by glyph id: some printable character's
+    std::bitset<PairwiseWidths::characters>& pairwise;
+
+    void rule(unsigned char character) { pairwise.reset(character - firstPrintable); }
+    void ruleAll() { pairwise.reset(); }
+    bool isPrintable(unsigned glyph) const { return glyph < printableGlyph.size() && printableGlyph[glyph]; }
+
+    // A ligature of printable glyphs alone could form in such a text; one whose components
+    // include another glyph never can.
+    void ligatures(std::size_t subtable) {
+        const bool read = forEachCovered(table, subtable + table.u16(subtable + 2), glyphs, [&](unsigned char character, unsigned index) {
+            if (index >= table.u16(subtable + 4)) return rule(character);
+            const std::size_t set = subtable + table.u16(subtable + 6 + 2 * index);
+            for (unsigned ligature = 0, count = table.u16(set); ligature < count && table.readable(); ++ligature) {
+                const std::size_t at = set + table.u16(set + 2 + 2 * ligature);
+                const unsigned components = table.u16(at + 2);
+                bool forms = true;
+                for (unsigned component = 1; component < components && forms; ++component) forms = isPrintable(table.u16(at + 2 + 2 * component));
+                if (forms) return rule(character);
+            }
+        });
+        if (!read || table.u16(subtable) != 1) ruleAll();
+    }
+
+    // Pair kerning that changes the first glyph's advance alone, and never skips base glyphs.
+    void pairs(std::size_t subtable, unsigned flags) {
+        if (const unsigned format = table.u16(subtable); format != 1 && format != 2) return ruleAll();
+        const bool harmless = (table.u16(subtable + 4) & ~xAdvance) == 0 && table.u16(subtable + 6) == 0 && (flags & ignoreBaseGlyphs) == 0;
+        if (!forEachCovered(table, subtable + table.u16(subtable + 2), glyphs, [&](unsigned char character, unsigned) {
+                if (!harmless) rule(character);
+            }))
+            ruleAll();
+    }
+
+    bool holdsPrintable(std::size_t coverage) {
+        bool holds = false;
+        return !forEachCovered(table, coverage, glyphs, [&](unsigned char, unsigned) { holds = true; }) || holds;
+    }
+
+    // A contextual subtable starts at the glyphs its (first input) coverage lists. One whose
+    // rule is a list of coverages never matches where one of them lists no printable glyph.
+    void context(std::size_t subtable, bool chained) {
+        const unsigned format = table.u16(subtable);
+        if (format == 1 || format == 2) return startsAt(subtable + table.u16(subtable + 2));
+        if (format != 3) return ruleAll();
+        std::vector<std::size_t> coverages;
+        if (chained) {
+            std::size_t at = subtable + 2;
+            for (int sequence = 0; sequence < 3 && table.readable(); ++sequence) { // backtrack, input, lookahead
+                const unsigned count = table.u16(at);
+                if (sequence == 1 && count == 0) return ruleAll();
+                if (sequence == 1) coverages.insert(coverages.begin(), subtable + table.u16(at + 2));
+                for (unsigned index = sequence == 1 ? 1 : 0; index < count; ++index) coverages.push_back(subtable + table.u16(at + 2 + 2 * index));
+                at += 2 + 2 * std::size_t{count};
+            }
+        } else {
+            const unsigned count = table.u16(subtable + 2);
+            if (count == 0) return ruleAll();
+            for (unsigned index = 0; index < count; ++index) coverages.push_back(subtable + table.u16(subtable + 6 + 2 * index));
+        }
+        for (std::size_t index = 1; index < coverages.size(); ++index) {
+            if (!holdsPrintable(coverages[index])) return;
+        }
+        startsAt(coverages.front());
+    }
+
+    void startsAt(std::optional<std::size_t> coverage) {
+        if (!coverage || !forEachCovered(table, *coverage, glyphs, [&](unsigned char character, unsigned) { rule(character); })) ruleAll();
+    }
+
+    void subtable(unsigned type, std::size_t at, unsigned flags) {
+        if (type == (substitution ? substitutionExtension : positioningExtension)) {
+            if (table.u16(at) != 1) return ruleAll();
+            return subtable(table.u16(at + 2), at + table.u32(at + 4), flags);
+        }
+        if (substitution && type == ligatureSubstitution) return ligatures(at);
+        if (!substitution && type == pairPositioning) return pairs(at, flags);
+        const bool contextType = substitution ? (type == contextual || type == chainedSubstitution)
+                                              : (type == contextualPositioning || type == chainedPositioning);
+        if (contextType) return context(at, type == (substitution ? chainedSubstitution : chainedPositioning));
+        // Every other kind (single, multiple, alternate and reverse substitutions; single,
+        // cursive and mark positioning) lists the glyphs it starts at first.
+        const bool known = substitution ? (type <= 3 || type == 8) : (type == 1 || (type >= 3 && type <= 6));
+        if (type == 0 || !known) return ruleAll();
+        startsAt(at + table.u16(at + 2));
+    }
+
+    void lookups(hb_set_t* indexes) {
+        const std::size_t list = table.u16(8);
+        const unsigned count = table.u16(list);
+        for (hb_codepoint_t index = HB_SET_VALUE_INVALID; hb_set_next(indexes, &index) && table.readable();) {
+            if (index >= count) return ruleAll();
+            const std::size_t lookup = list + table.u16(list + 2 + 2 * index);
+            const unsigned type = table.u16(lookup), flags = table.u16(lookup + 2);
+            for (unsigned sub = 0, subtables = table.u16(lookup + 4); sub < subtables && table.readable(); ++sub)
+                subtable(type, lookup + table.u16(lookup + 6 + 2 * sub), flags);
+        }
+        if (!table.readable()) ruleAll();
+    }
+};
+
+bool hasTable(hb_face_t* face, const char* tag) {
+    hb_blob_t* blob = hb_face_reference_table(face, hb_tag_from_string(tag, 4));
+    const bool has = hb_blob_get_length(blob) > 0;
+    hb_blob_destroy(blob);
+    return has;
+}
+
+} // namespace
+
+PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular) {
+    hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+    if (!shaper) return;
+    hb_face_t* face = hb_font_get_face(shaper);
+    // Tables the shaper reads beside these or instead of them.
+    for (const char* tag : {"morx", "mort", "kerx", "kern", "trak"}) {
+        if (hasTable(face, tag)) return;
+    }
+
+    GlyphCharacters characterGlyphs;
+    std::vector<bool> printableGlyph;
+    for (unsigned character = firstPrintable; character <= lastPrintable; ++character) {
+        const hb_codepoint_t glyph = glyphs[character - firstPrintable];
+        if (glyph == 0) continue;
+        characterGlyphs.emplace_back(glyph, static_cast<unsigned char>(character));
+        if (printableGlyph.size() <= glyph) printableGlyph.resize(glyph + 1);
+        printableGlyph[glyph] = true;
+        // Marks and ligature glyphs are skipped or joined by rules this does not follow.
+        const auto glyphClass = hb_ot_layout_get_glyph_class(face, glyph);
+        if (glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED || glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH)
+            pairwise_.set(character - firstPrintable);
+    }
+    std::sort(characterGlyphs.begin(), characterGlyphs.end());
+
+    // The plan of such a text, as shaping makes it. Fractions are formed only around a fraction
+    // slash, which no printable character is, so their lookups are left out.
+    hb_segment_properties_t properties{};
+    properties.direction = HB_DIRECTION_LTR;
+    properties.script = script;
+    properties.language = hb_language_from_string(pango_language_to_string(pango_context_get_language(context())), -1);
+    std::array<hb_feature_t, 40> features{};
+    unsigned featureCount = 0;
+    pango_font_get_features(font, features.data(), features.size() - 4, &featureCount);
+    for (const char* feature : {"frac=0", "numr=0", "dnom=0", "tnum"}) {
+        if (std::string_view(feature) == "tnum" && !tabular) continue;
+        hb_feature_from_string(feature, -1, &features[featureCount++]);
+    }
+    hb_shape_plan_t* plan = hb_shape_plan_create_cached(face, &properties, features.data(), featureCount, nullptr);
+    for (const bool substitution : {true, false}) {
+        FontTable table(face, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS);
+        if (table.empty()) continue;
+        hb_set_t* lookups = hb_set_create();
+        hb_ot_shape_plan_collect_lookups(plan, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS, lookups);
+        Analysis{table, substitution, characterGlyphs, printableGlyph, pairwise_}.lookups(lookups);
+        hb_set_destroy(lookups);
+    }
+    hb_shape_plan_destroy(plan);
+    usable_ = pairwise_.any();
+    if (usable_) widths_ = std::make_unique<std::array<int, characters * (characters + 1)>>();
+}
+
+bool PairwiseWidths::widthsOf(std::string_view text, PangoGlyphInfo* glyphs) const {
+    if (!usable_ || text.empty()) return false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto character = static_cast<unsigned char>(text[index]);
+        if (character < firstPrintable || character > lastPrintable || !pairwise_[character - firstPrintable]) return false;
+        const std::optional<unsigned char> next =
+            index + 1 < text.size() ? std::optional(static_cast<unsigned char>(text[index + 1])) : std::nullopt;
+        if (next && (*next < firstPrintable || *next > lastPrintable)) return false;
+        glyphs[index].geometry.width = (*widths_)[slot(character, next)];
+        if (glyphs[index].geometry.width == 0) return false;
+    }
+    return true;
+}
+
+void PairwiseWidths::learn(std::string_view text, const PangoGlyphString& glyphs, const PrintableGlyphs& nominal) {
+    if (!usable_ || static_cast<std::size_t>(glyphs.num_glyphs) != text.size()) return;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto character = static_cast<unsigned char>(text[index]);
+        if (character < firstPrintable || character > lastPrintable || !pairwise_[character - firstPrintable]) return;
+        const PangoGlyphInfo& glyph = glyphs.glyphs[index];
+        // What the tables promise; anything else and this text teaches nothing.
+        if (glyph.glyph != nominal[character - firstPrintable] || glyphs.log_clusters[index] != static_cast<int>(index) ||
+            glyph.geometry.x_offset != 0 || glyph.geometry.y_offset != 0 || glyph.geometry.width <= 0 || !glyph.attr.is_cluster_start ||
+            glyph.attr.is_color)
+            return;
+    }
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const std::optional<unsigned char> next =
+            index + 1 < text.size() ? std::optional(static_cast<unsigned char>(text[index + 1])) : std::nullopt;
+        int& known = (*widths_)[slot(static_cast<unsigned char>(text[index]), next)];
+        const int width = glyphs.glyphs[index].geometry.width;
+        if (known != 0 && known != width) {
+            usable_ = false;
+            return;
+        }
+        known = width;
+    }
+}
+
+} // namespace ui::pango
