@@ -43,58 +43,85 @@ private:
 };
 
 // The printable characters' glyphs, ascending, with the character of each.
-using GlyphCharacters = std::vector<std::pair<hb_codepoint_t, unsigned char>>;
+struct GlyphCharacters {
+    std::vector<std::pair<hb_codepoint_t, unsigned char>> sorted;
+    std::vector<bool> printable; // by glyph id
+
+    bool has(hb_codepoint_t glyph) const { return glyph < printable.size() && printable[glyph]; }
+};
 
 // Calls visit(character, coverage index) for each printable character whose glyph the coverage
-// table at `at` holds. False for a format this does not read.
+// table at `at` holds, until it returns true. False for a format this does not read.
 template <class Visit>
 bool forEachCovered(FontTable& table, std::size_t at, const GlyphCharacters& glyphs, const Visit& visit) {
     const unsigned format = table.u16(at), count = table.u16(at + 2);
-    auto visitGlyph = [&](hb_codepoint_t glyph, unsigned index) {
-        const auto found = std::equal_range(glyphs.begin(), glyphs.end(), std::pair{glyph, static_cast<unsigned char>(0)},
-                                            [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto entry = found.first; entry != found.second; ++entry) visit(entry->second, index);
+    using Entry = std::pair<hb_codepoint_t, unsigned char>;
+    auto firstOf = [&](hb_codepoint_t glyph) {
+        return std::lower_bound(glyphs.sorted.begin(), glyphs.sorted.end(), glyph, [](const Entry& a, hb_codepoint_t g) { return a.first < g; });
     };
     if (format == 1) {
-        for (unsigned index = 0; index < count && table.readable(); ++index) visitGlyph(table.u16(at + 4 + 2 * index), index);
+        for (unsigned index = 0; index < count && table.readable(); ++index) {
+            const hb_codepoint_t glyph = table.u16(at + 4 + 2 * index);
+            if (!glyphs.has(glyph)) continue;
+            for (auto entry = firstOf(glyph); entry != glyphs.sorted.end() && entry->first == glyph; ++entry) {
+                if (visit(entry->second, index)) return true;
+            }
+        }
         return true;
     }
     if (format == 2) {
         for (unsigned range = 0; range < count && table.readable(); ++range) {
             const std::size_t record = at + 4 + 6 * range;
             const unsigned first = table.u16(record), last = table.u16(record + 2), startIndex = table.u16(record + 4);
-            auto entry = std::lower_bound(glyphs.begin(), glyphs.end(), first, [](const auto& a, hb_codepoint_t g) { return a.first < g; });
-            for (; entry != glyphs.end() && entry->first <= last; ++entry) visit(entry->second, startIndex + (entry->first - first));
+            for (auto entry = firstOf(first); entry != glyphs.sorted.end() && entry->first <= last; ++entry) {
+                if (visit(entry->second, startIndex + (entry->first - first))) return true;
+            }
         }
         return true;
     }
     return false;
 }
 
+// The class a class definition table gives a glyph (0 for one it does not list); none for a
+// format this does not read.
+std::optional<unsigned> classOf(FontTable& table, std::size_t at, hb_codepoint_t glyph) {
+    const unsigned format = table.u16(at);
+    if (format == 1) {
+        const unsigned start = table.u16(at + 2), count = table.u16(at + 4);
+        return glyph >= start && glyph - start < count ? table.u16(at + 6 + 2 * (glyph - start)) : 0;
+    }
+    if (format != 2) return std::nullopt;
+    for (unsigned range = 0, count = table.u16(at + 2); range < count && table.readable(); ++range) {
+        const std::size_t record = at + 4 + 6 * range;
+        if (glyph >= table.u16(record) && glyph <= table.u16(record + 2)) return table.u16(record + 4);
+    }
+    return 0;
+}
+
 struct Analysis {
     FontTable& table;
     bool substitution; // GSUB, else GPOS
     const GlyphCharacters& glyphs;
-    const std::vector<bool>& printableGlyph; // by glyph id: some printable character's
     std::bitset<PairwiseWidths::characters>& pairwise;
 
     void rule(unsigned char character) { pairwise.reset(character - firstPrintable); }
     void ruleAll() { pairwise.reset(); }
-    bool isPrintable(unsigned glyph) const { return glyph < printableGlyph.size() && printableGlyph[glyph]; }
+    bool isPrintable(unsigned glyph) const { return glyphs.has(glyph); }
 
     // A ligature of printable glyphs alone could form in such a text; one whose components
     // include another glyph never can.
     void ligatures(std::size_t subtable) {
         const bool read = forEachCovered(table, subtable + table.u16(subtable + 2), glyphs, [&](unsigned char character, unsigned index) {
-            if (index >= table.u16(subtable + 4)) return rule(character);
+            if (index >= table.u16(subtable + 4)) return rule(character), false;
             const std::size_t set = subtable + table.u16(subtable + 6 + 2 * index);
             for (unsigned ligature = 0, count = table.u16(set); ligature < count && table.readable(); ++ligature) {
                 const std::size_t at = set + table.u16(set + 2 + 2 * ligature);
                 const unsigned components = table.u16(at + 2);
                 bool forms = true;
                 for (unsigned component = 1; component < components && forms; ++component) forms = isPrintable(table.u16(at + 2 + 2 * component));
-                if (forms) return rule(character);
+                if (forms) return rule(character), false;
             }
+            return false;
         });
         if (!read || table.u16(subtable) != 1) ruleAll();
     }
@@ -105,20 +132,22 @@ struct Analysis {
         const bool harmless = (table.u16(subtable + 4) & ~xAdvance) == 0 && table.u16(subtable + 6) == 0 && (flags & ignoreBaseGlyphs) == 0;
         if (!forEachCovered(table, subtable + table.u16(subtable + 2), glyphs, [&](unsigned char character, unsigned) {
                 if (!harmless) rule(character);
+                return false;
             }))
             ruleAll();
     }
 
     bool holdsPrintable(std::size_t coverage) {
         bool holds = false;
-        return !forEachCovered(table, coverage, glyphs, [&](unsigned char, unsigned) { holds = true; }) || holds;
+        return !forEachCovered(table, coverage, glyphs, [&](unsigned char, unsigned) { return holds = true; }) || holds;
     }
 
     // A contextual subtable starts at the glyphs its (first input) coverage lists. One whose
     // rule is a list of coverages never matches where one of them lists no printable glyph.
     void context(std::size_t subtable, bool chained) {
         const unsigned format = table.u16(subtable);
-        if (format == 1 || format == 2) return startsAt(subtable + table.u16(subtable + 2));
+        if (format == 1) return startsAt(subtable + table.u16(subtable + 2));
+        if (format == 2) return classContext(subtable, chained);
         if (format != 3) return ruleAll();
         std::vector<std::size_t> coverages;
         if (chained) {
@@ -141,8 +170,63 @@ struct Analysis {
         startsAt(coverages.front());
     }
 
+    // Whether some printable glyph has `value` in the class definition at `at`.
+    bool printableHasClass(std::size_t at, unsigned value) {
+        for (const auto& [glyph, character] : glyphs.sorted) {
+            const auto found = classOf(table, at, glyph);
+            if (!found || *found == value) return true;
+        }
+        return false;
+    }
+
+    // A rule of classes starts only where each of its classes is one a printable glyph has; a
+    // glyph whose rules all name another class (a mark's, say) starts none.
+    void classContext(std::size_t subtable, bool chained) {
+        const std::size_t inputClasses = subtable + table.u16(subtable + (chained ? 6 : 4));
+        const std::size_t backtrackClasses = chained ? subtable + table.u16(subtable + 4) : 0;
+        const std::size_t lookaheadClasses = chained ? subtable + table.u16(subtable + 8) : 0;
+        const unsigned setCount = table.u16(subtable + (chained ? 10 : 6));
+        const std::size_t setOffsets = subtable + (chained ? 12 : 8);
+        auto sequencePossible = [&](std::size_t at, unsigned count, std::size_t classes) {
+            for (unsigned index = 0; index < count; ++index) {
+                if (!printableHasClass(classes, table.u16(at + 2 * index))) return false;
+            }
+            return true;
+        };
+        auto rulePossible = [&](std::size_t rule) {
+            if (!chained) return sequencePossible(rule + 4, table.u16(rule) == 0 ? 0 : table.u16(rule) - 1, inputClasses);
+            const unsigned backtrack = table.u16(rule);
+            const std::size_t input = rule + 2 + 2 * std::size_t{backtrack};
+            const unsigned inputCount = table.u16(input);
+            const std::size_t lookahead = input + 2 + 2 * std::size_t{inputCount == 0 ? 0 : inputCount - 1};
+            return sequencePossible(rule + 2, backtrack, backtrackClasses) &&
+                   sequencePossible(input + 2, inputCount == 0 ? 0 : inputCount - 1, inputClasses) &&
+                   sequencePossible(lookahead + 2, table.u16(lookahead), lookaheadClasses);
+        };
+        if (!forEachCovered(table, subtable + table.u16(subtable + 2), glyphs, [&](unsigned char character, unsigned) {
+                const auto value = classOf(table, inputClasses, nominalOf(character));
+                if (!value) return rule(character), false;
+                if (*value >= setCount) return false; // no rules for its class
+                const unsigned setOffset = table.u16(setOffsets + 2 * *value);
+                if (setOffset == 0) return false;
+                const std::size_t set = subtable + setOffset;
+                for (unsigned index = 0, count = table.u16(set); index < count && table.readable(); ++index) {
+                    if (rulePossible(set + table.u16(set + 2 + 2 * index))) return rule(character), false;
+                }
+                return false;
+            }))
+            ruleAll();
+    }
+
+    hb_codepoint_t nominalOf(unsigned char character) const {
+        for (const auto& [glyph, printable] : glyphs.sorted) {
+            if (printable == character) return glyph;
+        }
+        return 0;
+    }
+
     void startsAt(std::optional<std::size_t> coverage) {
-        if (!coverage || !forEachCovered(table, *coverage, glyphs, [&](unsigned char character, unsigned) { rule(character); })) ruleAll();
+        if (!coverage || !forEachCovered(table, *coverage, glyphs, [&](unsigned char character, unsigned) { return rule(character), false; })) ruleAll();
     }
 
     void subtable(unsigned type, std::size_t at, unsigned flags) {
@@ -195,19 +279,18 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
     }
 
     GlyphCharacters characterGlyphs;
-    std::vector<bool> printableGlyph;
     for (unsigned character = firstPrintable; character <= lastPrintable; ++character) {
         const hb_codepoint_t glyph = glyphs[character - firstPrintable];
         if (glyph == 0) continue;
-        characterGlyphs.emplace_back(glyph, static_cast<unsigned char>(character));
-        if (printableGlyph.size() <= glyph) printableGlyph.resize(glyph + 1);
-        printableGlyph[glyph] = true;
+        characterGlyphs.sorted.emplace_back(glyph, static_cast<unsigned char>(character));
+        if (characterGlyphs.printable.size() <= glyph) characterGlyphs.printable.resize(glyph + 1);
+        characterGlyphs.printable[glyph] = true;
         // Marks and ligature glyphs are skipped or joined by rules this does not follow.
         const auto glyphClass = hb_ot_layout_get_glyph_class(face, glyph);
         if (glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED || glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH)
             pairwise_.set(character - firstPrintable);
     }
-    std::sort(characterGlyphs.begin(), characterGlyphs.end());
+    std::sort(characterGlyphs.sorted.begin(), characterGlyphs.sorted.end());
 
     // The plan of such a text, as shaping makes it. Fractions are formed only around a fraction
     // slash, which no printable character is, so their lookups are left out.
@@ -228,7 +311,7 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
         if (table.empty()) continue;
         hb_set_t* lookups = hb_set_create();
         hb_ot_shape_plan_collect_lookups(plan, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS, lookups);
-        Analysis{table, substitution, characterGlyphs, printableGlyph, pairwise_}.lookups(lookups);
+        Analysis{table, substitution, characterGlyphs, pairwise_}.lookups(lookups);
         hb_set_destroy(lookups);
     }
     hb_shape_plan_destroy(plan);
