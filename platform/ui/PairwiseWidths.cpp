@@ -3,6 +3,7 @@
 #include <hb-ot.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -170,14 +171,26 @@ struct Analysis {
         startsAt(coverages.front());
     }
 
-    // Whether some printable glyph has `value` in the class definition at `at`.
+    // Whether some printable glyph has `value` in the class definition at `at`; every value when
+    // its format is not read.
     bool printableHasClass(std::size_t at, unsigned value) {
-        for (const auto& [glyph, character] : glyphs.sorted) {
-            const auto found = classOf(table, at, glyph);
-            if (!found || *found == value) return true;
+        auto known = printableClasses.find(at);
+        if (known == printableClasses.end()) {
+            std::vector<bool> classes;
+            for (const auto& [glyph, character] : glyphs.sorted) {
+                const auto found = classOf(table, at, glyph);
+                if (!found) {
+                    classes.clear();
+                    break;
+                }
+                if (classes.size() <= *found) classes.resize(*found + 1);
+                classes[*found] = true;
+            }
+            known = printableClasses.emplace(at, std::move(classes)).first;
         }
-        return false;
+        return known->second.empty() || (value < known->second.size() && known->second[value]);
     }
+    std::map<std::size_t, std::vector<bool>> printableClasses; // by class definition
 
     // A rule of classes starts only where each of its classes is one a printable glyph has; a
     // glyph whose rules all name another class (a mark's, say) starts none.
@@ -273,6 +286,10 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
     hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
     if (!shaper) return;
     hb_face_t* face = hb_font_get_face(shaper);
+    // A variable instance may swap lookups by its coordinates, which the plan below does not know.
+    unsigned coordinates = 0;
+    hb_font_get_var_coords_normalized(shaper, &coordinates);
+    if (coordinates > 0) return;
     // Tables the shaper reads beside these or instead of them.
     for (const char* tag : {"morx", "mort", "kerx", "kern", "trak"}) {
         if (hasTable(face, tag)) return;
@@ -311,7 +328,7 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
         if (table.empty()) continue;
         hb_set_t* lookups = hb_set_create();
         hb_ot_shape_plan_collect_lookups(plan, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS, lookups);
-        Analysis{table, substitution, characterGlyphs, pairwise_}.lookups(lookups);
+        Analysis{table, substitution, characterGlyphs, pairwise_, {}}.lookups(lookups);
         hb_set_destroy(lookups);
     }
     hb_shape_plan_destroy(plan);
