@@ -244,8 +244,10 @@ struct Analysis {
 
     void subtable(unsigned type, std::size_t at, unsigned flags) {
         if (type == (substitution ? substitutionExtension : positioningExtension)) {
-            if (table.u16(at) != 1) return ruleAll();
-            return subtable(table.u16(at + 2), at + table.u32(at + 4), flags);
+            // An extension of an extension is malformed, and one of itself would never end.
+            const unsigned extended = table.u16(at + 2);
+            if (table.u16(at) != 1 || extended == type) return ruleAll();
+            return subtable(extended, at + table.u32(at + 4), flags);
         }
         if (substitution && type == ligatureSubstitution) return ligatures(at);
         if (!substitution && type == pairPositioning) return pairs(at, flags);
@@ -259,7 +261,7 @@ struct Analysis {
         startsAt(at + table.u16(at + 2));
     }
 
-    void lookups(hb_set_t* indexes) {
+    void lookups(const hb_set_t* indexes) {
         const std::size_t list = table.u16(8);
         const unsigned count = table.u16(list);
         for (hb_codepoint_t index = HB_SET_VALUE_INVALID; hb_set_next(indexes, &index) && table.readable();) {
@@ -282,17 +284,12 @@ bool hasTable(hb_face_t* face, const char* tag) {
 
 } // namespace
 
-PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular) {
-    hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
-    if (!shaper) return;
-    hb_face_t* face = hb_font_get_face(shaper);
-    // A variable instance may swap lookups by its coordinates, which the plan below does not know.
-    unsigned coordinates = 0;
-    hb_font_get_var_coords_normalized(shaper, &coordinates);
-    if (coordinates > 0) return;
+std::bitset<PairwiseWidths::characters> pairwiseCharacters(hb_face_t* face, const PrintableGlyphs& glyphs, const hb_set_t* substitutions,
+                                                           const hb_set_t* positionings) {
+    std::bitset<PairwiseWidths::characters> pairwise;
     // Tables the shaper reads beside these or instead of them.
     for (const char* tag : {"morx", "mort", "kerx", "kern", "trak"}) {
-        if (hasTable(face, tag)) return;
+        if (hasTable(face, tag)) return pairwise;
     }
 
     GlyphCharacters characterGlyphs;
@@ -305,9 +302,26 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
         // Marks and ligature glyphs are skipped or joined by rules this does not follow.
         const auto glyphClass = hb_ot_layout_get_glyph_class(face, glyph);
         if (glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED || glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH)
-            pairwise_.set(character - firstPrintable);
+            pairwise.set(character - firstPrintable);
     }
     std::sort(characterGlyphs.sorted.begin(), characterGlyphs.sorted.end());
+
+    for (const bool substitution : {true, false}) {
+        FontTable table(face, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS);
+        if (table.empty()) continue;
+        Analysis{table, substitution, characterGlyphs, pairwise, {}}.lookups(substitution ? substitutions : positionings);
+    }
+    return pairwise;
+}
+
+PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular) {
+    hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
+    if (!shaper) return;
+    hb_face_t* face = hb_font_get_face(shaper);
+    // A variable instance may swap lookups by its coordinates, which the plan below does not know.
+    unsigned coordinates = 0;
+    hb_font_get_var_coords_normalized(shaper, &coordinates);
+    if (coordinates > 0) return;
 
     // The plan of such a text, as shaping makes it. Fractions are formed only around a fraction
     // slash, which no printable character is, so their lookups are left out.
@@ -323,14 +337,13 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
         hb_feature_from_string(feature, -1, &features[featureCount++]);
     }
     hb_shape_plan_t* plan = hb_shape_plan_create_cached(face, &properties, features.data(), featureCount, nullptr);
-    for (const bool substitution : {true, false}) {
-        FontTable table(face, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS);
-        if (table.empty()) continue;
-        hb_set_t* lookups = hb_set_create();
-        hb_ot_shape_plan_collect_lookups(plan, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS, lookups);
-        Analysis{table, substitution, characterGlyphs, pairwise_, {}}.lookups(lookups);
-        hb_set_destroy(lookups);
-    }
+    hb_set_t* substitutions = hb_set_create();
+    hb_set_t* positionings = hb_set_create();
+    hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GSUB, substitutions);
+    hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GPOS, positionings);
+    pairwise_ = pairwiseCharacters(face, glyphs, substitutions, positionings);
+    hb_set_destroy(positionings);
+    hb_set_destroy(substitutions);
     hb_shape_plan_destroy(plan);
     usable_ = pairwise_.any();
     if (usable_) widths_ = std::make_unique<std::array<int, characters * (characters + 1)>>();

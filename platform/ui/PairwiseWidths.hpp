@@ -51,4 +51,10 @@ private:
     std::unique_ptr<std::array<int, characters * (characters + 1)>> widths_;
 };
 
+// The characters of `glyphs` (by character, from the first printable) that the face's tables
+// leave to pair kerning alone when a shaping runs the lookups listed of its substitutions and its
+// positionings; none when a table cannot be read.
+std::bitset<PairwiseWidths::characters> pairwiseCharacters(hb_face_t* face, const PrintableGlyphs& glyphs, const hb_set_t* substitutions,
+                                                           const hb_set_t* positionings);
+
 } // namespace ui::pango

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <hb-ot.h>
+
+#include <bitset>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/PairwiseWidths.hpp"
+
+namespace {
+
+using ui::pango::PairwiseWidths;
+
+// A layout table written by hand, big-endian.
+struct Bytes {
+    std::vector<unsigned char> data;
+
+    Bytes& u16(unsigned value) {
+        data.push_back(static_cast<unsigned char>(value >> 8 & 0xff));
+        data.push_back(static_cast<unsigned char>(value & 0xff));
+        return *this;
+    }
+    Bytes& u32(std::uint32_t value) { return u16(value >> 16).u16(value & 0xffff); }
+    Bytes& append(const Bytes& more) {
+        data.insert(data.end(), more.data.begin(), more.data.end());
+        return *this;
+    }
+    unsigned size() const { return static_cast<unsigned>(data.size()); }
+};
+
+// The glyphs of the font under test: A, V and o, nothing else.
+constexpr unsigned glyphA = 1, glyphV = 2, glyphO = 3, otherGlyph = 99;
+
+ui::pango::PrintableGlyphs threeGlyphs() {
+    ui::pango::PrintableGlyphs glyphs{};
+    glyphs['A' - ui::pango::firstPrintable] = glyphA;
+    glyphs['V' - ui::pango::firstPrintable] = glyphV;
+    glyphs['o' - ui::pango::firstPrintable] = glyphO;
+    return glyphs;
+}
+
+// A table of one lookup of one subtable; no scripts or features (the lookups run are given).
+Bytes oneLookup(unsigned type, unsigned flags, const Bytes& subtable) {
+    Bytes table;
+    table.u16(1).u16(0).u16(0).u16(0).u16(10);  // version 1.0, lookup list at 10
+    table.u16(1).u16(4);                        // one lookup, at 14
+    table.u16(type).u16(flags).u16(1).u16(8);   // its subtable at 22
+    return table.append(subtable);
+}
+
+Bytes coverageOfA() { return Bytes{}.u16(1).u16(1).u16(glyphA); }
+
+// Pair kerning of A before V; its coverage last, so any cut of the table cuts a read.
+Bytes pairs(unsigned firstFormat, unsigned secondFormat) {
+    const unsigned values = 2 * static_cast<unsigned>(std::bitset<16>(firstFormat).count() + std::bitset<16>(secondFormat).count());
+    const unsigned pairSet = 4 + values;
+    Bytes subtable;
+    subtable.u16(1).u16(12 + pairSet).u16(firstFormat).u16(secondFormat).u16(1).u16(12);
+    subtable.u16(1).u16(glyphV);
+    for (unsigned value = 0; value < values / 2; ++value) subtable.u16(40);
+    return subtable.append(coverageOfA());
+}
+
+// A ligature of A and `second`.
+Bytes ligature(unsigned second) {
+    Bytes subtable;
+    subtable.u16(1).u16(18).u16(1).u16(8);
+    subtable.u16(1).u16(4);
+    subtable.u16(50).u16(2).u16(second);
+    return subtable.append(coverageOfA());
+}
+
+Bytes extension(unsigned type, const Bytes& subtable) { return Bytes{}.u16(1).u16(type).u32(8).append(subtable); }
+
+Bytes patched(Bytes table, unsigned at, unsigned value) {
+    table.data[at] = static_cast<unsigned char>(value >> 8);
+    table.data[at + 1] = static_cast<unsigned char>(value & 0xff);
+    return table;
+}
+
+// The characters found pairwise, among A, V and o, in a face of only `table`, running its lookup 0
+// (or `lookup`).
+std::string pairwiseOf(hb_tag_t tag, const Bytes& table, unsigned lookup = 0) {
+    // A face of a font file, as a font's is: its tables are read where the file holds them, and
+    // the shaper's checks mend only copies of them.
+    hb_face_t* builder = hb_face_builder_create();
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(table.data.data()), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    hb_face_builder_add_table(builder, tag, blob);
+    hb_blob_destroy(blob);
+    hb_blob_t* file = hb_face_reference_blob(builder);
+    hb_face_destroy(builder);
+    hb_face_t* face = hb_face_create(file, 0);
+    hb_blob_destroy(file);
+    hb_set_t* lookups = hb_set_create();
+    hb_set_add(lookups, lookup);
+    hb_set_t* none = hb_set_create();
+    const bool substitution = tag == HB_OT_TAG_GSUB;
+    const auto found = ui::pango::pairwiseCharacters(face, threeGlyphs(), substitution ? lookups : none, substitution ? none : lookups);
+    hb_set_destroy(none);
+    hb_set_destroy(lookups);
+    hb_face_destroy(face);
+    std::string characters;
+    for (const char character : {'A', 'V', 'o'}) {
+        if (found[static_cast<unsigned char>(character) - ui::pango::firstPrintable]) characters += character;
+    }
+    return characters;
+}
+
+constexpr unsigned xPlacement = 0x0001, xAdvance = 0x0004, xAdvanceDevice = 0x0040;
+constexpr unsigned ignoreBaseGlyphs = 0x0002, ignoreMarks = 0x0008;
+constexpr unsigned pairPositioning = 2, positioningExtension = 9, ligatureSubstitution = 4, substitutionExtension = 7;
+
+struct TableCase {
+    const char* what;
+    hb_tag_t tag;
+    Bytes table;
+    unsigned lookup;
+    const char* pairwise;
+};
+
+TEST(PairwiseCharacters, ReadsWhatALookupDoesToTheCharactersItStartsAt) {
+    const hb_tag_t gpos = HB_OT_TAG_GPOS, gsub = HB_OT_TAG_GSUB;
+    const TableCase cases[] = {
+        {"kerning of the first advance", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance, 0)), 0, "AVo"},
+        {"kerning that skips marks", gpos, oneLookup(pairPositioning, ignoreMarks, pairs(xAdvance, 0)), 0, "AVo"},
+        {"kerning that moves the first glyph", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance | xPlacement, 0)), 0, "Vo"},
+        {"kerning that moves the second glyph", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance, xPlacement)), 0, "Vo"},
+        {"kerning by device", gpos, oneLookup(pairPositioning, 0, pairs(xAdvanceDevice, 0)), 0, "Vo"},
+        {"kerning that skips base glyphs", gpos, oneLookup(pairPositioning, ignoreBaseGlyphs, pairs(xAdvance, 0)), 0, "Vo"},
+        {"kerning in an extension", gpos, oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xAdvance, 0))), 0, "AVo"},
+        {"moving kerning in an extension", gpos, oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xPlacement, 0))), 0, "Vo"},
+        {"a ligature of two printable glyphs", gsub, oneLookup(ligatureSubstitution, 0, ligature(glyphV)), 0, "Vo"},
+        {"a ligature with another glyph", gsub, oneLookup(ligatureSubstitution, 0, ligature(otherGlyph)), 0, "AVo"},
+        {"a ligature in an extension", gsub, oneLookup(substitutionExtension, 0, extension(ligatureSubstitution, ligature(glyphO))), 0, "Vo"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(pairwiseOf(test.tag, test.table, test.lookup), test.pairwise) << test.what;
+}
+
+// A table that cannot be read as what it says it is refuses the font, and is never read past its end.
+TEST(PairwiseCharacters, AMalformedTableRefusesEveryCharacter) {
+    const hb_tag_t gpos = HB_OT_TAG_GPOS, gsub = HB_OT_TAG_GSUB;
+    const Bytes kerning = oneLookup(pairPositioning, 0, pairs(xAdvance, 0));
+    const Bytes extended = oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xAdvance, 0)));
+    const TableCase cases[] = {
+        {"a lookup the list does not hold", gpos, kerning, 1, ""},
+        {"a lookup list past the end", gpos, patched(kerning, 8, 0xfff0), 0, ""},
+        {"a subtable past the end", gpos, patched(kerning, 20, 0xfff0), 0, ""},
+        {"a coverage past the end", gpos, patched(kerning, 24, 0xfff0), 0, ""},
+        {"a coverage of an unknown format", gpos, patched(kerning, kerning.size() - 6, 3), 0, ""},
+        {"a coverage longer than the table", gpos, patched(kerning, kerning.size() - 4, 0xffff), 0, ""},
+        {"a pair format of none", gpos, patched(kerning, 22, 3), 0, ""},
+        {"a lookup of an unknown type", gpos, patched(kerning, 14, 10), 0, ""},
+        {"an extension far past the end", gpos, oneLookup(positioningExtension, 0, Bytes{}.u16(1).u16(pairPositioning).u32(0xfffffff0)), 0, ""},
+        {"an extension of an extension", gpos, oneLookup(positioningExtension, 0, Bytes{}.u16(1).u16(positioningExtension).u32(0)), 0, ""},
+        {"a substitution extension of itself", gsub, oneLookup(substitutionExtension, 0, Bytes{}.u16(1).u16(substitutionExtension).u32(0)), 0, ""},
+        {"an extension of an unknown format", gpos, patched(extended, 22, 2), 0, ""},
+    };
+    for (const auto& test : cases) EXPECT_EQ(pairwiseOf(test.tag, test.table, test.lookup), test.pairwise) << test.what;
+
+    // Cut anywhere, a table whose every byte is read refuses them all.
+    const std::pair<hb_tag_t, Bytes> whole[] = {
+        {gpos, kerning},
+        {gpos, extended},
+        {gsub, oneLookup(ligatureSubstitution, 0, ligature(glyphV))},
+    };
+    for (const auto& [tag, table] : whole) {
+        for (unsigned length = 1; length < table.size(); ++length) {
+            Bytes cut = table;
+            cut.data.resize(length);
+            EXPECT_EQ(pairwiseOf(tag, cut), "") << "cut to " << length << " of " << table.size();
+        }
+    }
+}
+
+} // namespace
