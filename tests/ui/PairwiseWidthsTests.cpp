@@ -3,12 +3,14 @@
 #include <hb-ot.h>
 
 #include <bitset>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/PairwiseWidths.hpp"
+#include "ui/PangoText.hpp"
 
 namespace {
 
@@ -173,6 +175,61 @@ TEST(PairwiseCharacters, AMalformedTableRefusesEveryCharacter) {
             EXPECT_EQ(pairwiseOf(tag, cut), "") << "cut to " << length << " of " << table.size();
         }
     }
+}
+
+// A shaping of the UI font, as learn() takes it: `widths` of the nominal glyphs of `text`, one a
+// character, or `glyph` in place of the first.
+struct Shaping {
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    Shaping(const ui::pango::PrintableGlyphs& nominal, const std::string& text, const std::vector<int>& widths, PangoGlyph glyph = 0) {
+        pango_glyph_string_set_size(glyphs, static_cast<int>(text.size()));
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            PangoGlyphInfo& info = glyphs->glyphs[index];
+            info = {};
+            info.glyph = index == 0 && glyph ? glyph : nominal[static_cast<unsigned char>(text[index]) - ui::pango::firstPrintable];
+            info.geometry.width = widths[index];
+            info.attr.is_cluster_start = 1;
+            glyphs->log_clusters[index] = static_cast<int>(index);
+        }
+    }
+    ~Shaping() { pango_glyph_string_free(glyphs); }
+    Shaping(const Shaping&) = delete;
+    Shaping& operator=(const Shaping&) = delete;
+};
+
+std::vector<int> widthsOf(const PairwiseWidths& pairwise, const std::string& text) {
+    std::vector<PangoGlyphInfo> glyphs(text.size());
+    if (!pairwise.widthsOf(text, glyphs.data())) return {};
+    std::vector<int> widths;
+    for (const auto& glyph : glyphs) widths.push_back(glyph.geometry.width);
+    return widths;
+}
+
+// Widths are answered for texts whose every pair was learned; a shaping that is not one nominal
+// glyph a character teaches nothing, and one that disagrees with what was learned stops the font.
+TEST(PairwiseWidths, AnswersLearnedPairsUntilAShapingDisagrees) {
+    std::lock_guard guard(ui::pango::lock());
+    PangoFont* font = pango_context_load_font(ui::pango::context(), ui::pango::fontDescription(ui::Font::system(13), ui::DynamicTypeSize::large));
+    ASSERT_NE(font, nullptr);
+    ui::pango::PrintableGlyphs nominal{};
+    for (unsigned character = ui::pango::firstPrintable; character <= ui::pango::lastPrintable; ++character)
+        hb_font_get_nominal_glyph(pango_font_get_hb_font(font), character, &nominal[character - ui::pango::firstPrintable]);
+    PairwiseWidths pairwise(font, nominal, HB_SCRIPT_LATIN, false);
+    ASSERT_TRUE(pairwise.shapesPairwise('o') && pairwise.shapesPairwise('n'));
+
+    pairwise.learn("on", *Shaping(nominal, "on", {7000, 6000}).glyphs, nominal);
+    pairwise.learn("oon", *Shaping(nominal, "oon", {7100, 7000, 6000}, nominal['n' - ui::pango::firstPrintable]).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "on"), (std::vector<int>{7000, 6000}));
+    EXPECT_EQ(widthsOf(pairwise, "no"), std::vector<int>{}) << "a pair not seen";
+    EXPECT_EQ(widthsOf(pairwise, "oon"), std::vector<int>{}) << "taught by a shaping of another glyph";
+    pairwise.learn("oon", *Shaping(nominal, "oon", {7100, 7000, 6000}).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "oon"), (std::vector<int>{7100, 7000, 6000}));
+
+    pairwise.learn("on", *Shaping(nominal, "on", {7050, 6000}).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "on"), std::vector<int>{});
+    EXPECT_EQ(widthsOf(pairwise, "oon"), std::vector<int>{});
+    EXPECT_FALSE(pairwise.shapesPairwise('o'));
+    g_object_unref(font);
 }
 
 } // namespace
