@@ -19,10 +19,13 @@ constexpr unsigned xAdvance = 0x0004;
 constexpr unsigned ignoreBaseGlyphs = 0x0002;
 
 // A layout table read big-endian with bounds checks; a read past its end makes it unreadable.
+// So does reading it many times over: offsets shared by many lookups could make its reading
+// endless, where a font's own tables read in a few passes.
 class FontTable {
 public:
     FontTable(hb_face_t* face, hb_tag_t tag) : blob_(hb_face_reference_table(face, tag)) {
         data_ = reinterpret_cast<const unsigned char*>(hb_blob_get_data(blob_, &size_));
+        reads_ = 16 * std::size_t{size_} + 65536;
     }
     ~FontTable() { hb_blob_destroy(blob_); }
     FontTable(const FontTable&) = delete;
@@ -31,7 +34,8 @@ public:
     bool empty() const { return size_ == 0; }
     bool readable() const { return readable_; }
     unsigned u16(std::size_t at) {
-        if (at + 2 > size_) return readable_ = false, 0;
+        if (at + 2 > size_ || reads_ == 0) return readable_ = false, 0;
+        --reads_;
         return static_cast<unsigned>(data_[at] << 8 | data_[at + 1]);
     }
     std::size_t u32(std::size_t at) { return std::size_t{u16(at)} << 16 | u16(at + 2); }
@@ -40,6 +44,7 @@ private:
     hb_blob_t* blob_;
     const unsigned char* data_ = nullptr;
     unsigned size_ = 0;
+    std::size_t reads_ = 0; // left
     bool readable_ = true;
 };
 

@@ -177,6 +177,21 @@ TEST(PairwiseCharacters, AMalformedTableRefusesEveryCharacter) {
     }
 }
 
+// One lookup of 30000 subtables, each the same single positioning of 65535 other glyphs: read to
+// the end it would take two billion reads to find it touches none of the three.
+TEST(PairwiseCharacters, ATableThatWouldTakeEndlessReadingRefusesEveryCharacter) {
+    constexpr unsigned subtables = 30000, glyphs = 0xffff, singlePositioning = 1;
+    Bytes table;
+    table.u16(1).u16(0).u16(0).u16(0).u16(10);
+    table.u16(1).u16(4);
+    table.u16(singlePositioning).u16(0).u16(subtables);
+    for (unsigned index = 0; index < subtables; ++index) table.u16(6 + 2 * subtables);
+    table.u16(1).u16(6).u16(0); // no value; its coverage follows
+    table.u16(1).u16(glyphs);
+    for (unsigned index = 0; index < glyphs; ++index) table.u16(otherGlyph);
+    EXPECT_EQ(pairwiseOf(HB_OT_TAG_GPOS, table), "");
+}
+
 // A shaping of the UI font, as learn() takes it: `widths` of the nominal glyphs of `text`, one a
 // character, or `glyph` in place of the first.
 struct Shaping {
