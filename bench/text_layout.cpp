@@ -1,6 +1,8 @@
 // One layoutText call: a short control label, and a long one wrapped onto two lines and shortened;
 // and the natural and narrowest layouts a stack asks of a new value text. Texts that measure alike
-// take turns where a text measured just before would be answered from what its shaping left.
+// take turns where a text measured just before would be answered from what its shaping left. A
+// label new to the process is measured from the widths of its pairs; one of characters the font
+// does more with than kern them is shaped.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -54,5 +56,29 @@ void BM_LayoutValueNaturalAndNarrowest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(ui::layoutTextNaturalAndNarrowest(requests[turn++ % requests.size()]));
 }
 BENCHMARK(BM_LayoutValueNaturalAndNarrowest);
+
+// Every iteration a name never measured before, of pairs the names before it showed.
+void BM_LayoutNewLabelOfKnownPairs(benchmark::State& state) {
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto request = label("Track " + std::to_string(turn++) + " swing");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ui::layoutTextNaturalAndNarrowest(request));
+    }
+}
+BENCHMARK(BM_LayoutNewLabelOfKnownPairs);
+
+// The same with a character shaped in context (a colon between digits).
+void BM_LayoutNewLabelShaped(benchmark::State& state) {
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto request = label("Track " + std::to_string(turn++) + ":1 swing");
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(ui::layoutTextNaturalAndNarrowest(request));
+    }
+}
+BENCHMARK(BM_LayoutNewLabelShaped);
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "ui/PlainTextLine.hpp"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "ui/PairwiseWidths.hpp"
 #include "ui/PangoText.hpp"
 
 namespace ui::pango {
@@ -16,6 +19,7 @@ bool isLetter(unsigned char character) { return (character | 0x20) >= 'a' && (ch
 struct PlainFont {
     PangoFont* font = nullptr;
     PrintableGlyphs glyphs{};
+    std::unique_ptr<PairwiseWidths> pairwise[2][2]; // by monospaced digits, then by Latin script; made when first asked
 };
 
 PlainFont plainFont(const PangoFontDescription* description) {
@@ -34,7 +38,7 @@ PlainFont plainFont(const PangoFontDescription* description) {
     return plain;
 }
 
-const PlainFont& plainFontOf(const PangoFontDescription* description) {
+PlainFont& plainFontOf(const PangoFontDescription* description) {
     // Descriptions are kept for the process, so their addresses are keys; so are these fonts.
     static std::unordered_map<const PangoFontDescription*, PlainFont> fonts;
     auto found = fonts.find(description);
@@ -50,7 +54,35 @@ PangoAttribute* tabularDigits(std::size_t length) {
     return attribute;
 }
 
+PairwiseWidths& pairwiseOf(PlainFont& plain, bool tabular, bool latin) {
+    auto& widths = plain.pairwise[tabular][latin];
+    if (!widths) widths = std::make_unique<PairwiseWidths>(plain.font, plain.glyphs, latin ? HB_SCRIPT_LATIN : HB_SCRIPT_COMMON, tabular);
+    return *widths;
+}
+
+// The glyphs of a text whose widths its pairs tell: the nominal glyph of each character, one
+// cluster each, as its shaping gives them. The process's, made again by the next such text.
+const PangoGlyphString* pairedGlyphs(std::string_view text, const PrintableGlyphs& nominal, const PairwiseWidths& pairwise) {
+    static PangoGlyphString* const glyphs = pango_glyph_string_new();
+    pango_glyph_string_set_size(glyphs, static_cast<int>(text.size()));
+    if (!pairwise.widthsOf(text, glyphs->glyphs)) return nullptr;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        PangoGlyphInfo& glyph = glyphs->glyphs[index];
+        glyph.glyph = nominal[static_cast<unsigned char>(text[index]) - firstPrintable];
+        glyph.geometry.x_offset = 0;
+        glyph.geometry.y_offset = 0;
+        glyph.attr.is_cluster_start = 1;
+        glyph.attr.is_color = 0;
+        glyphs->log_clusters[index] = static_cast<int>(index);
+    }
+    return glyphs;
+}
+
+std::atomic<std::uint64_t> pairedTexts{0};
+
 } // namespace
+
+std::uint64_t pairedTextCount() { return pairedTexts.load(std::memory_order_relaxed); }
 
 std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize) {
     if (text.empty()) return std::nullopt;
@@ -65,7 +97,7 @@ std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Fon
     };
     static Shaped last;
     if (last.line.glyphs && last.description == description && last.tabular == font.monospacedDigits && last.text == text) return last.line;
-    const PlainFont& plain = plainFontOf(description);
+    PlainFont& plain = plainFontOf(description);
     if (!plain.font) return std::nullopt;
     bool letters = false;
     for (const char byte : text) {
@@ -88,12 +120,20 @@ std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Fon
         analysis.extra_attrs = &features;
     }
 
-    static PangoGlyphString* const glyphs = pango_glyph_string_new();
-    const auto length = static_cast<int>(text.size());
-    const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context()) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
-    pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, glyphs, flags);
+    PairwiseWidths& pairwise = pairwiseOf(plain, font.monospacedDigits, letters);
+    const PangoGlyphString* glyphs = pairedGlyphs(text, plain.glyphs, pairwise);
+    if (glyphs) {
+        pairedTexts.fetch_add(1, std::memory_order_relaxed);
+    } else {
+        static PangoGlyphString* const shaped = pango_glyph_string_new();
+        const auto length = static_cast<int>(text.size());
+        const PangoShapeFlags flags = pango_context_get_round_glyph_positions(context()) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+        pango_shape_with_flags(text.data(), length, text.data(), length, &analysis, shaped, flags);
+        pairwise.learn(text, *shaped, plain.glyphs);
+        glyphs = shaped;
+    }
     PlainTextLine line{glyphs, plain.font, {}, &plain.glyphs};
-    pango_glyph_string_extents(glyphs, plain.font, nullptr, &line.logical);
+    pango_glyph_string_extents(const_cast<PangoGlyphString*>(glyphs), plain.font, nullptr, &line.logical);
     last.text = text;
     last.description = description;
     last.tabular = font.monospacedDigits;

@@ -7,6 +7,7 @@
 #include <pango/pango.h>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -25,7 +26,12 @@ struct PlainTextLine {
     const PrintableGlyphs* nominal = nullptr; // the font's, kept for the process
 };
 
-// Call with lock() held. None when the text is not such a text (empty ones included).
+// Call with lock() held. None when the text is not such a text (empty ones included). A text
+// whose characters the font shapes pairwise, and whose pairs earlier shapings showed, is not
+// shaped again (see PairwiseWidths.hpp).
 std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize);
+
+// Plain lines measured from the widths of their pairs, without a shaping call, so far.
+std::uint64_t pairedTextCount();
 
 } // namespace ui::pango

@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "ui/PangoText.hpp"
+#include "ui/PlainTextLine.hpp"
 
 namespace {
 
@@ -678,6 +680,25 @@ LaidOut byLayout(ui::TextLayoutRequest made) {
     return laidOut;
 }
 
+// Sizes, weights, designs and monospaced digits: each its own font, with its own tables.
+std::vector<ui::Font> plainFonts() {
+    using W = ui::FontWeight;
+    using D = ui::FontDesign;
+    return {
+        ui::Font::system(13), ui::Font::system(9), ui::Font::system(17.5), ui::Font::system(28, W::bold),
+        ui::Font::system(13, W::thin), ui::Font::system(13, W::light), ui::Font::system(13, W::medium),
+        ui::Font::system(13, W::semibold), ui::Font::system(13, W::black), ui::Font::system(13, W::regular, D::serif),
+        ui::Font::system(13, W::regular, D::rounded), ui::Font::system(13, W::regular, D::monospaced),
+        ui::Font::system(11, W::bold, D::monospaced), ui::Font::system(13).monospacedDigit(),
+        ui::Font::system(20, W::semibold).monospacedDigit(), ui::Font::headline(), ui::Font::caption2(),
+    };
+}
+
+std::string describe(const ui::Font& font) {
+    return testing::PrintToString(font.pointSize()) + " points, weight " + std::to_string(static_cast<int>(font.weight.value_or(ui::FontWeight::regular))) +
+           ", design " + std::to_string(static_cast<int>(font.design)) + (font.monospacedDigits ? ", tabular" : "");
+}
+
 // A text of one run in a font that has all its characters, on one line within its width, is
 // measured from one shaping call; it must measure exactly as its layout, to the last Pango unit,
 // whatever the font does with kerning, ligatures and contextual forms. Anything else is laid out.
@@ -692,23 +713,11 @@ TEST_F(TextLayout, APlainLineMeasuresFromOneShapingExactlyAsItsLayout) {
         "42", "0", "-12.5 dB", "12:30", "1/4", "100%", "#1", "*", "(x)", "a/b", "L&R", "It's", "\"quoted\"", "x=y+z",
         "{a}[b]<c>|\\", "@home", "$5", "~`^_", "->", "...", "Tempo 120", "row66", printable,
     };
-    using W = ui::FontWeight;
-    using D = ui::FontDesign;
-    const std::vector<ui::Font> fonts = {
-        ui::Font::system(13), ui::Font::system(9), ui::Font::system(17.5), ui::Font::system(28, W::bold),
-        ui::Font::system(13, W::thin), ui::Font::system(13, W::light), ui::Font::system(13, W::medium),
-        ui::Font::system(13, W::semibold), ui::Font::system(13, W::black), ui::Font::system(13, W::regular, D::serif),
-        ui::Font::system(13, W::regular, D::rounded), ui::Font::system(13, W::regular, D::monospaced),
-        ui::Font::system(11, W::bold, D::monospaced), ui::Font::system(13).monospacedDigit(),
-        ui::Font::system(20, W::semibold).monospacedDigit(), ui::Font::headline(), ui::Font::caption2(),
-    };
     const ui::TextAlignment alignments[] = {ui::TextAlignment::leading, ui::TextAlignment::center, ui::TextAlignment::trailing};
     std::size_t turn = 0;
-    for (const auto& font : fonts) {
+    for (const auto& font : plainFonts()) {
         for (const auto& text : texts) {
-            SCOPED_TRACE(testing::Message() << "\"" << text << "\" at " << font.pointSize() << " points, weight "
-                                            << static_cast<int>(font.weight.value_or(W::regular)) << ", design "
-                                            << static_cast<int>(font.design) << (font.monospacedDigits ? ", tabular" : ""));
+            SCOPED_TRACE("\"" + text + "\" at " + describe(font));
             auto made = request(text, font);
             made.alignment = alignments[turn++ % 3];
             made.typeSize = turn % 5 == 0 ? ui::DynamicTypeSize::xxxLarge : ui::DynamicTypeSize::large;
@@ -733,6 +742,39 @@ TEST_F(TextLayout, APlainLineMeasuresFromOneShapingExactlyAsItsLayout) {
             }
         }
     }
+}
+
+// A plain line whose character pairs other texts showed is measured without shaping it; it must
+// measure exactly as its layout, natural and narrowest, whatever the font kerns, joins or
+// substitutes: a character the font may do more with than kern a pair is shaped every time.
+TEST_F(TextLayout, APlainLineOfPairsSeenBeforeMeasuresExactlyAsItsLayout) {
+    const std::vector<std::string> texts = {
+        "AVAWAY To", "Type", "LTA", "Wo.", "r,y.", "F.P.", "fi", "ffl", "office", "Swing", "Swung", "Tempo 120", "row66",
+        "host0row12", "0123456789", "-12.5 dB", "+3", "1/4", "12:30", "100%", "3x4", "a->b", "<=>", "i j", "(x)", "[q]",
+        "  Low  cut  ", "Wi-Fi", "It's \"quoted\"", "~`^_|\\", "#1 @home $5 &", "...", "kHz", "Hz", "ms", "QQ", "oo",
+    };
+    std::set<std::string> pairedInBody;
+    for (const auto& font : plainFonts()) {
+        for (const auto& text : texts) {
+            SCOPED_TRACE("\"" + text + "\" at " + describe(font));
+            // Its pairs, each in another text: the text with its first character again, and without it.
+            for (const auto& teacher : {text + text.front(), text.substr(1)}) ui::layoutText(request(teacher, font));
+            auto made = request(text, font);
+            const auto expected = byLayout(made);
+            const auto paired = ui::pango::pairedTextCount();
+            const auto both = ui::layoutTextNaturalAndNarrowest(made);
+            if (font == ui::Font::system(13) && ui::pango::pairedTextCount() > paired) pairedInBody.insert(text);
+            expectSameLayout(both.natural, expected.natural);
+            if (both.narrowest) expectSameLayout(*both.narrowest, expected.narrowest);
+            made.maxWidth = expected.natural.lines.front().frame.size.width;
+            const auto within = ui::layoutText(made);
+            std::lock_guard guard(ui::pango::lock());
+            expectSameLayout(within, ui::pango::shapeText(made).result);
+        }
+    }
+    // Plain words and numbers of the UI font are answered from their pairs.
+    for (const char* text : {"Type", "Swung", "Tempo 120", "row66", "host0row12", "0123456789", "kHz", "  Low  cut  "})
+        EXPECT_TRUE(pairedInBody.count(text)) << text << " was shaped again";
 }
 
 // Runs, characters outside printable ASCII, breaks and widths the line does not fit in take the

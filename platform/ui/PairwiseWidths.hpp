@@ -1,0 +1,60 @@
+#pragma once
+// Printable characters that a font shapes pairwise: in a text of only such characters no
+// substitution can start (nothing but their nominal glyphs is ever in the buffer) and the only
+// positioning that can start is pair kerning that changes the first glyph's advance alone. The
+// width of each glyph is then decided by its character and the next one, so widths seen in one
+// shaping hold in any other text of these characters, and a text whose pairs were all seen
+// before needs no shaping call.
+//
+// Read from the font's layout tables for the lookups the shaper runs on a left-to-right text of
+// one script, the context's language and the font's features (monospaced digits add theirs).
+
+#include <pango/pango.h>
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "ui/PlainTextLine.hpp"
+
+namespace ui::pango {
+
+class PairwiseWidths {
+public:
+    static constexpr std::size_t characters = lastPrintable - firstPrintable + 1;
+
+    // What the font's tables allow; no character when they cannot be read or hold tables of a
+    // kind this does not read (state machines, legacy kerning, tracking).
+    PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular);
+
+    bool shapesPairwise(unsigned char character) const { return usable_ && pairwise_[character - firstPrintable]; }
+
+    // The glyph widths of a text of pairwise characters, when every pair of it was seen; written
+    // into the geometry of `glyphs` (one a character).
+    bool widthsOf(std::string_view text, PangoGlyphInfo* glyphs) const;
+    // Learns from a shaping of a text of pairwise characters (one nominal glyph a character, as
+    // the tables promise). A width that disagrees with one seen before means the tables were
+    // misread: nothing is answered from this font again.
+    void learn(std::string_view text, const PangoGlyphString& glyphs, const PrintableGlyphs& nominal);
+
+private:
+    static std::size_t slot(unsigned char character, std::optional<unsigned char> next) {
+        return (character - firstPrintable) * (characters + 1) + (next ? *next - firstPrintable : characters);
+    }
+
+    bool usable_ = false;
+    std::bitset<characters> pairwise_;
+    // Pango units; 0 where not seen yet (a glyph of no width or less is never learned).
+    std::unique_ptr<std::array<int, characters * (characters + 1)>> widths_;
+};
+
+// The characters of `glyphs` (by character, from the first printable) that the face's tables
+// leave to pair kerning alone when a shaping runs the lookups listed of its substitutions and its
+// positionings; none when a table cannot be read.
+std::bitset<PairwiseWidths::characters> pairwiseCharacters(hb_face_t* face, const PrintableGlyphs& glyphs, const hb_set_t* substitutions,
+                                                           const hb_set_t* positionings);
+
+} // namespace ui::pango

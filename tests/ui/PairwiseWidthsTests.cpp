@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <hb-ot.h>
+
+#include <bitset>
+#include <mutex>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/PairwiseWidths.hpp"
+#include "ui/PangoText.hpp"
+
+namespace {
+
+using ui::pango::PairwiseWidths;
+
+// A layout table written by hand, big-endian.
+struct Bytes {
+    std::vector<unsigned char> data;
+
+    Bytes& u16(unsigned value) {
+        data.push_back(static_cast<unsigned char>(value >> 8 & 0xff));
+        data.push_back(static_cast<unsigned char>(value & 0xff));
+        return *this;
+    }
+    Bytes& u32(std::uint32_t value) { return u16(value >> 16).u16(value & 0xffff); }
+    Bytes& append(const Bytes& more) {
+        data.insert(data.end(), more.data.begin(), more.data.end());
+        return *this;
+    }
+    unsigned size() const { return static_cast<unsigned>(data.size()); }
+};
+
+// The glyphs of the font under test: A, V and o, nothing else.
+constexpr unsigned glyphA = 1, glyphV = 2, glyphO = 3, otherGlyph = 99;
+
+ui::pango::PrintableGlyphs threeGlyphs() {
+    ui::pango::PrintableGlyphs glyphs{};
+    glyphs['A' - ui::pango::firstPrintable] = glyphA;
+    glyphs['V' - ui::pango::firstPrintable] = glyphV;
+    glyphs['o' - ui::pango::firstPrintable] = glyphO;
+    return glyphs;
+}
+
+// A table of one lookup of one subtable; no scripts or features (the lookups run are given).
+Bytes oneLookup(unsigned type, unsigned flags, const Bytes& subtable) {
+    Bytes table;
+    table.u16(1).u16(0).u16(0).u16(0).u16(10);  // version 1.0, lookup list at 10
+    table.u16(1).u16(4);                        // one lookup, at 14
+    table.u16(type).u16(flags).u16(1).u16(8);   // its subtable at 22
+    return table.append(subtable);
+}
+
+Bytes coverageOfA() { return Bytes{}.u16(1).u16(1).u16(glyphA); }
+
+// Pair kerning of A before V; its coverage last, so any cut of the table cuts a read.
+Bytes pairs(unsigned firstFormat, unsigned secondFormat) {
+    const unsigned values = 2 * static_cast<unsigned>(std::bitset<16>(firstFormat).count() + std::bitset<16>(secondFormat).count());
+    const unsigned pairSet = 4 + values;
+    Bytes subtable;
+    subtable.u16(1).u16(12 + pairSet).u16(firstFormat).u16(secondFormat).u16(1).u16(12);
+    subtable.u16(1).u16(glyphV);
+    for (unsigned value = 0; value < values / 2; ++value) subtable.u16(40);
+    return subtable.append(coverageOfA());
+}
+
+// A ligature of A and `second`.
+Bytes ligature(unsigned second) {
+    Bytes subtable;
+    subtable.u16(1).u16(18).u16(1).u16(8);
+    subtable.u16(1).u16(4);
+    subtable.u16(50).u16(2).u16(second);
+    return subtable.append(coverageOfA());
+}
+
+Bytes extension(unsigned type, const Bytes& subtable) { return Bytes{}.u16(1).u16(type).u32(8).append(subtable); }
+
+Bytes patched(Bytes table, unsigned at, unsigned value) {
+    table.data[at] = static_cast<unsigned char>(value >> 8);
+    table.data[at + 1] = static_cast<unsigned char>(value & 0xff);
+    return table;
+}
+
+// The characters found pairwise, among A, V and o, in a face of only `table`, running its lookup 0
+// (or `lookup`).
+std::string pairwiseOf(hb_tag_t tag, const Bytes& table, unsigned lookup = 0) {
+    // A face of a font file, as a font's is: its tables are read where the file holds them, and
+    // the shaper's checks mend only copies of them.
+    hb_face_t* builder = hb_face_builder_create();
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(table.data.data()), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    hb_face_builder_add_table(builder, tag, blob);
+    hb_blob_destroy(blob);
+    hb_blob_t* file = hb_face_reference_blob(builder);
+    hb_face_destroy(builder);
+    hb_face_t* face = hb_face_create(file, 0);
+    hb_blob_destroy(file);
+    hb_set_t* lookups = hb_set_create();
+    hb_set_add(lookups, lookup);
+    hb_set_t* none = hb_set_create();
+    const bool substitution = tag == HB_OT_TAG_GSUB;
+    const auto found = ui::pango::pairwiseCharacters(face, threeGlyphs(), substitution ? lookups : none, substitution ? none : lookups);
+    hb_set_destroy(none);
+    hb_set_destroy(lookups);
+    hb_face_destroy(face);
+    std::string characters;
+    for (const char character : {'A', 'V', 'o'}) {
+        if (found[static_cast<unsigned char>(character) - ui::pango::firstPrintable]) characters += character;
+    }
+    return characters;
+}
+
+constexpr unsigned xPlacement = 0x0001, xAdvance = 0x0004, xAdvanceDevice = 0x0040;
+constexpr unsigned ignoreBaseGlyphs = 0x0002, ignoreMarks = 0x0008;
+constexpr unsigned pairPositioning = 2, positioningExtension = 9, ligatureSubstitution = 4, substitutionExtension = 7;
+
+struct TableCase {
+    const char* what;
+    hb_tag_t tag;
+    Bytes table;
+    unsigned lookup;
+    const char* pairwise;
+};
+
+TEST(PairwiseCharacters, ReadsWhatALookupDoesToTheCharactersItStartsAt) {
+    const hb_tag_t gpos = HB_OT_TAG_GPOS, gsub = HB_OT_TAG_GSUB;
+    const TableCase cases[] = {
+        {"kerning of the first advance", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance, 0)), 0, "AVo"},
+        {"kerning that skips marks", gpos, oneLookup(pairPositioning, ignoreMarks, pairs(xAdvance, 0)), 0, "AVo"},
+        {"kerning that moves the first glyph", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance | xPlacement, 0)), 0, "Vo"},
+        {"kerning that moves the second glyph", gpos, oneLookup(pairPositioning, 0, pairs(xAdvance, xPlacement)), 0, "Vo"},
+        {"kerning by device", gpos, oneLookup(pairPositioning, 0, pairs(xAdvanceDevice, 0)), 0, "Vo"},
+        {"kerning that skips base glyphs", gpos, oneLookup(pairPositioning, ignoreBaseGlyphs, pairs(xAdvance, 0)), 0, "Vo"},
+        {"kerning in an extension", gpos, oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xAdvance, 0))), 0, "AVo"},
+        {"moving kerning in an extension", gpos, oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xPlacement, 0))), 0, "Vo"},
+        {"a ligature of two printable glyphs", gsub, oneLookup(ligatureSubstitution, 0, ligature(glyphV)), 0, "Vo"},
+        {"a ligature with another glyph", gsub, oneLookup(ligatureSubstitution, 0, ligature(otherGlyph)), 0, "AVo"},
+        {"a ligature in an extension", gsub, oneLookup(substitutionExtension, 0, extension(ligatureSubstitution, ligature(glyphO))), 0, "Vo"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(pairwiseOf(test.tag, test.table, test.lookup), test.pairwise) << test.what;
+}
+
+// A table that cannot be read as what it says it is refuses the font, and is never read past its end.
+TEST(PairwiseCharacters, AMalformedTableRefusesEveryCharacter) {
+    const hb_tag_t gpos = HB_OT_TAG_GPOS, gsub = HB_OT_TAG_GSUB;
+    const Bytes kerning = oneLookup(pairPositioning, 0, pairs(xAdvance, 0));
+    const Bytes extended = oneLookup(positioningExtension, 0, extension(pairPositioning, pairs(xAdvance, 0)));
+    const TableCase cases[] = {
+        {"a lookup the list does not hold", gpos, kerning, 1, ""},
+        {"a lookup list past the end", gpos, patched(kerning, 8, 0xfff0), 0, ""},
+        {"a subtable past the end", gpos, patched(kerning, 20, 0xfff0), 0, ""},
+        {"a coverage past the end", gpos, patched(kerning, 24, 0xfff0), 0, ""},
+        {"a coverage of an unknown format", gpos, patched(kerning, kerning.size() - 6, 3), 0, ""},
+        {"a coverage longer than the table", gpos, patched(kerning, kerning.size() - 4, 0xffff), 0, ""},
+        {"a pair format of none", gpos, patched(kerning, 22, 3), 0, ""},
+        {"a lookup of an unknown type", gpos, patched(kerning, 14, 10), 0, ""},
+        {"an extension far past the end", gpos, oneLookup(positioningExtension, 0, Bytes{}.u16(1).u16(pairPositioning).u32(0xfffffff0)), 0, ""},
+        {"an extension of an extension", gpos, oneLookup(positioningExtension, 0, Bytes{}.u16(1).u16(positioningExtension).u32(0)), 0, ""},
+        {"a substitution extension of itself", gsub, oneLookup(substitutionExtension, 0, Bytes{}.u16(1).u16(substitutionExtension).u32(0)), 0, ""},
+        {"an extension of an unknown format", gpos, patched(extended, 22, 2), 0, ""},
+    };
+    for (const auto& test : cases) EXPECT_EQ(pairwiseOf(test.tag, test.table, test.lookup), test.pairwise) << test.what;
+
+    // Cut anywhere, a table whose every byte is read refuses them all.
+    const std::pair<hb_tag_t, Bytes> whole[] = {
+        {gpos, kerning},
+        {gpos, extended},
+        {gsub, oneLookup(ligatureSubstitution, 0, ligature(glyphV))},
+    };
+    for (const auto& [tag, table] : whole) {
+        for (unsigned length = 1; length < table.size(); ++length) {
+            Bytes cut = table;
+            cut.data.resize(length);
+            EXPECT_EQ(pairwiseOf(tag, cut), "") << "cut to " << length << " of " << table.size();
+        }
+    }
+}
+
+// One lookup of 30000 subtables, each the same single positioning of 65535 other glyphs: read to
+// the end it would take two billion reads to find it touches none of the three.
+TEST(PairwiseCharacters, ATableThatWouldTakeEndlessReadingRefusesEveryCharacter) {
+    constexpr unsigned subtables = 30000, glyphs = 0xffff, singlePositioning = 1;
+    Bytes table;
+    table.u16(1).u16(0).u16(0).u16(0).u16(10);
+    table.u16(1).u16(4);
+    table.u16(singlePositioning).u16(0).u16(subtables);
+    for (unsigned index = 0; index < subtables; ++index) table.u16(6 + 2 * subtables);
+    table.u16(1).u16(6).u16(0); // no value; its coverage follows
+    table.u16(1).u16(glyphs);
+    for (unsigned index = 0; index < glyphs; ++index) table.u16(otherGlyph);
+    EXPECT_EQ(pairwiseOf(HB_OT_TAG_GPOS, table), "");
+}
+
+// A shaping of the UI font, as learn() takes it: `widths` of the nominal glyphs of `text`, one a
+// character, or `glyph` in place of the first.
+struct Shaping {
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    Shaping(const ui::pango::PrintableGlyphs& nominal, const std::string& text, const std::vector<int>& widths, PangoGlyph glyph = 0) {
+        pango_glyph_string_set_size(glyphs, static_cast<int>(text.size()));
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            PangoGlyphInfo& info = glyphs->glyphs[index];
+            info = {};
+            info.glyph = index == 0 && glyph ? glyph : nominal[static_cast<unsigned char>(text[index]) - ui::pango::firstPrintable];
+            info.geometry.width = widths[index];
+            info.attr.is_cluster_start = 1;
+            glyphs->log_clusters[index] = static_cast<int>(index);
+        }
+    }
+    ~Shaping() { pango_glyph_string_free(glyphs); }
+    Shaping(const Shaping&) = delete;
+    Shaping& operator=(const Shaping&) = delete;
+};
+
+std::vector<int> widthsOf(const PairwiseWidths& pairwise, const std::string& text) {
+    std::vector<PangoGlyphInfo> glyphs(text.size());
+    if (!pairwise.widthsOf(text, glyphs.data())) return {};
+    std::vector<int> widths;
+    for (const auto& glyph : glyphs) widths.push_back(glyph.geometry.width);
+    return widths;
+}
+
+// Widths are answered for texts whose every pair was learned; a shaping that is not one nominal
+// glyph a character teaches nothing, and one that disagrees with what was learned stops the font.
+TEST(PairwiseWidths, AnswersLearnedPairsUntilAShapingDisagrees) {
+    std::lock_guard guard(ui::pango::lock());
+    PangoFont* font = pango_context_load_font(ui::pango::context(), ui::pango::fontDescription(ui::Font::system(13), ui::DynamicTypeSize::large));
+    ASSERT_NE(font, nullptr);
+    ui::pango::PrintableGlyphs nominal{};
+    for (unsigned character = ui::pango::firstPrintable; character <= ui::pango::lastPrintable; ++character)
+        hb_font_get_nominal_glyph(pango_font_get_hb_font(font), character, &nominal[character - ui::pango::firstPrintable]);
+    PairwiseWidths pairwise(font, nominal, HB_SCRIPT_LATIN, false);
+    ASSERT_TRUE(pairwise.shapesPairwise('o') && pairwise.shapesPairwise('n'));
+
+    pairwise.learn("on", *Shaping(nominal, "on", {7000, 6000}).glyphs, nominal);
+    pairwise.learn("oon", *Shaping(nominal, "oon", {7100, 7000, 6000}, nominal['n' - ui::pango::firstPrintable]).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "on"), (std::vector<int>{7000, 6000}));
+    EXPECT_EQ(widthsOf(pairwise, "no"), std::vector<int>{}) << "a pair not seen";
+    EXPECT_EQ(widthsOf(pairwise, "oon"), std::vector<int>{}) << "taught by a shaping of another glyph";
+    pairwise.learn("oon", *Shaping(nominal, "oon", {7100, 7000, 6000}).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "oon"), (std::vector<int>{7100, 7000, 6000}));
+
+    pairwise.learn("on", *Shaping(nominal, "on", {7050, 6000}).glyphs, nominal);
+    EXPECT_EQ(widthsOf(pairwise, "on"), std::vector<int>{});
+    EXPECT_EQ(widthsOf(pairwise, "oon"), std::vector<int>{});
+    EXPECT_FALSE(pairwise.shapesPairwise('o'));
+    g_object_unref(font);
+}
+
+} // namespace
