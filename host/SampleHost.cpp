@@ -101,6 +101,7 @@ std::vector<std::string> SampleDatasource::editFaults() const {
 
 std::optional<base::AnyValue> SampleDatasource::value(const std::string& parameterID) const {
     ++valueReads_;
+    if (!readParameterIDs_.contains(parameterID)) readParameterIDs_.insert(parameterID);
     auto found = values_.find(parameterID);
     if (found == values_.end()) return std::nullopt;
     return found->second;

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     void clearCalls() { calls_.clear(); }
     // How many times value() was read.
     std::size_t valueReads() const { return valueReads_; }
+    // Every parameter value() was asked for, stored or not.
+    const std::set<std::string, std::less<>>& readParameterIDs() const { return readParameterIDs_; }
 
     // Edit transactions as a host sees them: how deep edits are open now, which parameters were
     // written inside the open edit, and every fault so far (a start inside an open edit, an end
@@ -188,6 +191,7 @@ private:
 
     std::vector<std::string> calls_;
     mutable std::size_t valueReads_ = 0;
+    mutable std::set<std::string, std::less<>> readParameterIDs_;
     int editDepth_ = 0;
     std::vector<std::string> openEditParameters_;
     std::vector<std::string> editFaults_;
