@@ -1,5 +1,6 @@
 #include "ui/Styles.hpp"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -97,6 +98,23 @@ View IconOnlyLabelStyle::makeBody(const LabelStyleConfiguration& configuration) 
 
 View DefaultLabeledContentStyle::makeBody(const LabeledContentStyleConfiguration& configuration) const {
     return HStack({configuration.label, Spacer(), configuration.content});
+}
+
+ButtonStyleKey::Value ButtonStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultButtonStyle>();
+    return style;
+}
+ToggleStyleKey::Value ToggleStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultToggleStyle>();
+    return style;
+}
+LabelStyleKey::Value LabelStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultLabelStyle>();
+    return style;
+}
+LabeledContentStyleKey::Value LabeledContentStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultLabeledContentStyle>();
+    return style;
 }
 
 } // namespace ui
