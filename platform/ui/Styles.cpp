@@ -24,7 +24,7 @@ Color toggleTint(const EnvironmentValues& environment) { return environment.get<
 View besideLabel(const EnvironmentValues& environment, View indicator, const View& label, bool indicatorFirst) {
     // A hidden label is not drawn and takes no place, but still names the toggle.
     if (environment.get<LabelsHiddenKey>()) return ZStack({std::move(indicator), label.frame(0, 0).opacity(0)});
-    return HStack(alignment::vCenter, 6, indicatorFirst ? std::vector<View>{std::move(indicator), label} : std::vector<View>{label, std::move(indicator)});
+    return HStack(alignment::vCenter, 6, indicatorFirst ? ViewList{std::move(indicator), label} : ViewList{label, std::move(indicator)});
 }
 
 } // namespace
