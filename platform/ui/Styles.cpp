@@ -19,7 +19,12 @@ View BorderedButtonStyle::makeBody(const ButtonStyleConfiguration& configuration
 
 namespace {
 
-Color toggleTint(const EnvironmentValues& environment) { return environment.get<TintKey>().value_or(Color::accentColor()); }
+Color toggleTint(const EnvironmentValues& environment) {
+    if (auto tint = environment.get<TintKey>()) return *tint;
+    // Looked up once: colour names are kept for the whole process.
+    static const Color accent = Color::accentColor();
+    return accent;
+}
 
 View besideLabel(const EnvironmentValues& environment, View indicator, const View& label, bool indicatorFirst) {
     // A hidden label is not drawn and takes no place, but still names the toggle.
