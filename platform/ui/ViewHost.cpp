@@ -485,7 +485,7 @@ private:
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
-                match->key_ = spec.key;
+                match->key_ = std::move(spec.key);
                 same = false;
             }
             node.children_.push_back(std::move(match));
@@ -496,8 +496,10 @@ private:
         previous.clear();
         if (previous.capacity() > NodeList::inlineCapacity) spareChildren_.push_back(std::move(previous));
         for (std::size_t i = 0; i < count; ++i) {
-            // A row found by its id takes its new slot name (after the search, whose index views the old ones).
-            if (node.children_[i]->slot_ != specAt(i).slot) node.children_[i]->slot_ = specAt(i).slot;
+            // A row found by its id takes its new slot name (after the search, whose index views the
+            // old ones). A new node has its slot name already.
+            Node& child = *node.children_[i];
+            if (!child.fresh_ && child.slot_ != specAt(i).slot) child.slot_ = specAt(i).slot;
         }
         for (std::size_t i = 0; i < count; ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
