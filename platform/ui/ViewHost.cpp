@@ -560,11 +560,12 @@ private:
 
 } // namespace detail
 
-Node::Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view)
-    : host_(host), parent_(parent), slot_(std::move(slot)), role_(std::move(role)), view_(std::move(view)) {}
+// The slot name is copied once, into the node, not handed on by value through the shared count.
+Node::Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role, View&& view)
+    : host_(host), parent_(parent), slot_(slot), role_(role), view_(std::move(view)) {}
 
-NodePtr ViewHost::makeNode(Node* parent, std::string slot, ChildRole role, View view) {
-    return std::allocate_shared<Node>(nodeAllocator_, this, parent, std::move(slot), role, std::move(view));
+NodePtr ViewHost::makeNode(Node* parent, const std::string& slot, ChildRole role, View view) {
+    return std::allocate_shared<Node>(nodeAllocator_, this, parent, slot, role, std::move(view));
 }
 
 void Node::setNeedsUpdate() {
