@@ -92,19 +92,20 @@ struct DismissKey {
 };
 struct ButtonStyleKey {
     using Value = std::shared_ptr<const ButtonStyle>;
-    static Value defaultValue() { return std::make_shared<const DefaultButtonStyle>(); }
+    // One platform style for every read, made once: a control reads its style on each resolve.
+    static Value defaultValue();
 };
 struct ToggleStyleKey {
     using Value = std::shared_ptr<const ToggleStyle>;
-    static Value defaultValue() { return std::make_shared<const DefaultToggleStyle>(); }
+    static Value defaultValue();
 };
 struct LabelStyleKey {
     using Value = std::shared_ptr<const LabelStyle>;
-    static Value defaultValue() { return std::make_shared<const DefaultLabelStyle>(); }
+    static Value defaultValue();
 };
 struct LabeledContentStyleKey {
     using Value = std::shared_ptr<const LabeledContentStyle>;
-    static Value defaultValue() { return std::make_shared<const DefaultLabeledContentStyle>(); }
+    static Value defaultValue();
 };
 struct PickerStyleKey {
     using Value = PickerStyle;

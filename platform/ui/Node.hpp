@@ -177,7 +177,7 @@ public:
     }
 
     // Creates a node owned by `host`; the runtime alone does this.
-    Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view);
+    Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role, View&& view);
 
 private:
     friend class detail::Resolver;

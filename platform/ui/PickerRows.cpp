@@ -17,7 +17,7 @@ std::optional<std::string> firstText(const View& view) {
     if (const auto* toggle = view.as<Toggle>()) return firstText(toggle->label);
     if (const auto* button = view.as<Button>()) return firstText(button->label);
     if (const auto* label = view.as<Label>()) return firstText(label->title);
-    const std::vector<View>* children = nullptr;
+    const ViewList* children = nullptr;
     if (const auto* stack = view.as<HStack>()) children = &stack->children;
     if (const auto* stack = view.as<VStack>()) children = &stack->children;
     if (const auto* group = view.as<Group>()) children = &group->children;
@@ -41,7 +41,7 @@ std::optional<std::string> rowText(const View& view, const AnyEquatable& selecti
         if (tag->value == selection) return firstText(view);
         return std::nullopt;
     }
-    auto among = [&](const std::vector<View>& views) -> std::optional<std::string> {
+    auto among = [&](const ViewList& views) -> std::optional<std::string> {
         for (const auto& child : views) {
             if (auto found = rowText(child, selection)) return found;
         }

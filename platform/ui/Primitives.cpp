@@ -16,7 +16,7 @@ std::string spacingText(const std::optional<double>& spacing) {
     return spacing ? ", spacing: " + describe(*spacing) : std::string();
 }
 
-void expandAll(const std::vector<View>& children, detail::Expansion& expansion) {
+void expandAll(const ViewList& children, detail::Expansion& expansion) {
     expansion.specs().reserve(expansion.specs().size() + children.size());
     for (const auto& child : children) expansion.child(child);
 }

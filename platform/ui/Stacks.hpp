@@ -1,12 +1,14 @@
 #pragma once
 // Stacks, spacers, groups, conditional content and ForEach.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ui/View.hpp"
+#include "ui/ViewList.hpp"
 
 namespace ui {
 
@@ -15,11 +17,15 @@ struct VStack : Modifiable<VStack> {
     bool sameLayout(const VStack& other) const { return alignment == other.alignment && spacing == other.spacing; }
     HorizontalAlignment alignment = alignment::hCenter;
     std::optional<double> spacing = {}; // none: the platform's default
-    std::vector<View> children = {};
+    ViewList children = {};
 
-    VStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
-    VStack(HorizontalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
+    VStack(ViewList content) : children(std::move(content)) {} // NOLINT
+    // A braced list of views is copied into the stack's own list once.
+    VStack(std::initializer_list<View> content) : children(content) {} // NOLINT
+    VStack(HorizontalAlignment stackAlignment, std::optional<double> stackSpacing, ViewList content)
         : alignment(stackAlignment), spacing(stackSpacing), children(std::move(content)) {}
+    VStack(HorizontalAlignment stackAlignment, std::optional<double> stackSpacing, std::initializer_list<View> content)
+        : alignment(stackAlignment), spacing(stackSpacing), children(content) {}
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
@@ -34,11 +40,14 @@ struct HStack : Modifiable<HStack> {
     bool sameLayout(const HStack& other) const { return alignment == other.alignment && spacing == other.spacing; }
     VerticalAlignment alignment = alignment::vCenter;
     std::optional<double> spacing = {};
-    std::vector<View> children = {};
+    ViewList children = {};
 
-    HStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
-    HStack(VerticalAlignment stackAlignment, std::optional<double> stackSpacing, std::vector<View> content)
+    HStack(ViewList content) : children(std::move(content)) {} // NOLINT
+    HStack(std::initializer_list<View> content) : children(content) {} // NOLINT
+    HStack(VerticalAlignment stackAlignment, std::optional<double> stackSpacing, ViewList content)
         : alignment(stackAlignment), spacing(stackSpacing), children(std::move(content)) {}
+    HStack(VerticalAlignment stackAlignment, std::optional<double> stackSpacing, std::initializer_list<View> content)
+        : alignment(stackAlignment), spacing(stackSpacing), children(content) {}
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
@@ -54,10 +63,12 @@ struct ZStack : Modifiable<ZStack> {
     static constexpr std::string_view name = "ZStack";
     bool sameLayout(const ZStack& other) const { return alignment == other.alignment; }
     Alignment alignment = {};
-    std::vector<View> children = {};
+    ViewList children = {};
 
-    ZStack(std::vector<View> content) : children(std::move(content)) {} // NOLINT
-    ZStack(Alignment stackAlignment, std::vector<View> content) : alignment(stackAlignment), children(std::move(content)) {}
+    ZStack(ViewList content) : children(std::move(content)) {} // NOLINT
+    ZStack(std::initializer_list<View> content) : children(content) {} // NOLINT
+    ZStack(Alignment stackAlignment, ViewList content) : alignment(stackAlignment), children(std::move(content)) {}
+    ZStack(Alignment stackAlignment, std::initializer_list<View> content) : alignment(stackAlignment), children(content) {}
 
     std::string attributes() const;
     void expand(detail::Expansion& expansion) const;
@@ -68,9 +79,10 @@ struct ZStack : Modifiable<ZStack> {
 // Siblings without a stack of their own: they are laid out by the enclosing stack.
 struct Group : Modifiable<Group> {
     static constexpr std::string_view name = "Group";
-    std::vector<View> children = {};
+    ViewList children = {};
 
-    Group(std::vector<View> content) : children(std::move(content)) {} // NOLINT
+    Group(ViewList content) : children(std::move(content)) {} // NOLINT
+    Group(std::initializer_list<View> content) : children(content) {} // NOLINT
     void expand(detail::Expansion& expansion) const;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/Styles.hpp"
 
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -18,12 +19,17 @@ View BorderedButtonStyle::makeBody(const ButtonStyleConfiguration& configuration
 
 namespace {
 
-Color toggleTint(const EnvironmentValues& environment) { return environment.get<TintKey>().value_or(Color::accentColor()); }
+Color toggleTint(const EnvironmentValues& environment) {
+    if (auto tint = environment.get<TintKey>()) return *tint;
+    // Looked up once: colour names are kept for the whole process.
+    static const Color accent = Color::accentColor();
+    return accent;
+}
 
 View besideLabel(const EnvironmentValues& environment, View indicator, const View& label, bool indicatorFirst) {
     // A hidden label is not drawn and takes no place, but still names the toggle.
     if (environment.get<LabelsHiddenKey>()) return ZStack({std::move(indicator), label.frame(0, 0).opacity(0)});
-    return HStack(alignment::vCenter, 6, indicatorFirst ? std::vector<View>{std::move(indicator), label} : std::vector<View>{label, std::move(indicator)});
+    return HStack(alignment::vCenter, 6, indicatorFirst ? ViewList{std::move(indicator), label} : ViewList{label, std::move(indicator)});
 }
 
 } // namespace
@@ -97,6 +103,23 @@ View IconOnlyLabelStyle::makeBody(const LabelStyleConfiguration& configuration) 
 
 View DefaultLabeledContentStyle::makeBody(const LabeledContentStyleConfiguration& configuration) const {
     return HStack({configuration.label, Spacer(), configuration.content});
+}
+
+ButtonStyleKey::Value ButtonStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultButtonStyle>();
+    return style;
+}
+ToggleStyleKey::Value ToggleStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultToggleStyle>();
+    return style;
+}
+LabelStyleKey::Value LabelStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultLabelStyle>();
+    return style;
+}
+LabeledContentStyleKey::Value LabeledContentStyleKey::defaultValue() {
+    static const Value style = std::make_shared<const DefaultLabeledContentStyle>();
+    return style;
 }
 
 } // namespace ui

@@ -126,9 +126,11 @@ public:
             if (modifiers[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
         }
         LayoutEngine::classify(node);
+        bool watchesChanges = false;
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
         for (std::size_t index = modifiers.size(); index-- > 0;) {
             const Modifier& modifier = modifiers[index];
+            watchesChanges = watchesChanges || modifier.as<OnChange>();
             // Named only for the few modifiers that attach a view.
             auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
             auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
@@ -194,8 +196,9 @@ public:
         const ReconcileResult children = reconcile(node, base);
         const bool sameChildren = children.sameNodes && children.allKept;
         LayoutEngine::noteGuides(node);
-        present(node, requests);
-        queueChanges(node);
+        // Most nodes present nothing and watch no value: neither is entered for them.
+        if (!requests.empty() || !host_.presentations_.empty()) present(node, requests);
+        if (watchesChanges) queueChanges(node);
         const bool kept = sameEnvironment && sameChildren && &node != layoutRoot_;
         node.layoutChange_ = kept                                 ? LayoutChange::none
                              : sameEnvironment && children.sameNodes ? LayoutChange::belowOnly
@@ -284,6 +287,7 @@ public:
 
     void appear(const NodePtr& node, const View& view) {
         node->appeared_ = true;
+        if (view.modifiers().empty()) return;
         std::size_t receptions = 0;
         for (const auto& modifier : view.modifiers()) {
             if (const auto* appearAction = modifier.as<OnAppear>()) {
@@ -363,7 +367,6 @@ private:
     // the stack and resolves the content of each open one.
     void present(Node& node, const std::vector<PresentationRequest>& requests) {
         auto& stack = host_.presentations_;
-        if (requests.empty() && stack.empty()) return;
         // An anchor in a candidate a view that fits passes over is not on screen: what it presents
         // waits, its flags kept, until the candidate is shown.
         if (hidden_ > 0) {
@@ -482,7 +485,7 @@ private:
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
                 match->identity_ = ids;
-                match->key_ = spec.key;
+                match->key_ = std::move(spec.key);
                 same = false;
             }
             node.children_.push_back(std::move(match));
@@ -493,8 +496,10 @@ private:
         previous.clear();
         if (previous.capacity() > NodeList::inlineCapacity) spareChildren_.push_back(std::move(previous));
         for (std::size_t i = 0; i < count; ++i) {
-            // A row found by its id takes its new slot name (after the search, whose index views the old ones).
-            if (node.children_[i]->slot_ != specAt(i).slot) node.children_[i]->slot_ = specAt(i).slot;
+            // A row found by its id takes its new slot name (after the search, whose index views the
+            // old ones). A new node has its slot name already.
+            Node& child = *node.children_[i];
+            if (!child.fresh_ && child.slot_ != specAt(i).slot) child.slot_ = specAt(i).slot;
         }
         for (std::size_t i = 0; i < count; ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
@@ -555,11 +560,12 @@ private:
 
 } // namespace detail
 
-Node::Node(ViewHost* host, Node* parent, std::string slot, ChildRole role, View view)
-    : host_(host), parent_(parent), slot_(std::move(slot)), role_(std::move(role)), view_(std::move(view)) {}
+// The slot name is copied once, into the node, not handed on by value through the shared count.
+Node::Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role, View&& view)
+    : host_(host), parent_(parent), slot_(slot), role_(role), view_(std::move(view)) {}
 
-NodePtr ViewHost::makeNode(Node* parent, std::string slot, ChildRole role, View view) {
-    return std::allocate_shared<Node>(nodeAllocator_, this, parent, std::move(slot), role, std::move(view));
+NodePtr ViewHost::makeNode(Node* parent, const std::string& slot, ChildRole role, View view) {
+    return std::allocate_shared<Node>(nodeAllocator_, this, parent, slot, role, std::move(view));
 }
 
 void Node::setNeedsUpdate() {
