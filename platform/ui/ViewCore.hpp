@@ -327,7 +327,7 @@ public:
 
     std::size_t size() const { return chain_ ? chain_->size : 0; }
     bool empty() const { return size() == 0; }
-    const Modifier* begin() const { return chain_ ? chain_->items() : nullptr; }
+    const Modifier* begin() const { return chain_ && chain_->size ? chain_->items() : nullptr; }
     const Modifier* end() const { return begin() + size(); }
     std::reverse_iterator<const Modifier*> rbegin() const { return std::reverse_iterator<const Modifier*>(end()); }
     std::reverse_iterator<const Modifier*> rend() const { return std::reverse_iterator<const Modifier*>(begin()); }
@@ -348,7 +348,10 @@ private:
         // The block that holds `view` when this one does not (a chain grown or copied from it).
         Chain* viewHolder;
         bool holdsView;
-        Modifier* items() { return reinterpret_cast<Modifier*>(this + 1); }
+        // Where the record at `index` is made, right after the header.
+        void* slot(std::size_t index) { return reinterpret_cast<std::byte*>(this) + sizeof(Chain) + index * sizeof(Modifier); }
+        // The records made there; only while there are any.
+        Modifier* items() { return std::launder(static_cast<Modifier*>(slot(0))); }
     };
     static_assert(sizeof(Chain) % alignof(Modifier) == 0);
     // Most views get a modifier or two: room for them beside the value.
@@ -377,7 +380,7 @@ private:
     template <class R>
     void emplace(R&& record) {
         if (chain_ && chain_->owners == 1 && chain_->size < chain_->capacity) {
-            ::new (static_cast<void*>(chain_->items() + chain_->size)) Modifier(std::forward<R>(record));
+            ::new (chain_->slot(chain_->size)) Modifier(std::forward<R>(record));
             ++chain_->size;
             return;
         }

@@ -126,7 +126,7 @@ void ModifierList::destroy(Chain* chain) noexcept {
 
 void ModifierList::append(Modifier modifier) {
     if (chain_ && chain_->owners == 1 && chain_->size < chain_->capacity) {
-        ::new (static_cast<void*>(chain_->items() + chain_->size)) Modifier(std::move(modifier));
+        ::new (chain_->slot(chain_->size)) Modifier(std::move(modifier));
         ++chain_->size;
         return;
     }
@@ -140,13 +140,13 @@ void ModifierList::append(Modifier modifier) {
             Modifier& from = chain_->items()[index];
             // A block held by this list alone gives its records up; a shared one keeps them.
             if (alone) {
-                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::move(from));
+                ::new (grown->slot(index)) Modifier(std::move(from));
             } else {
-                ::new (static_cast<void*>(grown->items() + index)) Modifier(std::as_const(from));
+                ::new (grown->slot(index)) Modifier(std::as_const(from));
             }
             grown->size = static_cast<std::uint32_t>(index + 1);
         }
-        ::new (static_cast<void*>(grown->items() + count)) Modifier(std::move(modifier));
+        ::new (grown->slot(count)) Modifier(std::move(modifier));
         grown->size = static_cast<std::uint32_t>(count + 1);
     } catch (...) {
         destroy(grown);
