@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "controls/layout/TWDividers.hpp"
+#include "controls/layout/TWEditorPanelContainers.hpp"
 #include "controls/layout/TWSizeClass.hpp"
 #include "editors/drummers/KitPiecesTestSupport.hpp"
 #include "editors/drummers/kit_pieces/TWGlyph.hpp"
@@ -345,6 +346,28 @@ TEST(TWKitPiecePlayersPages, TheMainPageKeepsItsRowsInOrderAndItsPanelBesideOnly
                 EXPECT_NEAR(minY(rowDividers[i]), minY(columnDividers[columnDividers.size() - 2 + i]), 1) << i;
         } else {
             EXPECT_LE(maxY(accents), minY(fillAmount)) << "the panel below the rows";
+        }
+    }
+}
+
+// Below the widest class the main page scrolls: the lanes in a 460 by 212 band, the fills and
+// swing row in a band of 158 right under it, so the whole page is 370 high whatever the window.
+TEST(TWKitPiecePlayersPages, TheLargeMainPageIsTheLanesBandAboveTheFillsAndSwingBand) {
+    for (const auto kind : {CharacterType::electronicDrummer, CharacterType::percussion}) {
+        for (const ui::Size window : {ui::Size{900, 320}, ui::Size{900, 600}}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " at height " + std::to_string(window.height));
+            Editor e(kind, window);
+            e.open(main);
+            const auto lanes = t::findByType<TWEditorMainNarrowContainerView>(e.window->root());
+            const auto panel = t::findByType<TWEditorSidePanelNarrowContentView>(e.window->root());
+            ASSERT_TRUE(lanes && panel);
+            EXPECT_EQ(placed(lanes), (ui::Rect{{220, 0}, {460, 212}}));
+            EXPECT_EQ(placed(panel), (ui::Rect{{220, 212}, {460, 158}}));
+            for (const char* row : {"perc", "systems", "accents"}) {
+                SCOPED_TRACE(row);
+                EXPECT_GE(minY(e.byIdentifier(row)), 0);
+                EXPECT_LE(maxY(e.byIdentifier(row)), 212) << "every lane inside its band";
+            }
         }
     }
 }
