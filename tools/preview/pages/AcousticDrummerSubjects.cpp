@@ -73,12 +73,15 @@ void openAccentsPicker(ui::ViewHost& host) {
 }
 
 const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall();
+// Below the widest class the main page scrolls: the lanes' 212 points above the 158 of the fills
+// and swing row, so the large window is as tall as both.
+const std::vector<SubjectSize> mainPageSizes{{"xlarge", {1100, 320}}, {"large", {900, 370}}, {"small", {420, 380}}};
 
 } // namespace
 
 std::vector<Subject> acousticDrummerSubjects() {
     return {
-        {.name = "acoustic-drummer-main", .makeView = [] { return drummerPage(TWEditorPage::main); }, .sizes = pageSizes,
+        {.name = "acoustic-drummer-main", .makeView = [] { return drummerPage(TWEditorPage::main); }, .sizes = mainPageSizes,
          .truncatedTexts = {}},
         {.name = "acoustic-drummer-details", .makeView = [] { return drummerPage(TWEditorPage::details); },
          .sizes = pageSizes, .truncatedTexts = {}},
