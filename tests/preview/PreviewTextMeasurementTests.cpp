@@ -9,6 +9,7 @@
 #include "preview/pages/Picture.hpp"
 #include "ui/PangoText.hpp"
 #include "ui/PlainTextLine.hpp"
+#include "ui/SameTextLayout.hpp"
 
 namespace {
 
@@ -24,18 +25,7 @@ std::string fontKey(const ui::Font& font) {
            std::to_string(static_cast<int>(font.design)) + (font.monospacedDigits ? "/tabular;" : ";");
 }
 
-void expectSameLayout(const ui::TextLayoutResult& measured, const ui::TextLayoutResult& drawn) {
-    EXPECT_EQ(measured.size, drawn.size);
-    EXPECT_EQ(measured.truncated, drawn.truncated);
-    EXPECT_EQ(measured.firstBaseline, drawn.firstBaseline);
-    EXPECT_EQ(measured.lastBaseline, drawn.lastBaseline);
-    ASSERT_EQ(measured.lines.size(), drawn.lines.size());
-    for (std::size_t index = 0; index < drawn.lines.size(); ++index) {
-        EXPECT_EQ(measured.lines[index].text, drawn.lines[index].text);
-        EXPECT_EQ(measured.lines[index].frame, drawn.lines[index].frame);
-        EXPECT_EQ(measured.lines[index].baseline, drawn.lines[index].baseline);
-    }
-}
+using ui::testing::expectSameLayout;
 
 // Every label the pages draw, measured again once the pages taught their pairs, measures exactly
 // as the layout that draws it: at its natural width, at width 0, and within the width it was drawn in.

@@ -12,6 +12,7 @@
 
 #include "ui/PangoText.hpp"
 #include "ui/PlainTextLine.hpp"
+#include "ui/SameTextLayout.hpp"
 
 namespace {
 
@@ -602,18 +603,7 @@ TEST_F(TextLayout, PictographsHaveAGlyph) {
 
 namespace {
 
-void expectSameLayout(const ui::TextLayoutResult& measured, const ui::TextLayoutResult& drawn) {
-    EXPECT_EQ(measured.size, drawn.size);
-    EXPECT_EQ(measured.truncated, drawn.truncated);
-    EXPECT_EQ(measured.firstBaseline, drawn.firstBaseline);
-    EXPECT_EQ(measured.lastBaseline, drawn.lastBaseline);
-    ASSERT_EQ(measured.lines.size(), drawn.lines.size());
-    for (std::size_t index = 0; index < drawn.lines.size(); ++index) {
-        EXPECT_EQ(measured.lines[index].text, drawn.lines[index].text) << index;
-        EXPECT_EQ(measured.lines[index].frame, drawn.lines[index].frame) << index;
-        EXPECT_EQ(measured.lines[index].baseline, drawn.lines[index].baseline) << index;
-    }
-}
+using ui::testing::expectSameLayout;
 
 // Measuring reuses the process's layouts and shares attributes between texts; each text still
 // measures exactly as a layout of its own (the one drawing gets) shapes it, whatever the text
