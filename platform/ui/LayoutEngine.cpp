@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/Canvas.hpp"
 #include "ui/Containers.hpp"
@@ -36,17 +37,21 @@ constexpr std::size_t cachedMeasurements = 16;
 // And so does the host's cache of laid-out texts (the process's cache stands behind it).
 constexpr std::size_t cachedTexts = 4096;
 
+// Writes a key's fields at `at`, which the caller sized for them.
 template <class T>
-void appendBytes(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+char* put(char* at, const T& value) {
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
 }
 
-void appendFont(std::string& key, const Font& font) {
-    appendBytes(key, font.style ? static_cast<int>(*font.style) : -1);
-    appendBytes(key, font.size);
-    appendBytes(key, font.weight ? static_cast<int>(*font.weight) : -1);
-    appendBytes(key, font.design);
-    appendBytes(key, font.monospacedDigits);
+constexpr std::size_t fontBytes = sizeof(int) + sizeof(double) + sizeof(int) + sizeof(FontDesign) + sizeof(bool);
+
+char* putFont(char* at, const Font& font) {
+    at = put(at, font.style ? static_cast<int>(*font.style) : -1);
+    at = put(at, font.size);
+    at = put(at, font.weight ? static_cast<int>(*font.weight) : -1);
+    at = put(at, font.design);
+    return put(at, font.monospacedDigits);
 }
 
 // Everything of a text that decides its layout (colours do not), read from a request or from a
@@ -68,30 +73,32 @@ TextKeyParts partsOf(const TextLayoutRequest& request) {
 // The last two fields of a key, which alone differ between the layouts of one text.
 constexpr std::size_t limitBytes = 2 * sizeof(double);
 
-// Written into `key`, which keeps its room from one text to the next.
+// Written into `key`, which keeps its room from one text to the next: sized once, then filled.
 const std::string& textKey(std::string& key, const TextKeyParts& parts, double width) {
-    key.clear();
+    std::size_t length = fontBytes + sizeof parts.typeSize + sizeof(int) + sizeof parts.truncation + sizeof parts.alignment + limitBytes;
+    for (const auto& run : parts.runs) length += sizeof(std::size_t) + run.text.size() + sizeof(bool) + (run.font ? fontBytes : 0);
+    key.resize(length);
+    char* at = key.data();
     for (const auto& run : parts.runs) {
-        appendBytes(key, run.text.size());
-        key += run.text;
-        appendBytes(key, run.font.has_value());
-        if (run.font) appendFont(key, *run.font);
+        at = put(at, run.text.size());
+        std::memcpy(at, run.text.data(), run.text.size());
+        at += run.text.size();
+        at = put(at, run.font.has_value());
+        if (run.font) at = putFont(at, *run.font);
     }
-    appendFont(key, parts.font);
-    appendBytes(key, parts.typeSize);
-    appendBytes(key, parts.lineLimit.value_or(-1));
-    appendBytes(key, parts.truncation);
-    appendBytes(key, parts.alignment);
-    appendBytes(key, parts.maxHeight);
-    appendBytes(key, width);
+    at = putFont(at, parts.font);
+    at = put(at, parts.typeSize);
+    at = put(at, parts.lineLimit.value_or(-1));
+    at = put(at, parts.truncation);
+    at = put(at, parts.alignment);
+    at = put(at, parts.maxHeight);
+    put(at, width);
     return key;
 }
 
 // The key of the same text for other limits, from its whole key: only the limits are written again.
 const std::string& withLimits(std::string& key, double maxHeight, double width) {
-    key.resize(key.size() - limitBytes);
-    appendBytes(key, maxHeight);
-    appendBytes(key, width);
+    put(put(key.data() + key.size() - limitBytes, maxHeight), width);
     return key;
 }
 
