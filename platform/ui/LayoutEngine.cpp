@@ -124,8 +124,9 @@ detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetri
             texts.clear();
         }
         // One hashing of the key finds the entry or makes its place.
-        const auto [entry, added] = texts.try_emplace(key);
-        if (!added) return entry->second;
+        const auto made = texts.try_emplace(key);
+        const auto entry = made.first;
+        if (!made.second) return entry->second;
         // Filled below; a layout that throws leaves no empty entry behind.
         struct Unfilled {
             std::unordered_map<std::string, detail::TextMetrics>& texts;
@@ -469,12 +470,16 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
         }
         if (text && !natural && unboundedInHeight(proposal)) {
             // One laying out answers this proposal and the natural one, which a stack asks next.
-            ++measureCount_;
-            TextMetrics wide;
-            const Size size = sanitized(bareTextSize(texts_, textKey_, *node.as<Text>(), node.environment(), proposal, wide));
-            remember(node, proposal, size);
-            if (proposal.width && std::isfinite(*proposal.width)) remember(node, {infinity, proposal.height}, sanitized(wide.size));
-            return size;
+            // Apart, so that the look-up above stays as short as it was.
+            const auto measureText = [&]() __attribute__((noinline)) {
+                ++measureCount_;
+                TextMetrics wide;
+                const Size size = sanitized(bareTextSize(texts_, textKey_, *node.as<Text>(), node.environment(), proposal, wide));
+                remember(node, proposal, size);
+                if (proposal.width && std::isfinite(*proposal.width)) remember(node, {infinity, proposal.height}, sanitized(wide.size));
+                return size;
+            };
+            return measureText();
         }
     }
     // Backgrounds, overlays and stand-ins take their content's size: it is measured in their place.
