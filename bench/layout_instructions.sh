@@ -19,12 +19,16 @@ inclusive() { # function: its inclusive instruction count in the second dump
     callgrind_annotate --inclusive=yes --threshold=100 "$second" 2>/dev/null |
         awk -v f="$1" '$1 ~ /^[0-9,]+$/ && index($0, f) { gsub(",", "", $1); if (!found++) print $1 }'
 }
-calls() { # function name prefix: its calls from every caller, recursions included
-    awk -v f="$1" '/^cfn=/ { name = substr($0, 5) } /^calls=/ { split($0, a, /[= ]/); if (index(name, f) == 1) n += a[2] }
+calls() { # function name prefix: its calls from every caller, recursions included (not its lambdas')
+    awk -v f="$1" '/^cfn=/ { name = substr($0, 5) } /^calls=/ { split($0, a, /[= ]/); if (index(name, f) == 1 && !index(name, "{lambda")) n += a[2] }
         END { print n + 0 }' "$second"
 }
 layout="$(inclusive 'ui::ViewHost::layOut()')"
-text="$(inclusive 'ui::detail::LayoutEngine::measureText(ui::Text const&')"
+# Texts are laid out through measureText, and a bare text's first laying out for a width apart
+# (the engine's measure has it in a lambda of its own).
+viaEngine="$(inclusive 'ui::detail::LayoutEngine::measureText(ui::Text const&')"
+bare="$(inclusive 'ui::detail::LayoutEngine::measure(ui::Node&, unsigned short, ui::ProposedSize, std::optional<ui::Axis>)::{lambda()#1}')"
+text=$((${viaEngine:-0} + ${bare:-0}))
 printf '%-44s %12s\n' "second host's first layout" "$layout"
 printf '%-44s %12s\n' "  of it laying out texts" "${text:-0}"
 printf '%-44s %12s\n' "  the rest" "$((layout - ${text:-0}))"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/Canvas.hpp"
 #include "ui/Containers.hpp"
@@ -36,17 +37,21 @@ constexpr std::size_t cachedMeasurements = 16;
 // And so does the host's cache of laid-out texts (the process's cache stands behind it).
 constexpr std::size_t cachedTexts = 4096;
 
+// Writes a key's fields at `at`, which the caller sized for them.
 template <class T>
-void appendBytes(std::string& key, const T& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+char* put(char* at, const T& value) {
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
 }
 
-void appendFont(std::string& key, const Font& font) {
-    appendBytes(key, font.style ? static_cast<int>(*font.style) : -1);
-    appendBytes(key, font.size);
-    appendBytes(key, font.weight ? static_cast<int>(*font.weight) : -1);
-    appendBytes(key, font.design);
-    appendBytes(key, font.monospacedDigits);
+constexpr std::size_t fontBytes = sizeof(int) + sizeof(double) + sizeof(int) + sizeof(FontDesign) + sizeof(bool);
+
+char* putFont(char* at, const Font& font) {
+    at = put(at, font.style ? static_cast<int>(*font.style) : -1);
+    at = put(at, font.size);
+    at = put(at, font.weight ? static_cast<int>(*font.weight) : -1);
+    at = put(at, font.design);
+    return put(at, font.monospacedDigits);
 }
 
 // Everything of a text that decides its layout (colours do not), read from a request or from a
@@ -68,30 +73,32 @@ TextKeyParts partsOf(const TextLayoutRequest& request) {
 // The last two fields of a key, which alone differ between the layouts of one text.
 constexpr std::size_t limitBytes = 2 * sizeof(double);
 
-// Written into `key`, which keeps its room from one text to the next.
+// Written into `key`, which keeps its room from one text to the next: sized once, then filled.
 const std::string& textKey(std::string& key, const TextKeyParts& parts, double width) {
-    key.clear();
+    std::size_t length = fontBytes + sizeof parts.typeSize + sizeof(int) + sizeof parts.truncation + sizeof parts.alignment + limitBytes;
+    for (const auto& run : parts.runs) length += sizeof(std::size_t) + run.text.size() + sizeof(bool) + (run.font ? fontBytes : 0);
+    key.resize(length);
+    char* at = key.data();
     for (const auto& run : parts.runs) {
-        appendBytes(key, run.text.size());
-        key += run.text;
-        appendBytes(key, run.font.has_value());
-        if (run.font) appendFont(key, *run.font);
+        at = put(at, run.text.size());
+        std::memcpy(at, run.text.data(), run.text.size());
+        at += run.text.size();
+        at = put(at, run.font.has_value());
+        if (run.font) at = putFont(at, *run.font);
     }
-    appendFont(key, parts.font);
-    appendBytes(key, parts.typeSize);
-    appendBytes(key, parts.lineLimit.value_or(-1));
-    appendBytes(key, parts.truncation);
-    appendBytes(key, parts.alignment);
-    appendBytes(key, parts.maxHeight);
-    appendBytes(key, width);
+    at = putFont(at, parts.font);
+    at = put(at, parts.typeSize);
+    at = put(at, parts.lineLimit.value_or(-1));
+    at = put(at, parts.truncation);
+    at = put(at, parts.alignment);
+    at = put(at, parts.maxHeight);
+    put(at, width);
     return key;
 }
 
 // The key of the same text for other limits, from its whole key: only the limits are written again.
 const std::string& withLimits(std::string& key, double maxHeight, double width) {
-    key.resize(key.size() - limitBytes);
-    appendBytes(key, maxHeight);
-    appendBytes(key, width);
+    put(put(key.data() + key.size() - limitBytes, maxHeight), width);
     return key;
 }
 
@@ -99,53 +106,95 @@ detail::TextMetrics metricsOf(const TextLayoutResult& result) { return detail::T
 
 // Text laid out within maxWidth through the cache; `request(width, height)` makes the request on a
 // miss. A height that cuts no line shares the layout without a height: most proposals cut nothing.
+// `natural`, when given, receives the text's one line per paragraph, which every call lays out first.
 template <class MakeRequest>
 detail::TextMetrics cachedText(std::unordered_map<std::string, detail::TextMetrics>& texts, std::string& key, const TextKeyParts& parts,
-                               double maxWidth, const MakeRequest& request) {
+                               double maxWidth, const MakeRequest& request, detail::TextMetrics* natural = nullptr) {
     auto& shared = detail::SharedTextMetrics::process();
-    auto remember = [&](const detail::TextMetrics& metrics) {
-        texts.emplace(key, metrics);
-        shared.insert(key, metrics);
-    };
     bool keyed = false; // whether `key` holds this text's key, for some limits
-    auto laidOut = [&](const TextKeyParts& limits, double width) {
+    auto laidOut = [&](const TextKeyParts& limits, double width) -> detail::TextMetrics {
         if (keyed) {
             withLimits(key, limits.maxHeight, width);
         } else {
             textKey(key, limits, width);
             keyed = true;
         }
-        if (const auto found = texts.find(key); found != texts.end()) return found->second;
-        if (texts.size() + 2 > cachedTexts) texts.clear();
-        if (const auto known = shared.find(key)) {
-            texts.emplace(key, *known);
-            return *known;
+        if (texts.size() + 2 > cachedTexts) {
+            if (const auto found = texts.find(key); found != texts.end()) return found->second;
+            texts.clear();
         }
+        // One hashing of the key finds the entry or makes its place.
+        const auto made = texts.try_emplace(key);
+        const auto entry = made.first;
+        if (!made.second) return entry->second;
+        // Filled below; a layout that throws leaves no empty entry behind.
+        struct Unfilled {
+            std::unordered_map<std::string, detail::TextMetrics>& texts;
+            std::unordered_map<std::string, detail::TextMetrics>::iterator entry;
+            bool filled = false;
+            ~Unfilled() {
+                if (!filled) texts.erase(entry);
+            }
+        } unfilled{texts, entry};
+        auto fill = [&](const detail::TextMetrics& metrics) {
+            entry->second = metrics;
+            unfilled.filled = true;
+            return metrics;
+        };
+        if (const auto known = shared.find(key)) return fill(*known);
         if (std::isinf(width)) {
             // A stack asks for width 0 next: answered from this shaping where it can be.
             auto both = layoutTextNaturalAndNarrowest(request(width, limits.maxHeight));
-            const auto natural = metricsOf(both.natural);
-            remember(natural);
+            const auto natural = fill(metricsOf(both.natural));
+            shared.insert(key, natural);
             if (both.narrowest) {
                 withLimits(key, limits.maxHeight, 0.0);
-                remember(metricsOf(*both.narrowest));
+                const auto narrowest = metricsOf(*both.narrowest);
+                texts.emplace(key, narrowest);
+                shared.insert(key, narrowest);
             }
             return natural;
         }
-        const auto metrics = metricsOf(layoutText(request(width, limits.maxHeight)));
-        remember(metrics);
+        const auto metrics = fill(metricsOf(layoutText(request(width, limits.maxHeight))));
+        shared.insert(key, metrics);
         return metrics;
     };
-    auto withinWidth = [&](const TextKeyParts& limits) {
-        const auto natural = laidOut(limits, infinity);
-        if (!std::isfinite(maxWidth) || natural.size.width <= maxWidth) return natural;
+    // `wide`: the text laid out within the limits without a width.
+    auto withinWidth = [&](const TextKeyParts& limits, const detail::TextMetrics& wide) {
+        if (!std::isfinite(maxWidth) || wide.size.width <= maxWidth) return wide;
         return laidOut(limits, std::max(0.0, maxWidth));
     };
     TextKeyParts unbounded = parts;
     unbounded.maxHeight = infinity;
-    const auto whole = withinWidth(unbounded);
+    const auto wide = laidOut(unbounded, infinity);
+    if (natural) *natural = wide;
+    const auto whole = withinWidth(unbounded, wide);
     if (!(whole.size.height > parts.maxHeight)) return whole;
-    return withinWidth(parts);
+    return withinWidth(parts, laidOut(parts, infinity));
+}
+
+// What decides a Text's layout in its environment.
+TextKeyParts partsOf(const Text& text, const EnvironmentValues& environment, double maxHeight) {
+    Font font = environment.get<FontKey>().value_or(Font::body());
+    if (const auto weight = environment.get<FontWeightKey>()) font.weight = *weight;
+    return {text.runs(),
+            font,
+            environment.get<DynamicTypeSizeKey>(),
+            environment.get<LineLimitKey>(),
+            environment.get<TruncationModeKey>(),
+            environment.get<MultilineTextAlignmentKey>(),
+            maxHeight};
+}
+
+// A bare Text's size for `proposal`, as Text::sizeThatFits gives it (never wider than offered),
+// with the natural layout it went through.
+Size bareTextSize(std::unordered_map<std::string, detail::TextMetrics>& texts, std::string& key, const Text& text,
+                  const EnvironmentValues& environment, ProposedSize proposal, detail::TextMetrics& natural) {
+    Size size = cachedText(texts, key, partsOf(text, environment, proposal.height.value_or(infinity)), proposal.width.value_or(infinity),
+                           [&](double width, double height) { return textLayoutRequest(text, environment, width, height); }, &natural)
+                    .size;
+    if (proposal.width && std::isfinite(*proposal.width)) size.width = std::min(size.width, std::max(0.0, *proposal.width));
+    return size;
 }
 
 // A proposal that cuts no line of a text by its height.
@@ -419,6 +468,19 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
             remember(node, proposal, size);
             return size;
         }
+        if (text && !natural && unboundedInHeight(proposal)) {
+            // One laying out answers this proposal and the natural one, which a stack asks next.
+            // Apart, so that the look-up above stays as short as it was.
+            const auto measureText = [&]() __attribute__((noinline)) {
+                ++measureCount_;
+                TextMetrics wide;
+                const Size size = sanitized(bareTextSize(texts_, textKey_, *node.as<Text>(), node.environment(), proposal, wide));
+                remember(node, proposal, size);
+                if (proposal.width && std::isfinite(*proposal.width)) remember(node, {infinity, proposal.height}, sanitized(wide.size));
+                return size;
+            };
+            return measureText();
+        }
     }
     // Backgrounds, overlays and stand-ins take their content's size: it is measured in their place.
     while (depth > 0 && takesContentSize(node.view_.modifiers()[node.layoutModifiers_[depth - 1]].typeTag())) --depth;
@@ -545,19 +607,7 @@ TextMetrics LayoutEngine::measureText(const TextLayoutRequest& request) {
 }
 
 TextMetrics LayoutEngine::measureText(const Text& text, const EnvironmentValues& environment, double maxWidth, double maxHeight) {
-    const Font font = [&] {
-        Font chosen = environment.get<FontKey>().value_or(Font::body());
-        if (const auto weight = environment.get<FontWeightKey>()) chosen.weight = *weight;
-        return chosen;
-    }();
-    const TextKeyParts parts{text.runs(),
-                             font,
-                             environment.get<DynamicTypeSizeKey>(),
-                             environment.get<LineLimitKey>(),
-                             environment.get<TruncationModeKey>(),
-                             environment.get<MultilineTextAlignmentKey>(),
-                             maxHeight};
-    return cachedText(texts_, textKey_, parts, maxWidth,
+    return cachedText(texts_, textKey_, partsOf(text, environment, maxHeight), maxWidth,
                       [&](double width, double height) { return textLayoutRequest(text, environment, width, height); });
 }
 

@@ -445,6 +445,34 @@ TEST(LayoutText, MeasuredAgainForOtherWindowsTakesWhatAFreshLayoutGives) {
     }
 }
 
+// A text measured first for a width, as a stack's narrowest probe measures it, keeps the natural
+// size it went through: later windows, narrower or wider, give it what laying it out gives.
+TEST(LayoutText, MeasuredFirstForAWidthTakesWhatLayingItOutGivesInLaterWindows) {
+    const struct {
+        const char* name;
+        ui::Text text;
+    } cases[] = {
+        {"oneLine", ui::Text("Humanize Amount")},
+        {"twoParagraphs", ui::Text("Humanize\nAmount of the swing")},
+    };
+    for (const auto& c : cases) {
+        const auto natural = ui::layoutText(ui::textLayoutRequest(c.text, {})).size;
+        auto expected = [&](double width) {
+            const auto laidOut = natural.width <= width ? natural : ui::layoutText(ui::textLayoutRequest(c.text, {}, width)).size;
+            return ui::Size{std::min(laidOut.width, width), laidOut.height};
+        };
+        const double firstWidths[] = {0, 40, natural.width - 1, natural.width, natural.width + 10};
+        for (const double first : firstWidths) {
+            ui::ViewHost host(ui::View(c.text), {first, ui::infinity});
+            EXPECT_EQ(host.root()->frame().size, expected(first)) << c.name << " first at " << first;
+            for (const double width : {natural.width + 10, natural.width, 40.0, natural.width - 1, 0.0}) {
+                host.setWindowSize({width, ui::infinity});
+                EXPECT_EQ(host.root()->frame().size, expected(width)) << c.name << " first at " << first << ", then at " << width;
+            }
+        }
+    }
+}
+
 // A text inside a layout modifier measured first with no width to offer (an unbounded window) is
 // the modifier's size, not the text's: a later window takes what a fresh layout gives.
 TEST(LayoutText, FramedAndMeasuredFirstWithoutAWidthTakesWhatAFreshLayoutGives) {
