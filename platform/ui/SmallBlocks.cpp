@@ -115,7 +115,9 @@ struct FreeLists {
     }
 };
 
-FreeLists& freeLists() {
+// Out of line, so that a call looks the thread's lists up once: inlined, the look-up is made
+// again at each use of them.
+[[gnu::noinline]] FreeLists& freeLists() {
     thread_local FreeLists lists;
     return lists;
 }
