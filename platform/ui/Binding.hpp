@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace ui {
@@ -23,13 +24,37 @@ public:
     explicit Binding(std::shared_ptr<Source> source) : source_(std::move(source)) {}
 
     // Always reads `value`; writes are dropped.
-    static Binding constant(T value) { return Binding(std::make_shared<Constant>(std::move(value))); }
+    static Binding constant(T value) {
+        if constexpr (keepsConstantInline) {
+            Binding binding;
+            binding.constant_ = value;
+            return binding;
+        } else {
+            return Binding(std::make_shared<Constant>(std::move(value)));
+        }
+    }
 
-    T get() const { return source_->get(); }
-    T operator()() const { return source_->get(); }
-    void set(T value) const { source_->set(std::move(value)); }
+    T get() const {
+        if constexpr (keepsConstantInline) {
+            if (!source_) return constant_;
+        }
+        return source_->get();
+    }
+    T operator()() const { return get(); }
+    void set(T value) const {
+        if constexpr (keepsConstantInline) {
+            if (!source_) return;
+        }
+        source_->set(std::move(value));
+    }
 
 private:
+    // A constant flag or number is kept in the binding itself, with no source to allocate: views
+    // make such constants on every resolve.
+    static constexpr bool keepsConstantInline = std::is_trivially_copyable_v<T> && sizeof(T) <= sizeof(void*);
+    struct NoConstant {};
+    Binding() = default;
+
     struct Functions final : Source {
         Functions(std::function<T()> g, std::function<void(T)> s) : getter(std::move(g)), setter(std::move(s)) {}
         T get() const override { return getter(); }
@@ -45,6 +70,7 @@ private:
     };
 
     std::shared_ptr<Source> source_;
+    [[no_unique_address]] std::conditional_t<keepsConstantInline, T, NoConstant> constant_ = {};
 };
 
 } // namespace ui

@@ -43,11 +43,27 @@ std::uint64_t hashOf(std::string_view name, std::string_view bundle) {
 
 } // namespace
 
+const Color::Name Color::unnamed_{};
+
 const Color::Name* Color::intern(std::string_view name, std::string_view bundle) {
-    static const Name* const none = new Name{};
-    if (name.empty() && bundle.empty()) return none;
-    // Bodies ask for the same few colours on every resolve: each thread remembers the names it
-    // found last, so that most look-ups take neither the lock nor the shared table.
+    if (name.empty() && bundle.empty()) return &unnamed_;
+    // Most names are literals of a few call sites: each thread remembers the name it found for the
+    // text at an address, and compares the text, which may be another by now.
+    struct Seen {
+        const char* name = nullptr;
+        const char* bundle = nullptr;
+        const Name* kept = nullptr;
+    };
+    static constexpr std::size_t seenCount = 64;
+    thread_local std::array<Seen, seenCount> seen{};
+    const auto address = reinterpret_cast<std::uintptr_t>(name.data());
+    auto& place = seen[((address >> 3) ^ (address >> 11)) % seenCount];
+    if (place.kept && place.name == name.data() && place.bundle == bundle.data() && place.kept->name == name &&
+        place.kept->bundle == bundle) {
+        return place.kept;
+    }
+    // Names made at run time: each thread remembers the names it found last by their hash, so
+    // that most look-ups take neither the lock nor the shared table.
     struct Recent {
         std::uint64_t hash = 0;
         const Name* name = nullptr;
@@ -56,7 +72,10 @@ const Color::Name* Color::intern(std::string_view name, std::string_view bundle)
     thread_local std::array<Recent, recentCount> recent{};
     const std::uint64_t hash = hashOf(name, bundle);
     auto& slot = recent[hash % recentCount];
-    if (slot.name && slot.hash == hash && slot.name->name == name && slot.name->bundle == bundle) return slot.name;
+    if (slot.name && slot.hash == hash && slot.name->name == name && slot.name->bundle == bundle) {
+        place = Seen{name.data(), bundle.data(), slot.name};
+        return slot.name;
+    }
     static std::mutex guard;
     static std::map<std::string, std::map<std::string, std::unique_ptr<Name>, std::less<>>, std::less<>> names;
     std::lock_guard lock(guard);
@@ -68,6 +87,7 @@ const Color::Name* Color::intern(std::string_view name, std::string_view bundle)
     }
     const Name* kept = found->second.get();
     slot = Recent{hash, kept};
+    place = Seen{name.data(), bundle.data(), kept};
     return kept;
 }
 

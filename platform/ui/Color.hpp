@@ -73,11 +73,13 @@ private:
         std::string bundle;
     };
     static const Name* intern(std::string_view name, std::string_view bundle);
+    // The empty name of every colour made from components.
+    static const Name unnamed_;
 
     Kind kind_ = Kind::components;
     Components components_;
     double opacity_ = 1.0;
-    const Name* name_ = intern({}, {});
+    const Name* name_ = &unnamed_;
 };
 
 struct GradientStop {

@@ -16,16 +16,12 @@
 #include <typeindex>
 #include <utility>
 
+#include "ui/SmallBlocks.hpp"
 #include "ui/TypeTag.hpp"
 
 namespace ui {
 
 namespace detail {
-// Slots of up to 512 bytes come from the calling thread's free lists, which keep them (freed on
-// any thread) until the process ends; larger ones from the heap.
-void* allocateEnvironmentEntry(std::size_t size);
-void freeEnvironmentEntry(void* entry, std::size_t size) noexcept;
-
 template <class T>
 struct EnvironmentEntryAllocator {
     using value_type = T;
@@ -34,9 +30,9 @@ struct EnvironmentEntryAllocator {
     EnvironmentEntryAllocator(const EnvironmentEntryAllocator<U>&) noexcept {} // NOLINT: rebinding converts
     T* allocate(std::size_t count) {
         static_assert(alignof(T) <= alignof(std::max_align_t));
-        return static_cast<T*>(allocateEnvironmentEntry(count * sizeof(T)));
+        return static_cast<T*>(allocateSmallBlock(count * sizeof(T)));
     }
-    void deallocate(T* pointer, std::size_t count) noexcept { freeEnvironmentEntry(pointer, count * sizeof(T)); }
+    void deallocate(T* pointer, std::size_t count) noexcept { freeSmallBlock(pointer, count * sizeof(T)); }
     template <class U>
     bool operator==(const EnvironmentEntryAllocator<U>&) const {
         return true;

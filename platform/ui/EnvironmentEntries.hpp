@@ -3,9 +3,11 @@
 
 #include <cstddef>
 
+#include "ui/SmallBlocks.hpp"
+
 namespace ui::detail {
 
-// Chunks of slots made so far in the process; they are kept until it ends.
-std::size_t environmentEntryChunks();
+// Chunks of slots made so far in the process (environment entries share them with view values).
+inline std::size_t environmentEntryChunks() { return smallBlockChunks(); }
 
 } // namespace ui::detail

@@ -3,6 +3,7 @@
 // never see it (their body becomes their one child).
 
 #include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -66,8 +67,16 @@ public:
     // canvases); none before the first layout.
     std::optional<Size> layoutSize() const { return layoutSize_; }
 
-    // The next positional child ("0", "1", ...).
-    void child(View view) { add(std::to_string(position_++), ChildRole::content, std::move(view), environment_); }
+    // The next positional child ("0", "1", ...): its name written in place, with no string made
+    // and moved for it.
+    void child(View view) {
+        char digits[20];
+        const auto written = std::to_chars(digits, digits + sizeof digits, position_++).ptr;
+        ChildSpec& spec = stack_.emplace_back();
+        spec.slot.assign(digits, static_cast<std::size_t>(written - digits));
+        spec.view = std::move(view);
+        spec.environment = environment_;
+    }
     // A child in a named slot, which is also its role (label, header, ...).
     void child(ChildRole role, View view) { add(std::string(nameOf(role)), role, std::move(view), environment_); }
     // A child whose identity is `identity` rather than its position (ForEach).

@@ -26,6 +26,7 @@
 #include "ui/Binding.hpp"
 #include "ui/Geometry.hpp"
 #include "ui/Layout.hpp"
+#include "ui/SmallBlocks.hpp"
 #include "ui/TypeTag.hpp"
 
 namespace ui {
@@ -348,6 +349,8 @@ private:
         // The block that holds `view` when this one does not (a chain grown or copied from it).
         Chain* viewHolder;
         bool holdsView;
+        // The block's size, as it was allocated.
+        std::uint32_t bytes;
         // Where the record at `index` is made, right after the header.
         void* slot(std::size_t index) { return reinterpret_cast<std::byte*>(this) + sizeof(Chain) + index * sizeof(Modifier); }
         // The records made there; only while there are any.
@@ -363,16 +366,17 @@ private:
         static_assert(alignof(M) <= alignof(std::max_align_t));
         constexpr std::size_t items = sizeof(Chain) + roomBesideView * sizeof(Modifier);
         constexpr std::size_t offset = (items + alignof(M) - 1) / alignof(M) * alignof(M);
-        void* block = ::operator new(offset + sizeof(M));
+        constexpr std::size_t bytes = offset + sizeof(M);
+        void* block = detail::allocateSmallBlock(bytes);
         const M* model = nullptr;
         try {
             model = ::new (static_cast<void*>(static_cast<std::byte*>(block) + offset)) M(std::forward<Args>(args)...);
         } catch (...) {
-            ::operator delete(block);
+            detail::freeSmallBlock(block, bytes);
             throw;
         }
         ModifierList list;
-        list.chain_ = ::new (block) Chain{1, 0, roomBesideView, model, nullptr, true};
+        list.chain_ = ::new (block) Chain{1, 0, roomBesideView, model, nullptr, true, static_cast<std::uint32_t>(bytes)};
         return list;
     }
     const detail::ViewImpl* view() const { return chain_ ? chain_->view : nullptr; }

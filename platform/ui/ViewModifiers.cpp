@@ -112,16 +112,18 @@ const detail::ViewImpl& detail::emptyViewImpl() {
 }
 
 ModifierList::Chain* ModifierList::allocate(std::size_t capacity) {
-    void* block = ::operator new(sizeof(Chain) + capacity * sizeof(Modifier));
-    return ::new (block) Chain{1, 0, static_cast<std::uint32_t>(capacity), nullptr, nullptr, false};
+    const std::size_t bytes = sizeof(Chain) + capacity * sizeof(Modifier);
+    void* block = detail::allocateSmallBlock(bytes);
+    return ::new (block) Chain{1, 0, static_cast<std::uint32_t>(capacity), nullptr, nullptr, false, static_cast<std::uint32_t>(bytes)};
 }
 
 void ModifierList::destroy(Chain* chain) noexcept {
     for (std::size_t index = chain->size; index-- > 0;) chain->items()[index].~Modifier();
     if (chain->holdsView) chain->view->~ViewImpl();
     if (Chain* holder = chain->viewHolder; holder && --holder->owners == 0) destroy(holder);
+    const std::size_t bytes = chain->bytes;
     chain->~Chain();
-    ::operator delete(static_cast<void*>(chain));
+    detail::freeSmallBlock(chain, bytes);
 }
 
 void ModifierList::append(Modifier modifier) {

@@ -152,13 +152,33 @@ struct Counted {
     ui::View body(ui::Context&) const { return ui::Text(text); }
 };
 
+// Too large for a block of the small-block lists: its block comes from the heap.
+struct LargeCounted {
+    std::shared_ptr<int> count;
+    std::string text;
+    std::array<double, 160> room{};
+    ui::View body(ui::Context&) const { return ui::Text(text); }
+};
+
 const std::string countedText = "a view value's text, longer than a short string";
 
 struct ValueBlockCase {
     const char* name;
     int before; // modifiers appended before the copy
     int after;  // appended to the copy, the original released
+    bool large = false;
 };
+
+ui::View countedView(const std::shared_ptr<int>& count, bool large) {
+    if (large) return ui::View(LargeCounted{count, countedText, {}});
+    return ui::View(Counted{count, countedText});
+}
+
+const std::string* countedTextOf(const ui::View& view) {
+    if (const auto* value = view.as<Counted>()) return &value->text;
+    if (const auto* value = view.as<LargeCounted>()) return &value->text;
+    return nullptr;
+}
 
 class ViewValueBlock : public ::testing::TestWithParam<ValueBlockCase> {};
 
@@ -167,13 +187,13 @@ class ViewValueBlock : public ::testing::TestWithParam<ValueBlockCase> {};
 TEST_P(ViewValueBlock, TheValueLivesWhileAnyViewHoldsItAndIsReleasedOnce) {
     auto count = std::make_shared<int>(0);
     {
-        auto original = std::make_unique<ui::View>(Counted{count, countedText});
+        auto original = std::make_unique<ui::View>(countedView(count, GetParam().large));
         for (int index = 0; index < GetParam().before; ++index) *original = std::move(*original).modifier(Mark{index});
         ui::View copy = *original;
         original.reset();
         for (int index = 0; index < GetParam().after; ++index) copy = std::move(copy).modifier(Mark{100 + index});
-        ASSERT_NE(copy.as<Counted>(), nullptr);
-        EXPECT_EQ(copy.as<Counted>()->text, countedText);
+        ASSERT_NE(countedTextOf(copy), nullptr);
+        EXPECT_EQ(*countedTextOf(copy), countedText);
         EXPECT_EQ(count.use_count(), 2);
         std::vector<int> expected;
         for (int index = 0; index < GetParam().before; ++index) expected.push_back(index);
@@ -186,7 +206,8 @@ TEST_P(ViewValueBlock, TheValueLivesWhileAnyViewHoldsItAndIsReleasedOnce) {
 INSTANTIATE_TEST_SUITE_P(Chains, ViewValueBlock,
                          ::testing::Values(ValueBlockCase{"bare", 0, 0}, ValueBlockCase{"besideTheValue", 2, 0},
                                            ValueBlockCase{"grownAlone", 5, 0}, ValueBlockCase{"copyGrown", 1, 1},
-                                           ValueBlockCase{"copyOfAGrownChainGrown", 6, 9}),
+                                           ValueBlockCase{"copyOfAGrownChainGrown", 6, 9}, ValueBlockCase{"largeBare", 0, 0, true},
+                                           ValueBlockCase{"largeCopyOfAGrownChainGrown", 6, 9, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ViewValueBlock, AnEmptyViewWithModifiersIsStillEmpty) {

@@ -331,6 +331,32 @@ TEST(Color, NamedColoursAreTheSameByNameAndBundle) {
     EXPECT_EQ(ui::Color::white().assetName(), "");
 }
 
+// Names are remembered by where their text is: a text changed in place, or the same text with
+// another bundle, is another colour.
+TEST(Color, ANameAtAnAddressLookedUpBeforeIsReadAgain) {
+    std::string name = "TWEditorPlaceFill";
+    std::string bundle = "Skin";
+    const auto first = ui::Color::named(name, bundle);
+    struct Case {
+        const char* name;
+        const char* bundle;
+    };
+    const Case cases[] = {
+        {"TWEditorPlaceLine", "Skin"}, {"TWEditorPlaceFill", "Skin"}, {"TWEditorPlace", "Skin"},
+        {"TWEditorPlaceFill", "Kins"}, {"TWEditorPlaceFill", ""}, {"", "Skin"},
+    };
+    for (const auto& c : cases) {
+        // Assigned in place: no text here is longer than the first, so neither string moves.
+        name.assign(c.name);
+        bundle.assign(c.bundle);
+        const auto colour = ui::Color::named(name, bundle);
+        EXPECT_EQ(colour.assetName(), c.name) << c.name << " in " << c.bundle;
+        EXPECT_EQ(colour.bundle(), c.bundle) << c.name << " in " << c.bundle;
+        EXPECT_EQ(colour, ui::Color::named(std::string(c.name), std::string(c.bundle)));
+        EXPECT_EQ(colour == first, std::string(c.name) == "TWEditorPlaceFill" && std::string(c.bundle) == "Skin");
+    }
+}
+
 // Each thread remembers the names it looked up: a colour made on one thread is still the same
 // colour as one made on another.
 TEST(Color, NamedColoursMadeOnOtherThreadsAreTheSame) {

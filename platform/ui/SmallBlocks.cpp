@@ -1,6 +1,4 @@
-#include "ui/EnvironmentEntries.hpp"
-
-#include "ui/Environment.hpp"
+#include "ui/SmallBlocks.hpp"
 
 #include <array>
 #include <cstddef>
@@ -13,12 +11,12 @@ namespace ui::detail {
 
 namespace {
 
-// Entries by size class of 64 bytes, up to 512; larger ones go to the heap.
+// Blocks by size class of 64 bytes, up to the limit; larger ones go to the heap.
 constexpr std::size_t classSize = 64;
-constexpr std::size_t classCount = 8;
+constexpr std::size_t classCount = smallBlockLimit / classSize;
 constexpr std::size_t slotsPerChunk = 64;
 // A thread keeps up to this many free slots of a class; beyond, a chunk's worth goes to the
-// shared list, where any thread's next refill takes it. Entries made on one thread and dropped
+// shared list, where any thread's next refill takes it. Blocks made on one thread and dropped
 // on another would otherwise pile up on the second while the first makes ever more.
 constexpr std::size_t keptPerThread = 2 * slotsPerChunk;
 
@@ -43,7 +41,7 @@ Run cut(Free*& head, std::size_t wanted) {
     return run;
 }
 
-// Free slots no thread holds, and every chunk made. Never destroyed: entries may be dropped
+// Free slots no thread holds, and every chunk made. Never destroyed: blocks may be dropped
 // while the process exits, and the chunks stay reachable from here.
 struct Shared {
     std::mutex guard;
@@ -83,7 +81,7 @@ Shared& shared() {
 }
 
 // Trivially destroyed, so that it may still be read while the thread's other objects go; once
-// the thread has handed its slots back, each entry goes to the shared list directly.
+// the thread has handed its slots back, each block goes to the shared list directly.
 struct FreeLists {
     enum class State : std::uint8_t { unused, watched, gone };
     std::array<Free*, classCount> heads{};
@@ -117,12 +115,14 @@ struct FreeLists {
     }
 };
 
-FreeLists& freeLists() {
+// Out of line, so that a call looks the thread's lists up once: inlined, the look-up is made
+// again at each use of them.
+[[gnu::noinline]] FreeLists& freeLists() {
     thread_local FreeLists lists;
     return lists;
 }
 
-// Made on a thread's first entry: when the thread ends, its free slots go to the shared list.
+// Made on a thread's first block: when the thread ends, its free slots go to the shared list.
 struct HandBackAtExit {
     ~HandBackAtExit() {
         FreeLists& lists = freeLists();
@@ -144,7 +144,7 @@ FreeLists* listsOfThread() {
 
 } // namespace
 
-void* allocateEnvironmentEntry(std::size_t size) {
+void* allocateSmallBlock(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) return ::operator new(size);
     if (FreeLists* lists = listsOfThread()) return lists->take(sizeClass);
@@ -155,21 +155,21 @@ void* allocateEnvironmentEntry(std::size_t size) {
     return slot;
 }
 
-void freeEnvironmentEntry(void* entry, std::size_t size) noexcept {
+void freeSmallBlock(void* block, std::size_t size) noexcept {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) {
-        ::operator delete(entry);
+        ::operator delete(block);
         return;
     }
     if (FreeLists* lists = listsOfThread()) {
-        lists->give(entry, sizeClass);
+        lists->give(block, sizeClass);
         return;
     }
-    auto* slot = ::new (entry) Free{nullptr};
+    auto* slot = ::new (block) Free{nullptr};
     shared().give({slot, slot, 1}, sizeClass);
 }
 
-std::size_t environmentEntryChunks() {
+std::size_t smallBlockChunks() {
     Shared& pool = shared();
     std::lock_guard lock(pool.guard);
     return pool.chunks.size();
