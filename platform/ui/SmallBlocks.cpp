@@ -7,6 +7,8 @@
 #include <new>
 #include <vector>
 
+#include <sanitizer/asan_interface.h>
+
 namespace ui::detail {
 
 namespace {
@@ -25,6 +27,22 @@ struct Free {
 };
 
 std::size_t classOf(std::size_t size) { return (size + classSize - 1) / classSize - 1; }
+std::size_t slotSizeOf(std::size_t sizeClass) { return (sizeClass + 1) * classSize; }
+
+// Under the address sanitizer a free slot is poisoned but for its link, and a taken one beyond
+// the size asked, so that a block used after it was freed, or past its end, is still reported.
+Free* freeSlot(void* block, Free* next, std::size_t sizeClass) {
+    ASAN_UNPOISON_MEMORY_REGION(block, sizeof(Free));
+    auto* slot = ::new (block) Free{next};
+    ASAN_POISON_MEMORY_REGION(static_cast<std::byte*>(block) + sizeof(Free), slotSizeOf(sizeClass) - sizeof(Free));
+    return slot;
+}
+void* markTaken(Free* slot, std::size_t size, std::size_t sizeClass) {
+    auto* bytes = reinterpret_cast<std::byte*>(slot);
+    ASAN_UNPOISON_MEMORY_REGION(bytes, size);
+    ASAN_POISON_MEMORY_REGION(bytes + size, slotSizeOf(sizeClass) - size);
+    return slot;
+}
 
 // Up to `wanted` slots cut off the front of a list, which keeps the rest.
 struct Run {
@@ -60,7 +78,7 @@ struct Shared {
             std::lock_guard lock(guard);
             if (heads[sizeClass]) return cut(heads[sizeClass], slotsPerChunk);
         }
-        const std::size_t slotSize = (sizeClass + 1) * classSize;
+        const std::size_t slotSize = slotSizeOf(sizeClass);
         auto* chunk = static_cast<std::byte*>(::operator new(slotSize * slotsPerChunk));
         {
             std::lock_guard lock(guard);
@@ -68,8 +86,7 @@ struct Shared {
         }
         Free* slots = nullptr;
         for (std::size_t index = slotsPerChunk; index-- > 0;) {
-            auto* slot = ::new (chunk + index * slotSize) Free{slots};
-            slots = slot;
+            slots = freeSlot(chunk + index * slotSize, slots, sizeClass);
         }
         return {slots, reinterpret_cast<Free*>(chunk + (slotsPerChunk - 1) * slotSize), slotsPerChunk};
     }
@@ -88,16 +105,15 @@ struct FreeLists {
     std::array<std::size_t, classCount> counts{};
     State state = State::unused;
 
-    void* take(std::size_t sizeClass) {
+    void* take(std::size_t size, std::size_t sizeClass) {
         if (!heads[sizeClass]) refill(sizeClass);
         Free* slot = heads[sizeClass];
         heads[sizeClass] = slot->next;
         --counts[sizeClass];
-        return slot;
+        return markTaken(slot, size, sizeClass);
     }
     void give(void* pointer, std::size_t sizeClass) noexcept {
-        auto* slot = ::new (pointer) Free{heads[sizeClass]};
-        heads[sizeClass] = slot;
+        heads[sizeClass] = freeSlot(pointer, heads[sizeClass], sizeClass);
         if (++counts[sizeClass] > keptPerThread) handBack(sizeClass, slotsPerChunk);
     }
     void refill(std::size_t sizeClass) {
@@ -147,12 +163,12 @@ FreeLists* listsOfThread() {
 void* allocateSmallBlock(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) return ::operator new(size);
-    if (FreeLists* lists = listsOfThread()) return lists->take(sizeClass);
+    if (FreeLists* lists = listsOfThread()) return lists->take(size, sizeClass);
     // A thread that has handed its slots back takes one from the shared list.
     Run run = shared().take(sizeClass);
     Free* slot = run.first;
     if (run.count > 1) shared().give({slot->next, run.last, run.count - 1}, sizeClass);
-    return slot;
+    return markTaken(slot, size, sizeClass);
 }
 
 void freeSmallBlock(void* block, std::size_t size) noexcept {
@@ -165,7 +181,7 @@ void freeSmallBlock(void* block, std::size_t size) noexcept {
         lists->give(block, sizeClass);
         return;
     }
-    auto* slot = ::new (block) Free{nullptr};
+    Free* slot = freeSlot(block, nullptr, sizeClass);
     shared().give({slot, slot, 1}, sizeClass);
 }
 
