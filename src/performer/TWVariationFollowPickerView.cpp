@@ -76,7 +76,9 @@ struct FollowPickerInternalView {
         const double bottom = hasFollowText(*followViewModel) ? 0 : 8;
 
         std::weak_ptr<TWGenericBooleanViewModel> weakSelection = selectionState;
-        const auto label = labelView, content = contentView, follow = followView;
+        // No follow string, no follow line: nor its padding, so the button ends under the grid.
+        const auto label = labelView, content = contentView;
+        const auto follow = followViewModel->followString.get() ? followView : std::function<ui::View()>();
         auto button = TWVariationPickerButtonView{
             [label, content, follow, bottom] {
                 return ui::View(TWVariationPickerButtonContentView{label, content, follow})
