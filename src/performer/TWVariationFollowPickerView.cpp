@@ -76,7 +76,7 @@ struct FollowPickerInternalView {
         const double bottom = hasFollowText(*followViewModel) ? 0 : 8;
 
         std::weak_ptr<TWGenericBooleanViewModel> weakSelection = selectionState;
-        // No follow string, no follow line: nor its padding, so the button ends under the grid.
+        // Without a follow string there is no follow line, nor its padding: the button ends at the grid.
         const auto label = labelView, content = contentView;
         const auto follow = followViewModel->followString.get() ? followView : std::function<ui::View()>();
         auto button = TWVariationPickerButtonView{
