@@ -146,8 +146,12 @@ Size FlexibleFrame::sizeThatFits(ProposedSize proposal, const ModifierContent& c
     return {flexibleLength(proposal.width, inner.width, minWidth, idealWidth, maxWidth),
             flexibleLength(proposal.height, inner.height, minHeight, idealHeight, maxHeight)};
 }
+// Placed, the content is offered the frame's own length along an axis the parent left open, so
+// that content able to grow fills a minimum it falls short of rather than floating in it.
 void FlexibleFrame::placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
-    placeInFrame(bounds, flexibleProposal(*this, proposal), content, alignment);
+    const ProposedSize offered{proposal.width ? proposal.width : std::optional<double>(bounds.size.width),
+                               proposal.height ? proposal.height : std::optional<double>(bounds.size.height)};
+    placeInFrame(bounds, flexibleProposal(*this, offered), content, alignment);
 }
 std::optional<double> FlexibleFrame::explicitAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size,
                                                        const ModifierContent& content) const {

@@ -76,7 +76,9 @@ struct FollowPickerInternalView {
         const double bottom = hasFollowText(*followViewModel) ? 0 : 8;
 
         std::weak_ptr<TWGenericBooleanViewModel> weakSelection = selectionState;
-        const auto label = labelView, content = contentView, follow = followView;
+        // Without a follow string there is no follow line, nor its padding: the button ends at the grid.
+        const auto label = labelView, content = contentView;
+        const auto follow = followViewModel->followString.get() ? followView : std::function<ui::View()>();
         auto button = TWVariationPickerButtonView{
             [label, content, follow, bottom] {
                 return ui::View(TWVariationPickerButtonContentView{label, content, follow})

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PerformerTestSupport.hpp"
 #include "binding/BindingTestSupport.hpp"
 #include "controls/layout/TWSizeClass.hpp"
@@ -192,6 +194,7 @@ TEST(TWVariationFollowPickerView, BackgroundReachesEightPointsBeyondTheContentAn
         // An empty line still has its slot, yet counts as none for the paddings.
         {"an empty follow line", "", 8},
     };
+    const auto bottom = [](const ui::Rect& r) { return r.origin.y + r.size.height; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FollowPickerFixture f;
@@ -202,8 +205,19 @@ TEST(TWVariationFollowPickerView, BackgroundReachesEightPointsBeyondTheContentAn
         EXPECT_DOUBLE_EQ(outer.origin.x - button.origin.x, 8);
         EXPECT_DOUBLE_EQ(button.origin.x + button.size.width - (outer.origin.x + outer.size.width), 8);
         EXPECT_DOUBLE_EQ(outer.origin.y - button.origin.y, 8);
-        EXPECT_DOUBLE_EQ(button.origin.y + button.size.height - (outer.origin.y + outer.size.height), c.bottomOverhang);
-        EXPECT_EQ(f.followLine() != nullptr, c.followString.has_value());
+        EXPECT_DOUBLE_EQ(bottom(button) - bottom(outer), c.bottomOverhang);
+        // The picker ends at its lowest content: the number, the grid, or 3 under the follow line,
+        // which stands 6 under the grid; without a line nothing is kept for it.
+        const auto label = t::findByType<TWVariation::LabelView>(f.view())->frame();
+        const auto grid = t::findByType<TWVariationPatternView>(f.view())->frame();
+        double foot = std::max(bottom(label), bottom(grid));
+        const auto line = f.followLine();
+        ASSERT_EQ(line != nullptr, c.followString.has_value());
+        if (line) {
+            EXPECT_DOUBLE_EQ(line->frame().origin.y, bottom(grid) + 6);
+            foot = std::max(foot, bottom(line->frame()) + 3);
+        }
+        EXPECT_DOUBLE_EQ(bottom(outer), foot);
     }
 }
 

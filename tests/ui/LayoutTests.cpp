@@ -304,6 +304,18 @@ std::vector<FrameCase> modifierCases() {
         FrameCase{"idealSizesUnderFixedSize",
                   ui::Color::red().frame(ui::FlexibleFrame{.idealWidth = 30, .idealHeight = 5}).fixedSize().accessibilityIdentifier("a"),
                   {100, 100}, {{"a", {{35, 47.5}, {30, 5}}}}},
+        // Where the proposal leaves an axis open the frame is its minimum at least, and content
+        // that can grow fills it rather than floating in it at its ideal size.
+        FrameCase{"flexibleFrameMinimumFilledUnderAnOpenProposal",
+                  ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 100, .minHeight = 50}).fixedSize().accessibilityIdentifier("a"),
+                  {200, 100}, {{"a", {{50, 25}, {100, 50}}}, {"a.content", {{50, 25}, {100, 50}}}}},
+        FrameCase{"flexibleFrameMinimumSharedBySpacersInAScrollView",
+                  ui::ScrollView(ui::HStack(ui::alignment::vCenter, 0,
+                                            {box(20, 30, "fixed"),
+                                             ui::VStack(ui::alignment::hCenter, 0,
+                                                        {ui::Spacer(), box(10, 1, "first"), ui::Spacer(), box(10, 1, "second"), ui::Spacer()})})
+                                     .frame(ui::FlexibleFrame{.minHeight = 101})),
+                  {30, 60}, {{"fixed", {{0, 35.5}, {20, 30}}}, {"first", {{20, 33}, {10, 1}}}, {"second", {{20, 67}, {10, 1}}}}},
         FrameCase{"fixedSizeOnOneAxis",
                   ui::Color::red()
                       .frame(ui::FlexibleFrame{.idealWidth = 50})

@@ -222,6 +222,36 @@ TEST(TWAcousticDrummerPages, TheMainPageSetsItsRowsBesideThePanelOnlyAtTheWidest
     }
 }
 
+// The two rows share the lanes' band, also where the page scrolls and has only its least height,
+// 212; the column's divider meets the grid's between them.
+TEST(TWAcousticDrummerPages, TheRowsShareTheLanesBandAndTheColumnsDividerMeetsTheGrids) {
+    struct Case {
+        const char* name;
+        ui::Size window;
+        ui::Rect systems, accents;
+        ui::Rect columnDivider;
+    };
+    const Case cases[] = {
+        {"xlarge", {1100, 320}, {{90, 0}, {424, 159.5}}, {{114, 160.5}, {400, 159.5}}, {{514, 159.5}, {36, 1}}},
+        {"large", {900, 320}, {{220, 0}, {424, 105.5}}, {{244, 106.5}, {400, 105.5}}, {{644, 105.5}, {36, 1}}},
+        {"large, tall", {900, 600}, {{220, 0}, {424, 105.5}}, {{244, 106.5}, {400, 105.5}}, {{644, 105.5}, {36, 1}}},
+        {"small", {420, 380}, {{0, 0}, {292, 105.5}}, {{24, 106.5}, {268, 105.5}}, {{292, 105.5}, {128, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor e(c.window);
+        e.open(main);
+        EXPECT_EQ(placed(e.byIdentifier("systems")), c.systems);
+        EXPECT_EQ(placed(e.byIdentifier("accents")), c.accents);
+        const auto rowDividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+        const auto dividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+        ASSERT_EQ(rowDividers.size(), 1u);
+        ASSERT_EQ(dividers.size(), 2u) << "the rows', then the column's";
+        EXPECT_DOUBLE_EQ(minY(rowDividers[0]), c.columnDivider.origin.y);
+        EXPECT_EQ(placed(dividers[1]), c.columnDivider);
+    }
+}
+
 TEST(TWAcousticDrummerPages, TheDetailsPageSetsTheKnobAboveItsThreeMenus) {
     for (const auto& c : pageSizes) {
         SCOPED_TRACE(c.name);

@@ -372,6 +372,44 @@ TEST(TWKitPiecePlayersPages, TheLargeMainPageIsTheLanesBandAboveTheFillsAndSwing
     }
 }
 
+// The three rows share the lanes' band, whether the page is offered its height (the widest class)
+// or scrolls and has only its least height, 212; the column at the right spans the band, so its
+// two dividers meet the grid's.
+TEST(TWKitPiecePlayersPages, TheRowsShareTheLanesBandAndTheColumnsDividersMeetTheGrids) {
+    struct Case {
+        const char* name;
+        ui::Size window;
+        ui::Rect perc, systems, accents;
+        double firstDivider, secondDivider;
+        ui::Rect column; // from the first of its dividers to the foot of the second
+    };
+    const Case cases[] = {
+        {"xlarge", {1100, 320}, {{90, 0}, {424, 106}}, {{90, 107}, {424, 106}}, {{90, 214}, {424, 106}}, 106, 213, {{514, 106}, {36, 108}}},
+        {"large", {900, 320}, {{220, 0}, {424, 70}}, {{220, 71}, {424, 70}}, {{220, 142}, {424, 70}}, 70, 141, {{644, 70}, {36, 72}}},
+        {"large, tall", {900, 600}, {{220, 0}, {424, 70}}, {{220, 71}, {424, 70}}, {{220, 142}, {424, 70}}, 70, 141, {{644, 70}, {36, 72}}},
+        {"small", {420, 380}, {{0, 0}, {292, 70}}, {{0, 71}, {292, 70}}, {{0, 142}, {292, 70}}, 70, 141, {{292, 70}, {128, 72}}},
+    };
+    for (const auto kind : {CharacterType::electronicDrummer, CharacterType::percussion}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " " + c.name);
+            Editor e(kind, c.window);
+            e.open(main);
+            EXPECT_EQ(placed(e.byIdentifier("perc")), c.perc);
+            EXPECT_EQ(placed(e.byIdentifier("systems")), c.systems);
+            EXPECT_EQ(placed(e.byIdentifier("accents")), c.accents);
+            const auto rowDividers = t::findAllByType<TWGridRowEditorViewDivider>(e.window->root());
+            const auto dividers = t::findAllByType<TWEditorViewDivider>(e.window->root());
+            ASSERT_EQ(rowDividers.size(), 2u);
+            ASSERT_EQ(dividers.size(), 4u) << "the rows' two, then the column's";
+            EXPECT_DOUBLE_EQ(minY(rowDividers[0]), c.firstDivider);
+            EXPECT_DOUBLE_EQ(minY(rowDividers[1]), c.secondDivider);
+            const ui::Rect first = placed(dividers[2]), second = placed(dividers[3]);
+            EXPECT_EQ((ui::Rect{first.origin, {first.size.width, maxY(dividers[3]) - first.origin.y}}), c.column);
+            EXPECT_EQ(second.origin.x, first.origin.x);
+        }
+    }
+}
+
 TEST(TWKitPiecePlayersPages, TheDetailsPageSetsThePhraseSliderBesideTheRangesUnlessItIsSmall) {
     for (const auto& c : pageSizes) {
         SCOPED_TRACE(c.name);
