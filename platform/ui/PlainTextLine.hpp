@@ -31,6 +31,10 @@ struct PlainTextLine {
 // shaped again (see PairwiseWidths.hpp).
 std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize);
 
+// Call with lock() held, with a line of a layout that is drawn: when it is a plain line whose
+// widths were answered from pairs, its shaping must agree with them (see PairwiseWidths::learn).
+void checkDrawnLine(PangoLayoutLine* line);
+
 // Plain lines measured from the widths of their pairs, without a shaping call, so far.
 std::uint64_t pairedTextCount();
 
