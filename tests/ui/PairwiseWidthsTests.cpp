@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/PairAdjustments.hpp"
 #include "ui/PairwiseWidths.hpp"
 #include "ui/PangoText.hpp"
 
@@ -194,6 +195,133 @@ TEST(PairwiseCharacters, ATableThatWouldTakeEndlessReadingRefusesEveryCharacter)
     table.u16(1).u16(glyphs);
     for (unsigned index = 0; index < glyphs; ++index) table.u16(otherGlyph);
     EXPECT_EQ(pairwiseOf(HB_OT_TAG_GPOS, table), "");
+}
+
+// A table of lookups, each of its subtables, in this order.
+Bytes lookupsOf(const std::vector<std::vector<Bytes>>& lookups, unsigned type = pairPositioning) {
+    Bytes table;
+    table.u16(1).u16(0).u16(0).u16(0).u16(10);
+    Bytes list, bodies;
+    list.u16(static_cast<unsigned>(lookups.size()));
+    unsigned at = 2 + 2 * static_cast<unsigned>(lookups.size());
+    for (const auto& subtables : lookups) {
+        list.u16(at);
+        Bytes lookup;
+        lookup.u16(type).u16(0).u16(static_cast<unsigned>(subtables.size()));
+        unsigned offset = 6 + 2 * static_cast<unsigned>(subtables.size());
+        for (const auto& subtable : subtables) lookup.u16(offset), offset += subtable.size();
+        for (const auto& subtable : subtables) lookup.append(subtable);
+        bodies.append(lookup);
+        at += lookup.size();
+    }
+    return table.append(list).append(bodies);
+}
+
+// Kerning of A before V by the classes of the two (A in class 1 of the first, V in class 1 of the
+// second); every other pair of A is in a class of the table, of no adjustment. Its coverage last.
+Bytes classPairs(int value) {
+    Bytes subtable;
+    subtable.u16(2).u16(42).u16(xAdvance).u16(0).u16(24).u16(34).u16(2).u16(2);
+    subtable.u16(0).u16(0).u16(0).u16(static_cast<unsigned>(value) & 0xffff);
+    subtable.u16(2).u16(1).u16(glyphA).u16(glyphA).u16(1); // first classes, by ranges
+    subtable.u16(1).u16(glyphV).u16(1).u16(1);               // second classes, from V
+    return subtable.append(coverageOfA());
+}
+
+// Kerning of A before each of `seconds` (ascending glyphs) by value; its coverage last.
+Bytes glyphPairs(const std::vector<std::pair<unsigned, int>>& seconds) {
+    const unsigned pairSet = 12;
+    Bytes subtable;
+    subtable.u16(1).u16(pairSet + 2 + 4 * static_cast<unsigned>(seconds.size())).u16(xAdvance).u16(0).u16(1).u16(pairSet);
+    subtable.u16(static_cast<unsigned>(seconds.size()));
+    for (const auto& [glyph, value] : seconds) subtable.u16(glyph).u16(static_cast<unsigned>(value) & 0xffff);
+    return subtable.append(coverageOfA());
+}
+
+// What a face of only `table` adjusts, running all its lookups: per lookup, each adjusted pair
+// with its value ("AV-40"), lookups apart by '|'; "refused" when it is not read.
+std::string adjustmentsOf(const Bytes& table, unsigned lookupCount = 1) {
+    hb_face_t* builder = hb_face_builder_create();
+    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(table.data.data()), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
+    hb_face_builder_add_table(builder, HB_OT_TAG_GPOS, blob);
+    hb_blob_destroy(blob);
+    hb_blob_t* file = hb_face_reference_blob(builder);
+    hb_face_destroy(builder);
+    hb_face_t* face = hb_face_create(file, 0);
+    hb_blob_destroy(file);
+    hb_set_t* lookups = hb_set_create();
+    for (unsigned lookup = 0; lookup < lookupCount; ++lookup) hb_set_add(lookups, lookup);
+    std::bitset<ui::pango::printableCount> pairwise;
+    for (const char character : {'A', 'V', 'o'}) pairwise.set(static_cast<unsigned char>(character) - ui::pango::firstPrintable);
+    const auto found = ui::pango::pairAdjustments(face, threeGlyphs(), pairwise, lookups);
+    hb_set_destroy(lookups);
+    hb_face_destroy(face);
+    if (!found) return "refused";
+    std::string described;
+    for (const auto& values : *found) {
+        if (!described.empty()) described += "|";
+        for (const char first : {'A', 'V', 'o'}) {
+            for (const char second : {'A', 'V', 'o'}) {
+                const int value = values[(static_cast<unsigned char>(first) - ui::pango::firstPrintable) * ui::pango::printableCount +
+                                         static_cast<unsigned char>(second) - ui::pango::firstPrintable];
+                if (value != 0) described += std::string{first, second} + std::to_string(value);
+            }
+        }
+    }
+    return described;
+}
+
+// In a lookup the first subtable that takes a pair decides it, a pair of classes being taken
+// even where its adjustment is none; adjustments of lookups add up.
+TEST(PairAdjustments, ReadsTheAdjustmentsThePairLookupsMake) {
+    struct Case {
+        const char* what;
+        Bytes table;
+        const char* adjustments;
+        unsigned lookups = 1;
+    };
+    const Case cases[] = {
+        {"kerning of a pair of glyphs", lookupsOf({{glyphPairs({{glyphV, -40}, {glyphO, 12}})}}), "AV-40Ao12"},
+        {"kerning by classes", lookupsOf({{classPairs(-40)}}), "AV-40"},
+        {"a pair of glyphs before a pair of classes", lookupsOf({{glyphPairs({{glyphV, -10}}), classPairs(-40)}}), "AV-10"},
+        {"a pair of classes before a pair of glyphs", lookupsOf({{classPairs(-40), glyphPairs({{glyphV, -10}, {glyphO, 7}})}}), "AV-40"},
+        {"a pair a subtable does not list", lookupsOf({{glyphPairs({{glyphO, 7}}), classPairs(-40)}}), "AV-40Ao7"},
+        {"two lookups", lookupsOf({{glyphPairs({{glyphV, -10}})}, {classPairs(-40)}}), "AV-10|AV-40", 2},
+        {"a lookup of no adjustment", lookupsOf({{classPairs(0)}}), ""},
+        {"in an extension", lookupsOf({{extension(pairPositioning, classPairs(-40))}}, positioningExtension), "AV-40"},
+    };
+    for (const auto& test : cases) EXPECT_EQ(adjustmentsOf(test.table, test.lookups), test.adjustments) << test.what;
+    EXPECT_EQ(adjustmentsOf(lookupsOf({{classPairs(-40)}}), 2), "refused") << "a lookup the list does not hold";
+}
+
+// The shaper finds pairs by binary search and mends tables past their end: tables it may read
+// otherwise than in order are refused, and none is read past its end.
+TEST(PairAdjustments, RefusesTablesTheShaperMayReadOtherwise) {
+    const Bytes pairs = lookupsOf({{glyphPairs({{glyphV, -40}, {glyphO, 12}})}});
+    const Bytes classes = lookupsOf({{classPairs(-40)}});
+    const unsigned subtable = 22; // of the one lookup
+    struct Case {
+        const char* what;
+        Bytes table;
+    };
+    const Case cases[] = {
+        {"pairs out of order", lookupsOf({{glyphPairs({{glyphO, 12}, {glyphV, -40}})}})},
+        {"a pair listed twice", lookupsOf({{glyphPairs({{glyphV, 12}, {glyphV, -40}})}})},
+        {"a pair set the coverage has no offset of", patched(pairs, subtable + 8, 0)},
+        {"more pair sets than the table holds", patched(pairs, subtable + 8, 0x7fff)},
+        {"more classes than the table holds", patched(classes, subtable + 12, 0x7fff)},
+        {"a class table of an unknown format", patched(classes, subtable + 24, 3)},
+        {"a class range that ends before it starts", patched(classes, subtable + 24 + 4 + 2, 0)},
+        {"a class table at no offset", patched(classes, subtable + 8, 0)},
+    };
+    for (const auto& test : cases) EXPECT_EQ(adjustmentsOf(test.table), "refused") << test.what;
+    for (const Bytes& table : {pairs, classes}) {
+        for (unsigned length = 1; length < table.size(); ++length) {
+            Bytes cut = table;
+            cut.data.resize(length);
+            EXPECT_EQ(adjustmentsOf(cut), "refused") << "cut to " << length << " of " << table.size();
+        }
+    }
 }
 
 // A shaping of the UI font, as learn() takes it: `widths` of the nominal glyphs of `text`, one a
