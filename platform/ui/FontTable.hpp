@@ -36,6 +36,15 @@ public:
         return static_cast<unsigned>(data_[at] << 8 | data_[at + 1]);
     }
     int s16(std::size_t at) { return static_cast<std::int16_t>(u16(at)); }
+    // `bytes` from `at` to read at once, charged to the budget as the reads of them; none (and
+    // the table unreadable) past its end or its budget.
+    const unsigned char* span(std::size_t at, std::size_t bytes) {
+        const std::size_t reads = bytes / 2 + 1;
+        if (!holds(at, bytes) || reads > reads_) return readable_ = false, nullptr;
+        reads_ -= reads;
+        return data_ + at;
+    }
+    static unsigned u16(const unsigned char* at) { return static_cast<unsigned>(at[0] << 8 | at[1]); }
     std::size_t u32(std::size_t at) { return std::size_t{u16(at)} << 16 | u16(at + 2); }
 
 private:

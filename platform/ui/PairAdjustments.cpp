@@ -27,28 +27,30 @@ struct PairReader {
 
     // The shaper finds glyphs in coverages and class ranges by binary search: only glyphs or
     // ranges in ascending order, apart, are found as this finds them.
-    bool ascendingRanges(std::size_t records, unsigned count) {
-        if (!table.holds(records, 6 * std::size_t{count})) return false;
+    bool ascendingRanges(std::size_t at, unsigned count) {
+        const unsigned char* records = table.span(at, 6 * std::size_t{count});
+        if (!records) return false;
         long previous = -1;
-        for (unsigned range = 0; range < count && table.readable(); ++range) {
-            const long first = table.u16(records + 6 * range), last = table.u16(records + 6 * range + 2);
+        for (unsigned range = 0; range < count; ++range, records += 6) {
+            const long first = FontTable::u16(records), last = FontTable::u16(records + 2);
             if (first <= previous || last < first) return false;
             previous = last;
         }
-        return table.readable();
+        return true;
     }
 
     bool ascendingCoverage(std::size_t at) {
         const unsigned format = table.u16(at), count = table.u16(at + 2);
         if (format == 2) return ascendingRanges(at + 4, count);
-        if (format != 1 || !table.holds(at + 4, 2 * std::size_t{count})) return false;
+        const unsigned char* glyphIds = format == 1 ? table.span(at + 4, 2 * std::size_t{count}) : nullptr;
+        if (!glyphIds) return false;
         long previous = -1;
-        for (unsigned index = 0; index < count && table.readable(); ++index) {
-            const long glyph = table.u16(at + 4 + 2 * index);
+        for (unsigned index = 0; index < count; ++index, glyphIds += 2) {
+            const long glyph = FontTable::u16(glyphIds);
             if (glyph <= previous) return false;
             previous = glyph;
         }
-        return table.readable();
+        return true;
     }
 
     // The class of each printable character's glyph; none when the table is not read as the shaper reads it.
@@ -79,7 +81,7 @@ struct PairReader {
     }
 
     // Pairs listed by their first glyph's pair set.
-    void glyphPairs(std::size_t subtable, std::size_t coverage, unsigned valueSize, PairAdjustmentTable& values, std::vector<bool>& taken) {
+    void glyphPairs(std::size_t subtable, std::size_t coverage, unsigned valueSize, std::vector<std::int16_t>& values, std::vector<bool>& taken) {
         const unsigned sets = table.u16(subtable + 8);
         if (!table.holds(subtable + 10, 2 * std::size_t{sets})) return void(exact = false);
         const std::size_t recordSize = 2 + valueSize;
@@ -89,11 +91,11 @@ struct PairReader {
             if (offset == 0) return !(exact = false);
             const std::size_t set = subtable + offset;
             const unsigned count = table.u16(set);
-            if (!table.holds(set + 2, count * recordSize)) return !(exact = false);
+            const unsigned char* records = table.span(set + 2, count * recordSize);
+            if (!records) return !(exact = false);
             long previous = -1;
-            for (unsigned record = 0; record < count && table.readable(); ++record) {
-                const std::size_t at = set + 2 + record * recordSize;
-                const long glyph = table.u16(at);
+            for (unsigned record = 0; record < count; ++record, records += recordSize) {
+                const long glyph = FontTable::u16(records);
                 if (glyph <= previous) return !(exact = false);
                 previous = glyph;
                 if (!glyphs.has(static_cast<hb_codepoint_t>(glyph))) continue;
@@ -101,7 +103,7 @@ struct PairReader {
                     const std::size_t slot = pair(first, entry->second);
                     if (!pairwise[entry->second - firstPrintable] || taken[slot]) continue;
                     taken[slot] = true;
-                    values[slot] = static_cast<std::int16_t>(valueSize ? table.s16(at + 2) : 0);
+                    values[slot] = static_cast<std::int16_t>(valueSize ? FontTable::u16(records + 2) : 0);
                 }
             }
             return false;
@@ -109,7 +111,7 @@ struct PairReader {
     }
 
     // Pairs by the classes of their glyphs: the subtable takes every pair whose classes it has.
-    void classPairs(std::size_t subtable, std::size_t coverage, unsigned valueSize, PairAdjustmentTable& values, std::vector<bool>& taken) {
+    void classPairs(std::size_t subtable, std::size_t coverage, unsigned valueSize, std::vector<std::int16_t>& values, std::vector<bool>& taken) {
         const unsigned firstOffset = table.u16(subtable + 8), secondOffset = table.u16(subtable + 10);
         const unsigned firstClasses = table.u16(subtable + 12), secondClasses = table.u16(subtable + 14);
         const std::size_t records = subtable + 16;
@@ -121,18 +123,20 @@ struct PairReader {
         forEachCovered(table, coverage, glyphs, [&](unsigned char first, unsigned) {
             const unsigned firstClass = (*firsts)[first - firstPrintable];
             if (!pairwise[first - firstPrintable] || firstClass >= firstClasses) return false;
+            const unsigned char* row = valueSize ? table.span(records + std::size_t{firstClass} * secondClasses * valueSize, secondClasses * valueSize) : nullptr;
+            if (valueSize && !row) return !(exact = false);
             for (const auto& [glyph, second] : glyphs.sorted) {
                 const unsigned secondClass = (*seconds)[second - firstPrintable];
                 const std::size_t slot = pair(first, second);
                 if (!pairwise[second - firstPrintable] || secondClass >= secondClasses || taken[slot]) continue;
                 taken[slot] = true;
-                if (valueSize) values[slot] = static_cast<std::int16_t>(table.s16(records + (std::size_t{firstClass} * secondClasses + secondClass) * valueSize));
+                if (row) values[slot] = static_cast<std::int16_t>(FontTable::u16(row + std::size_t{secondClass} * valueSize));
             }
             return false;
         });
     }
 
-    void subtable(unsigned type, std::size_t at, PairAdjustmentTable& values, std::vector<bool>& taken) {
+    void subtable(unsigned type, std::size_t at, std::vector<std::int16_t>& values, std::vector<bool>& taken) {
         if (type == positioningExtension) {
             const unsigned extended = table.u16(at + 2);
             if (table.u16(at) != 1 || extended == positioningExtension) return void(exact = false);
@@ -167,11 +171,15 @@ std::optional<std::vector<PairAdjustmentTable>> pairAdjustments(hb_face_t* face,
         if (index >= count) return std::nullopt;
         const std::size_t lookup = list + table.u16(list + 2 + 2 * index);
         const unsigned type = table.u16(lookup);
-        PairAdjustmentTable values(printableCount * printableCount, 0);
+        std::vector<std::int16_t> values(printableCount * printableCount, 0);
         std::vector<bool> taken(values.size());
         for (unsigned sub = 0, subtables = table.u16(lookup + 4); sub < subtables && reader.exact && table.readable(); ++sub)
             reader.subtable(type, lookup + table.u16(lookup + 6 + 2 * sub), values, taken);
-        if (std::any_of(values.begin(), values.end(), [](std::int16_t value) { return value != 0; })) adjustments.push_back(std::move(values));
+        PairAdjustmentTable adjusted;
+        for (std::size_t slot = 0; slot < values.size(); ++slot) {
+            if (values[slot] != 0) adjusted.push_back({static_cast<std::uint16_t>(slot), values[slot]});
+        }
+        if (!adjusted.empty()) adjustments.push_back(std::move(adjusted));
     }
     if (!reader.exact || !table.readable()) return std::nullopt;
     return adjustments;

@@ -16,10 +16,14 @@ namespace ui::pango {
 
 inline constexpr std::size_t printableCount = lastPrintable - firstPrintable + 1;
 
-// In font units, one table a lookup that adjusts some pair (by first character, then second,
-// from the first printable); the table of a lookup is kept apart because the shaper scales each
-// adjustment by itself.
-using PairAdjustmentTable = std::vector<std::int16_t>;
+// The pairs a lookup adjusts (by first character, then second, from the first printable: first *
+// printableCount + second), each with its adjustment in font units. Lookups are kept apart
+// because the shaper scales each adjustment by itself.
+struct PairAdjustment {
+    std::uint16_t pair;
+    std::int16_t value;
+};
+using PairAdjustmentTable = std::vector<PairAdjustment>;
 
 // Only for pairs of `pairwise` characters, whose lookups are known to be pair kerning of the first
 // advance alone. None when a table read is one the shaper may read otherwise than this: cut,

@@ -281,18 +281,19 @@ bool PairwiseWidths::computeWidths(hb_font_t* shaper, const PrintableGlyphs& gly
     // through single precision, and the product rounded.
     const auto factor = static_cast<std::int64_t>(static_cast<float>(std::int64_t{xScale} << 16) / static_cast<float>(upem));
     const auto scaled = [factor](std::int16_t value) { return static_cast<int>((value * factor + 32768) >> 16); };
+    auto& widths = *widths_;
     for (unsigned first = 0; first < characters; ++first) {
         if (!pairwise_[first]) continue;
         const int advance = hb_font_get_glyph_h_advance(shaper, glyphs[first]);
-        (*widths_)[first * (characters + 1) + characters] = std::max(advance, 0);
-        for (unsigned second = 0; second < characters; ++second) {
-            if (!pairwise_[second]) continue;
-            int width = advance;
-            for (const auto& lookup : *adjustments) width += scaled(lookup[first * characters + second]);
-            // Widths of no width or less are never answered, as they are never learned.
-            (*widths_)[first * (characters + 1) + second] = std::max(width, 0);
+        for (unsigned next = 0; next <= characters; ++next) {
+            if (next == characters || pairwise_[next]) widths[first * (characters + 1) + next] = advance;
         }
     }
+    for (const auto& lookup : *adjustments) {
+        for (const auto& [pair, value] : lookup) widths[pair / characters * (characters + 1) + pair % characters] += scaled(value);
+    }
+    // Widths of no width or less are never answered, as they are never learned.
+    for (int& width : widths) width = std::max(width, 0);
     return true;
 }
 

@@ -2,9 +2,10 @@
 // Printable characters that a font shapes pairwise: in a text of only such characters no
 // substitution can start (nothing but their nominal glyphs is ever in the buffer) and the only
 // positioning that can start is pair kerning that changes the first glyph's advance alone. The
-// width of each glyph is then decided by its character and the next one, so widths seen in one
-// shaping hold in any other text of these characters, and a text whose pairs were all seen
-// before needs no shaping call.
+// width of each glyph is then decided by its character and the next one: its advance and the
+// pair kerning of the two. Those are worked out from the font where its tables allow (see
+// PairAdjustments.hpp), else widths seen in one shaping hold in any other text of these
+// characters; either way a text whose pairs are all known needs no shaping call.
 //
 // Read from the font's layout tables for the lookups the shaper runs on a left-to-right text of
 // one script, the context's language and the font's features (monospaced digits add theirs).

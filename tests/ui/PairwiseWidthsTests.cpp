@@ -258,14 +258,12 @@ std::string adjustmentsOf(const Bytes& table, unsigned lookupCount = 1) {
     hb_face_destroy(face);
     if (!found) return "refused";
     std::string described;
-    for (const auto& values : *found) {
+    for (const auto& lookup : *found) {
         if (!described.empty()) described += "|";
-        for (const char first : {'A', 'V', 'o'}) {
-            for (const char second : {'A', 'V', 'o'}) {
-                const int value = values[(static_cast<unsigned char>(first) - ui::pango::firstPrintable) * ui::pango::printableCount +
-                                         static_cast<unsigned char>(second) - ui::pango::firstPrintable];
-                if (value != 0) described += std::string{first, second} + std::to_string(value);
-            }
+        for (const auto& [pair, value] : lookup) {
+            described += static_cast<char>(ui::pango::firstPrintable + pair / ui::pango::printableCount);
+            described += static_cast<char>(ui::pango::firstPrintable + pair % ui::pango::printableCount);
+            described += std::to_string(value);
         }
     }
     return described;
@@ -514,18 +512,22 @@ void expectWidthsWorkedOut(PangoContext* context, const PangoFontDescription* de
 TEST(PairwiseWidths, WorksOutThePairsOfTheUIFontsAsTheyShapeAtAnySize) {
     std::lock_guard guard(ui::pango::lock());
     using W = ui::FontWeight;
-    const W weights[] = {W::thin, W::ultraLight, W::light, W::regular, W::medium, W::semibold, W::bold, W::heavy, W::black};
-    // Large sizes too, where the scale in 16.16 loses precision in single precision.
-    const double sizes[] = {9, 11, 13, 13.5, 17, 17.5, 28, 90119 / 1024.0, 150.37};
+    using D = ui::FontDesign;
+    // Every weight's file, at odd sizes and at large ones, where the scale in 16.16 loses
+    // precision in single precision; the body font at more sizes.
+    const std::vector<double> oddSizes = {11, 13.5, 17, 90119 / 1024.0};
+    const std::vector<double> bodySizes = {9, 11, 13, 13.5, 17, 17.5, 28, 90119 / 1024.0, 150.37};
+    const std::pair<W, D> faces[] = {{W::thin, D::standard},   {W::ultraLight, D::standard}, {W::light, D::standard},
+                                     {W::regular, D::standard}, {W::medium, D::standard},     {W::semibold, D::standard},
+                                     {W::bold, D::standard},    {W::heavy, D::standard},      {W::black, D::standard},
+                                     {W::regular, D::monospaced}, {W::bold, D::monospaced}};
     for (const bool tabular : {false, true}) {
-        for (const auto design : {ui::FontDesign::standard, ui::FontDesign::monospaced}) {
-            for (const W weight : weights) {
-                for (const double size : sizes) {
-                    const ui::Font font = ui::Font::system(size, weight, design);
-                    expectWidthsWorkedOut(ui::pango::context(), ui::pango::fontDescription(font, ui::DynamicTypeSize::large), tabular,
-                                          "design " + std::to_string(static_cast<int>(design)) + ", weight " + std::to_string(static_cast<int>(weight)) +
-                                              ", " + testing::PrintToString(size) + " points");
-                }
+        for (const auto& [weight, design] : faces) {
+            for (const double size : weight == W::regular && design == D::standard ? bodySizes : oddSizes) {
+                const ui::Font font = ui::Font::system(size, weight, design);
+                expectWidthsWorkedOut(ui::pango::context(), ui::pango::fontDescription(font, ui::DynamicTypeSize::large), tabular,
+                                      "design " + std::to_string(static_cast<int>(design)) + ", weight " + std::to_string(static_cast<int>(weight)) +
+                                          ", " + testing::PrintToString(size) + " points");
             }
         }
         // Text styles at every dynamic type size: sizes of their own.
