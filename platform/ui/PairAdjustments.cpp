@@ -2,8 +2,10 @@
 
 #include <hb-ot.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "ui/FontTable.hpp"
 
@@ -67,11 +69,14 @@ struct PairReader {
         } else if (format == 2) {
             const unsigned count = table.u16(at + 2);
             if (!ascendingRanges(at + 4, count)) return nullptr;
-            for (unsigned range = 0; range < count && table.readable(); ++range) {
-                const std::size_t record = at + 4 + 6 * range;
-                const unsigned first = table.u16(record), last = table.u16(record + 2), value = table.u16(record + 4);
-                for (auto entry = glyphs.firstOf(first); entry != glyphs.sorted.end() && entry->first <= last; ++entry)
-                    classes[entry->second - firstPrintable] = static_cast<std::uint16_t>(value);
+            // Ranges and glyphs both ascend: one pass over the two.
+            const unsigned char* records = table.span(at + 4, 6 * std::size_t{count});
+            auto entry = glyphs.sorted.begin();
+            for (unsigned range = 0; records && range < count && entry != glyphs.sorted.end(); ++range, records += 6) {
+                const unsigned first = FontTable::u16(records), last = FontTable::u16(records + 2);
+                while (entry != glyphs.sorted.end() && entry->first < first) ++entry;
+                for (; entry != glyphs.sorted.end() && entry->first <= last; ++entry)
+                    classes[entry->second - firstPrintable] = static_cast<std::uint16_t>(FontTable::u16(records + 4));
             }
         } else {
             return nullptr;
@@ -120,15 +125,20 @@ struct PairReader {
         const auto* firsts = classesOf(subtable + firstOffset);
         const auto* seconds = firsts ? classesOf(subtable + secondOffset) : nullptr;
         if (!seconds) return void(exact = false);
+        // The pairwise second characters this subtable has a class of.
+        std::vector<std::pair<unsigned char, unsigned>> classed;
+        for (const auto& [glyph, second] : glyphs.sorted) {
+            const unsigned secondClass = (*seconds)[second - firstPrintable];
+            if (pairwise[second - firstPrintable] && secondClass < secondClasses) classed.emplace_back(second, secondClass);
+        }
         forEachCovered(table, coverage, glyphs, [&](unsigned char first, unsigned) {
             const unsigned firstClass = (*firsts)[first - firstPrintable];
             if (!pairwise[first - firstPrintable] || firstClass >= firstClasses) return false;
             const unsigned char* row = valueSize ? table.span(records + std::size_t{firstClass} * secondClasses * valueSize, secondClasses * valueSize) : nullptr;
             if (valueSize && !row) return !(exact = false);
-            for (const auto& [glyph, second] : glyphs.sorted) {
-                const unsigned secondClass = (*seconds)[second - firstPrintable];
+            for (const auto& [second, secondClass] : classed) {
                 const std::size_t slot = pair(first, second);
-                if (!pairwise[second - firstPrintable] || secondClass >= secondClasses || taken[slot]) continue;
+                if (taken[slot]) continue;
                 taken[slot] = true;
                 if (row) values[slot] = static_cast<std::int16_t>(FontTable::u16(row + std::size_t{secondClass} * valueSize));
             }
