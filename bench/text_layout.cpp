@@ -2,12 +2,18 @@
 // and the natural and narrowest layouts a stack asks of a new value text. Texts that measure alike
 // take turns where a text measured just before would be answered from what its shaping left. A
 // label new to the process is measured from the widths of its pairs; one of characters the font
-// does more with than kern them is shaped.
+// does more with than kern them is shaped. The widths of a font's pairs are worked out once a
+// font size, when its first plain line is measured.
 #include <benchmark/benchmark.h>
 
+#include <hb.h>
+
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "ui/PairwiseWidths.hpp"
+#include "ui/PangoText.hpp"
 #include "ui/TextLayout.hpp"
 
 namespace {
@@ -80,5 +86,21 @@ void BM_LayoutNewLabelShaped(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutNewLabelShaped);
+
+// What a font size's first plain line costs beside its measuring: reading which characters the
+// font shapes pairwise, with the widths of their pairs worked out from the font or left to learning.
+void pairWidthsOfTheBodyFont(benchmark::State& state, ui::pango::PairwiseWidths::Source source) {
+    std::lock_guard guard(ui::pango::lock());
+    PangoFont* font = pango_context_load_font(ui::pango::context(), ui::pango::fontDescription(ui::Font::body(), ui::DynamicTypeSize::large));
+    ui::pango::PrintableGlyphs glyphs{};
+    for (unsigned character = ui::pango::firstPrintable; character <= ui::pango::lastPrintable; ++character)
+        hb_font_get_nominal_glyph(pango_font_get_hb_font(font), character, &glyphs[character - ui::pango::firstPrintable]);
+    for (auto _ : state) benchmark::DoNotOptimize(ui::pango::PairwiseWidths(font, glyphs, HB_SCRIPT_LATIN, false, source));
+    g_object_unref(font);
+}
+void BM_PairWidthsWorkedOut(benchmark::State& state) { pairWidthsOfTheBodyFont(state, ui::pango::PairwiseWidths::Source::font); }
+BENCHMARK(BM_PairWidthsWorkedOut);
+void BM_PairWidthsLearned(benchmark::State& state) { pairWidthsOfTheBodyFont(state, ui::pango::PairwiseWidths::Source::shapings); }
+BENCHMARK(BM_PairWidthsLearned);
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "render/ItemBounds.hpp"
 #include "render/ScratchSurfaces.hpp"
 #include "ui/PangoText.hpp"
+#include "ui/PlainTextLine.hpp"
 
 namespace render {
 namespace {
@@ -412,6 +413,7 @@ void Painter::draw(const TextItem& item) {
     cairo_save(cairo_);
     cairo_new_path(cairo_);
     for (const auto& line : shaped.lines) {
+        ui::pango::checkDrawnLine(line.line);
         double x = item.origin.x + line.origin.x;
         const double y = item.origin.y + line.origin.y;
         if (oneColour) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/FontTable.hpp"
+#include "ui/PairAdjustments.hpp"
 #include "ui/PangoText.hpp"
 
 namespace ui::pango {
@@ -17,92 +19,6 @@ constexpr unsigned ligatureSubstitution = 4, pairPositioning = 2;
 constexpr unsigned contextual = 5, chainedSubstitution = 6, contextualPositioning = 7, chainedPositioning = 8;
 constexpr unsigned xAdvance = 0x0004;
 constexpr unsigned ignoreBaseGlyphs = 0x0002;
-
-// A layout table read big-endian with bounds checks; a read past its end makes it unreadable.
-// So does reading it many times over: offsets shared by many lookups could make its reading
-// endless, where a font's own tables read in a few passes.
-class FontTable {
-public:
-    FontTable(hb_face_t* face, hb_tag_t tag) : blob_(hb_face_reference_table(face, tag)) {
-        data_ = reinterpret_cast<const unsigned char*>(hb_blob_get_data(blob_, &size_));
-        reads_ = 16 * std::size_t{size_} + 65536;
-    }
-    ~FontTable() { hb_blob_destroy(blob_); }
-    FontTable(const FontTable&) = delete;
-    FontTable& operator=(const FontTable&) = delete;
-
-    bool empty() const { return size_ == 0; }
-    bool readable() const { return readable_; }
-    unsigned u16(std::size_t at) {
-        if (at + 2 > size_ || reads_ == 0) return readable_ = false, 0;
-        --reads_;
-        return static_cast<unsigned>(data_[at] << 8 | data_[at + 1]);
-    }
-    std::size_t u32(std::size_t at) { return std::size_t{u16(at)} << 16 | u16(at + 2); }
-
-private:
-    hb_blob_t* blob_;
-    const unsigned char* data_ = nullptr;
-    unsigned size_ = 0;
-    std::size_t reads_ = 0; // left
-    bool readable_ = true;
-};
-
-// The printable characters' glyphs, ascending, with the character of each.
-struct GlyphCharacters {
-    std::vector<std::pair<hb_codepoint_t, unsigned char>> sorted;
-    std::vector<bool> printable; // by glyph id
-
-    bool has(hb_codepoint_t glyph) const { return glyph < printable.size() && printable[glyph]; }
-};
-
-// Calls visit(character, coverage index) for each printable character whose glyph the coverage
-// table at `at` holds, until it returns true. False for a format this does not read.
-template <class Visit>
-bool forEachCovered(FontTable& table, std::size_t at, const GlyphCharacters& glyphs, const Visit& visit) {
-    const unsigned format = table.u16(at), count = table.u16(at + 2);
-    using Entry = std::pair<hb_codepoint_t, unsigned char>;
-    auto firstOf = [&](hb_codepoint_t glyph) {
-        return std::lower_bound(glyphs.sorted.begin(), glyphs.sorted.end(), glyph, [](const Entry& a, hb_codepoint_t g) { return a.first < g; });
-    };
-    if (format == 1) {
-        for (unsigned index = 0; index < count && table.readable(); ++index) {
-            const hb_codepoint_t glyph = table.u16(at + 4 + 2 * index);
-            if (!glyphs.has(glyph)) continue;
-            for (auto entry = firstOf(glyph); entry != glyphs.sorted.end() && entry->first == glyph; ++entry) {
-                if (visit(entry->second, index)) return true;
-            }
-        }
-        return true;
-    }
-    if (format == 2) {
-        for (unsigned range = 0; range < count && table.readable(); ++range) {
-            const std::size_t record = at + 4 + 6 * range;
-            const unsigned first = table.u16(record), last = table.u16(record + 2), startIndex = table.u16(record + 4);
-            for (auto entry = firstOf(first); entry != glyphs.sorted.end() && entry->first <= last; ++entry) {
-                if (visit(entry->second, startIndex + (entry->first - first))) return true;
-            }
-        }
-        return true;
-    }
-    return false;
-}
-
-// The class a class definition table gives a glyph (0 for one it does not list); none for a
-// format this does not read.
-std::optional<unsigned> classOf(FontTable& table, std::size_t at, hb_codepoint_t glyph) {
-    const unsigned format = table.u16(at);
-    if (format == 1) {
-        const unsigned start = table.u16(at + 2), count = table.u16(at + 4);
-        return glyph >= start && glyph - start < count ? table.u16(at + 6 + 2 * (glyph - start)) : 0;
-    }
-    if (format != 2) return std::nullopt;
-    for (unsigned range = 0, count = table.u16(at + 2); range < count && table.readable(); ++range) {
-        const std::size_t record = at + 4 + 6 * range;
-        if (glyph >= table.u16(record) && glyph <= table.u16(record + 2)) return table.u16(record + 4);
-    }
-    return 0;
-}
 
 struct Analysis {
     FontTable& table;
@@ -297,19 +213,13 @@ std::bitset<PairwiseWidths::characters> pairwiseCharacters(hb_face_t* face, cons
         if (hasTable(face, tag)) return pairwise;
     }
 
-    GlyphCharacters characterGlyphs;
-    for (unsigned character = firstPrintable; character <= lastPrintable; ++character) {
-        const hb_codepoint_t glyph = glyphs[character - firstPrintable];
-        if (glyph == 0) continue;
-        characterGlyphs.sorted.emplace_back(glyph, static_cast<unsigned char>(character));
-        if (characterGlyphs.printable.size() <= glyph) characterGlyphs.printable.resize(glyph + 1);
-        characterGlyphs.printable[glyph] = true;
+    const GlyphCharacters characterGlyphs(glyphs);
+    for (const auto& [glyph, character] : characterGlyphs.sorted) {
         // Marks and ligature glyphs are skipped or joined by rules this does not follow.
         const auto glyphClass = hb_ot_layout_get_glyph_class(face, glyph);
         if (glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED || glyphClass == HB_OT_LAYOUT_GLYPH_CLASS_BASE_GLYPH)
             pairwise.set(character - firstPrintable);
     }
-    std::sort(characterGlyphs.sorted.begin(), characterGlyphs.sorted.end());
 
     for (const bool substitution : {true, false}) {
         FontTable table(face, substitution ? HB_OT_TAG_GSUB : HB_OT_TAG_GPOS);
@@ -319,7 +229,7 @@ std::bitset<PairwiseWidths::characters> pairwiseCharacters(hb_face_t* face, cons
     return pairwise;
 }
 
-PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular) {
+PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular, Source source) {
     hb_font_t* shaper = font ? pango_font_get_hb_font(font) : nullptr;
     if (!shaper) return;
     hb_face_t* face = hb_font_get_face(shaper);
@@ -347,11 +257,44 @@ PairwiseWidths::PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, h
     hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GSUB, substitutions);
     hb_ot_shape_plan_collect_lookups(plan, HB_OT_TAG_GPOS, positionings);
     pairwise_ = pairwiseCharacters(face, glyphs, substitutions, positionings);
+    usable_ = pairwise_.any();
+    if (usable_) {
+        widths_ = std::make_unique<std::array<int, characters * (characters + 1)>>();
+        computed_ = source == Source::font && computeWidths(shaper, glyphs, positionings);
+    }
     hb_set_destroy(positionings);
     hb_set_destroy(substitutions);
     hb_shape_plan_destroy(plan);
-    usable_ = pairwise_.any();
-    if (usable_) widths_ = std::make_unique<std::array<int, characters * (characters + 1)>>();
+}
+
+bool PairwiseWidths::computeWidths(hb_font_t* shaper, const PrintableGlyphs& glyphs, const hb_set_t* positionings) {
+    // Rounded positions, a slant or a scale of no width give widths this does not work out.
+    int xScale = 0, yScale = 0;
+    hb_font_get_scale(shaper, &xScale, &yScale);
+    hb_face_t* face = hb_font_get_face(shaper);
+    const unsigned upem = hb_face_get_upem(face);
+    if (pango_context_get_round_glyph_positions(context()) || hb_font_get_synthetic_slant(shaper) != 0 || xScale <= 0 || upem == 0) return false;
+    const auto adjustments = pairAdjustments(face, glyphs, pairwise_, positionings);
+    if (!adjustments) return false;
+
+    // The shaper's scaling of a value in font units: a 16.16 factor of the font unit, truncated
+    // through single precision, and the product rounded.
+    const auto factor = static_cast<std::int64_t>(static_cast<float>(std::int64_t{xScale} << 16) / static_cast<float>(upem));
+    const auto scaled = [factor](std::int16_t value) { return static_cast<int>((value * factor + 32768) >> 16); };
+    auto& widths = *widths_;
+    for (unsigned first = 0; first < characters; ++first) {
+        if (!pairwise_[first]) continue;
+        const int advance = hb_font_get_glyph_h_advance(shaper, glyphs[first]);
+        for (unsigned next = 0; next <= characters; ++next) {
+            if (next == characters || pairwise_[next]) widths[first * (characters + 1) + next] = advance;
+        }
+    }
+    for (const auto& lookup : *adjustments) {
+        for (const auto& [pair, value] : lookup) widths[pair / characters * (characters + 1) + pair % characters] += scaled(value);
+    }
+    // Widths of no width or less are never answered, as they are never learned.
+    for (int& width : widths) width = std::max(width, 0);
+    return true;
 }
 
 bool PairwiseWidths::widthsOf(std::string_view text, PangoGlyphInfo* glyphs) const {

@@ -2,9 +2,10 @@
 // Printable characters that a font shapes pairwise: in a text of only such characters no
 // substitution can start (nothing but their nominal glyphs is ever in the buffer) and the only
 // positioning that can start is pair kerning that changes the first glyph's advance alone. The
-// width of each glyph is then decided by its character and the next one, so widths seen in one
-// shaping hold in any other text of these characters, and a text whose pairs were all seen
-// before needs no shaping call.
+// width of each glyph is then decided by its character and the next one: its advance and the
+// pair kerning of the two. Those are worked out from the font where its tables allow (see
+// PairAdjustments.hpp), else widths seen in one shaping hold in any other text of these
+// characters; either way a text whose pairs are all known needs no shaping call.
 //
 // Read from the font's layout tables for the lookups the shaper runs on a left-to-right text of
 // one script, the context's language and the font's features (monospaced digits add theirs).
@@ -27,8 +28,14 @@ public:
     static constexpr std::size_t characters = lastPrintable - firstPrintable + 1;
 
     // What the font's tables allow; no character when they cannot be read or hold tables of a
-    // kind this does not read (state machines, legacy kerning, tracking).
-    PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular);
+    // kind this does not read (state machines, legacy kerning, tracking). The widths of every pair
+    // are worked out from the font's advances and pair kerning where the tables read are all of
+    // kinds this reads as the shaper does; otherwise they are learned from shapings.
+    enum class Source { font, shapings };
+    PairwiseWidths(PangoFont* font, const PrintableGlyphs& glyphs, hb_script_t script, bool tabular, Source source = Source::font);
+
+    // Whether the widths of pairs were worked out from the font.
+    bool computed() const { return computed_; }
 
     bool shapesPairwise(unsigned char character) const { return usable_ && pairwise_[character - firstPrintable]; }
 
@@ -36,8 +43,8 @@ public:
     // into the geometry of `glyphs` (one a character).
     bool widthsOf(std::string_view text, PangoGlyphInfo* glyphs) const;
     // Learns from a shaping of a text of pairwise characters (one nominal glyph a character, as
-    // the tables promise). A width that disagrees with one seen before means the tables were
-    // misread: nothing is answered from this font again.
+    // the tables promise). A width that disagrees with one seen or worked out before means the
+    // tables were misread: nothing is answered from this font again.
     void learn(std::string_view text, const PangoGlyphString& glyphs, const PrintableGlyphs& nominal);
 
 private:
@@ -45,9 +52,12 @@ private:
         return (character - firstPrintable) * (characters + 1) + (next ? *next - firstPrintable : characters);
     }
 
+    bool computeWidths(hb_font_t* shaper, const PrintableGlyphs& glyphs, const hb_set_t* positionings);
+
     bool usable_ = false;
+    bool computed_ = false;
     std::bitset<characters> pairwise_;
-    // Pango units; 0 where not seen yet (a glyph of no width or less is never learned).
+    // Pango units; 0 where not known yet (a glyph of no width or less is never learned).
     std::unique_ptr<std::array<int, characters * (characters + 1)>> widths_;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/PairwiseWidths.hpp"
 #include "ui/PangoText.hpp"
@@ -38,12 +39,35 @@ PlainFont plainFont(const PangoFontDescription* description) {
     return plain;
 }
 
+// The plain fonts of each font (descriptions that differ may give the same font).
+std::unordered_map<PangoFont*, std::vector<PlainFont*>>& plainFontsByFont() {
+    static std::unordered_map<PangoFont*, std::vector<PlainFont*>> fonts;
+    return fonts;
+}
+
 PlainFont& plainFontOf(const PangoFontDescription* description) {
     // Descriptions are kept for the process, so their addresses are keys; so are these fonts.
     static std::unordered_map<const PangoFontDescription*, PlainFont> fonts;
     auto found = fonts.find(description);
-    if (found == fonts.end()) found = fonts.emplace(description, plainFont(description)).first;
+    if (found == fonts.end()) {
+        found = fonts.emplace(description, plainFont(description)).first;
+        if (found->second.font) plainFontsByFont()[found->second.font].push_back(&found->second);
+    }
     return found->second;
+}
+
+// Whether the attributes a layout gave a run leave its shaping as a plain line's, and whether
+// they ask for monospaced digits.
+std::optional<bool> plainAttributes(GSList* attributes) {
+    bool tabular = false;
+    for (GSList* node = attributes; node; node = node->next) {
+        const auto* attribute = static_cast<const PangoAttribute*>(node->data);
+        if (attribute->klass->type == PANGO_ATTR_INSERT_HYPHENS) continue;
+        if (attribute->klass->type != PANGO_ATTR_FONT_FEATURES) return std::nullopt;
+        if (std::string_view(reinterpret_cast<const PangoAttrFontFeatures*>(attribute)->features) != "tnum") return std::nullopt;
+        tabular = true;
+    }
+    return tabular;
 }
 
 // Monospaced digits, over the whole text as a layout's attribute of the one run gives them.
@@ -81,6 +105,25 @@ const PangoGlyphString* pairedGlyphs(std::string_view text, const PrintableGlyph
 std::atomic<std::uint64_t> pairedTexts{0};
 
 } // namespace
+
+void checkDrawnLine(PangoLayoutLine* line) {
+    // A whole text on one line, shaped as one run from its first byte: as a plain line is.
+    if (!line || !line->layout || !line->runs || line->runs->next || line->start_index != 0) return;
+    const auto* run = static_cast<const PangoGlyphItem*>(line->runs->data);
+    const PangoAnalysis& analysis = run->item->analysis;
+    const std::string_view text(pango_layout_get_text(line->layout));
+    if (run->item->offset != 0 || static_cast<std::size_t>(run->item->length) != text.size() || static_cast<std::size_t>(line->length) != text.size() ||
+        (analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) || analysis.level != 0 || !analysis.font)
+        return;
+    if (analysis.script != PANGO_SCRIPT_LATIN && analysis.script != PANGO_SCRIPT_COMMON) return;
+    const auto tabular = plainAttributes(analysis.extra_attrs);
+    if (!tabular) return;
+    const auto found = plainFontsByFont().find(analysis.font);
+    if (found == plainFontsByFont().end()) return;
+    for (PlainFont* plain : found->second) {
+        if (const auto& widths = plain->pairwise[*tabular][analysis.script == PANGO_SCRIPT_LATIN]) widths->learn(text, *run->glyphs, plain->glyphs);
+    }
+}
 
 std::uint64_t pairedTextCount() { return pairedTexts.load(std::memory_order_relaxed); }
 

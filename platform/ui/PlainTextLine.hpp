@@ -27,9 +27,13 @@ struct PlainTextLine {
 };
 
 // Call with lock() held. None when the text is not such a text (empty ones included). A text
-// whose characters the font shapes pairwise, and whose pairs earlier shapings showed, is not
-// shaped again (see PairwiseWidths.hpp).
+// whose characters the font shapes pairwise, and whose pairs' widths are worked out from the
+// font or were shown by earlier shapings, is not shaped (see PairwiseWidths.hpp).
 std::optional<PlainTextLine> shapePlainTextLine(std::string_view text, const Font& font, DynamicTypeSize typeSize);
+
+// Call with lock() held, with a line of a layout that is drawn: when it is a plain line whose
+// widths were answered from pairs, its shaping must agree with them (see PairwiseWidths::learn).
+void checkDrawnLine(PangoLayoutLine* line);
 
 // Plain lines measured from the widths of their pairs, without a shaping call, so far.
 std::uint64_t pairedTextCount();
