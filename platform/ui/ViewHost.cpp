@@ -59,6 +59,11 @@ std::vector<AnyEquatable> identityOf(const View& view) {
     return ids;
 }
 
+// Apart, so that the check before it stays inline for the leaves, which add no children.
+[[gnu::noinline]] void dropSpecsFrom(std::vector<detail::ChildSpec>& specs, std::size_t base) {
+    specs.erase(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end());
+}
+
 // Whether the view's explicit ids are `ids`, read in place: matching a child collects none.
 bool hasIdentity(const std::vector<AnyEquatable>& ids, const View& view) {
     std::size_t next = 0;
@@ -132,7 +137,7 @@ public:
             std::vector<ChildSpec>& specs;
             std::size_t base;
             ~Truncate() {
-                if (specs.size() > base) specs.erase(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end());
+                if (specs.size() > base) dropSpecsFrom(specs, base);
             }
         } truncate{specs, base};
         const auto& modifiers = view.modifiers();
