@@ -333,8 +333,10 @@ void LayoutEngine::classify(Node& node) {
     // The size the chain of layout modifiers gives whatever it is offered, if there is one: a
     // fixed frame of both lengths, and what pads or passes it through. Measuring gives the same.
     std::optional<Size> known;
+    const auto& modifiers = node.view_.modifiers();
+    const Modifier* const first = modifiers.begin();
     for (const auto index : node.layoutModifiers_) {
-        const Modifier& modifier = node.view_.modifiers()[index];
+        const Modifier& modifier = first[index];
         const auto traits = traitsOf(modifier.typeTag());
         if ((traits & kindSetsNoGuide) == 0) guides |= setsAnyGuide;
         if (const auto* frame = modifier.as<FixedFrame>()) {
@@ -352,7 +354,11 @@ void LayoutEngine::classify(Node& node) {
     node.hasKnownSize_ = known.has_value();
     node.knownSize_ = known.value_or(Size{});
     node.isSpacer_ = (viewTraits & kindSpacer) != 0;
-    const auto* priority = node.modifier<LayoutPriority>();
+    // The outermost priority counts.
+    const LayoutPriority* priority = nullptr;
+    for (const Modifier* modifier = first + modifiers.size(); modifier != first && !priority;) {
+        priority = (--modifier)->as<LayoutPriority>();
+    }
     node.layoutPriority_ = priority ? priority->value : 0;
     // A composite that carries a priority is one subview of its stack, or the priority would be lost
     // on the way to its body.

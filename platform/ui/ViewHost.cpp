@@ -59,6 +59,23 @@ std::vector<AnyEquatable> identityOf(const View& view) {
     return ids;
 }
 
+// Apart, so that the check before it stays inline for the leaves, which add no children.
+[[gnu::noinline]] void dropSpecsFrom(std::vector<detail::ChildSpec>& specs, std::size_t base) {
+    specs.erase(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end());
+}
+
+// Whether the view's explicit ids are `ids`, read in place: matching a child collects none.
+bool hasIdentity(const std::vector<AnyEquatable>& ids, const View& view) {
+    std::size_t next = 0;
+    for (const auto& modifier : view.modifiers()) {
+        const auto* id = modifier.as<ExplicitID>();
+        if (!id) continue;
+        if (next == ids.size() || !(ids[next] == id->identity)) return false;
+        ++next;
+    }
+    return next == ids.size();
+}
+
 } // namespace
 
 namespace detail {
@@ -77,7 +94,7 @@ public:
     }
 
     // True when the node lays out as before (see resolveAgain).
-    bool resolve(Node& node, View view, EnvironmentValues inherited) {
+    bool resolve(Node& node, View view, EnvironmentValues inherited, bool parentCoversAbove = false) {
         // An equal value in an equal environment makes what it made before: the node and what is
         // below it stay as they are (a node below marked for its own reasons is resolved apart).
         if (!node.dirty_ && !node.fresh_ && sameValue(node.view_, view) && inherited.sameValues(node.inheritedEnvironment_)) {
@@ -88,14 +105,16 @@ public:
         const bool sameView = sameModifiers && node.view_.impl().sameLayout(view.impl());
         node.view_ = std::move(view);
         node.inheritedEnvironment_ = std::move(inherited);
-        return resolveAgain(node, sameView, sameModifiers);
+        return resolveAgain(node, sameView, sameModifiers, parentCoversAbove);
     }
 
     // Resolves the node from the view and environment it holds. A node whose view lays out as
     // before (`sameView`), whose content sees the same environment and whose children are the
     // same ones, each laid out as before, keeps its measurements and placement: only what
-    // changed is measured again. Returns whether it kept them.
-    bool resolveAgain(Node& node, bool sameView, bool sameModifiers) {
+    // changed is measured again. Returns whether it kept them. `parentCoversAbove`: the parent is
+    // being resolved and, as a child it does not keep makes it lay out anew, invalidates the layout
+    // above it once it is done, which covers what this node would.
+    bool resolveAgain(Node& node, bool sameView, bool sameModifiers, bool parentCoversAbove = false) {
         const View& view = node.view_;
         const bool hides = !node.shown_;
         hidden_ += hides ? 1 : 0;
@@ -117,19 +136,24 @@ public:
         struct Truncate {
             std::vector<ChildSpec>& specs;
             std::size_t base;
-            ~Truncate() { specs.erase(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end()); }
+            ~Truncate() {
+                if (specs.size() > base) dropSpecsFrom(specs, base);
+            }
         } truncate{specs, base};
         const auto& modifiers = view.modifiers();
         std::vector<PresentationRequest> requests;
+        // Read through one pointer: the list finds its first record anew on each subscript.
+        const Modifier* const firstModifier = modifiers.begin();
+        const std::size_t modifierCount = modifiers.size();
         node.layoutModifiers_.clear();
-        for (std::size_t index = 0; index < modifiers.size(); ++index) {
-            if (modifiers[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
+        for (std::size_t index = 0; index < modifierCount; ++index) {
+            if (firstModifier[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
         }
         LayoutEngine::classify(node);
         bool watchesChanges = false;
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
-        for (std::size_t index = modifiers.size(); index-- > 0;) {
-            const Modifier& modifier = modifiers[index];
+        for (std::size_t index = modifierCount; index-- > 0;) {
+            const Modifier& modifier = firstModifier[index];
             watchesChanges = watchesChanges || modifier.as<OnChange>();
             // Named only for the few modifiers that attach a view.
             auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
@@ -193,7 +217,8 @@ public:
             const auto first = specs.begin() + static_cast<std::ptrdiff_t>(base);
             std::rotate(first, first + static_cast<std::ptrdiff_t>(attachedCount), specs.end());
         }
-        const ReconcileResult children = reconcile(node, base);
+        // A leaf that stays one (about half the nodes of a tree) has nothing to reconcile.
+        const ReconcileResult children = specs.size() == base && node.children_.empty() ? ReconcileResult{true, true} : reconcile(node, base);
         const bool sameChildren = children.sameNodes && children.allKept;
         LayoutEngine::noteGuides(node);
         // Most nodes present nothing and watch no value: neither is entered for them.
@@ -206,7 +231,7 @@ public:
                                                                       : LayoutChange::modifiers;
         if (kept) {
             restoreLayout(node, before);
-        } else {
+        } else if (!parentCoversAbove) {
             invalidateLayoutAbove(node);
         }
         return kept;
@@ -285,9 +310,13 @@ public:
     }
     void startHidden(int hidden) { hidden_ = hidden; }
 
+    // Small, to be inlined where nodes are made: most views have no modifier to act on.
     void appear(const NodePtr& node, const View& view) {
         node->appeared_ = true;
-        if (view.modifiers().empty()) return;
+        if (!view.modifiers().empty()) startAppearing(node, view);
+    }
+
+    void startAppearing(const NodePtr& node, const View& view) {
         std::size_t receptions = 0;
         for (const auto& modifier : view.modifiers()) {
             if (const auto* appearAction = modifier.as<OnAppear>()) {
@@ -429,8 +458,6 @@ private:
         const std::size_t count = pending.size() - base;
         // Resolving a child adds to the list and may move it: children are read by place.
         auto specAt = [&pending, base](std::size_t i) -> ChildSpec& { return pending[base + i]; };
-        // A leaf that stays one: about half the nodes of a tree.
-        if (count == 0 && node.children_.empty()) return {true, true};
         NodeList previous = std::move(node.children_);
         bool same = previous.size() == count;
         bool allKept = true;
@@ -438,16 +465,15 @@ private:
         // gave up, so a node resolved again with as many children allocates none.
         if (count > NodeList::inlineCapacity) node.children_ = takeSpareChildren();
         node.children_.reserve(count);
-        std::unordered_map<std::string_view, std::size_t> bySlot;
-        bool indexed = false;
+        // Made only when children moved.
+        std::optional<std::unordered_map<std::string_view, std::size_t>> bySlot;
 
         for (std::size_t i = 0; i < count; ++i) {
             auto& spec = specAt(i);
             NodePtr match;
-            const auto ids = identityOf(spec.view);
             auto sameKind = [&](const NodePtr& candidate) {
                 return candidate && candidate->view_.typeTag() == spec.view.typeTag() && candidate->key_.has_value() == spec.key.has_value() &&
-                       (!spec.key || *candidate->key_ == *spec.key) && candidate->identity_ == ids;
+                       (!spec.key || *candidate->key_ == *spec.key) && hasIdentity(candidate->identity_, spec.view);
             };
             auto fits = [&](const NodePtr& candidate) { return sameKind(candidate) && candidate->slot_ == spec.slot; };
             bool slotWasTaken = false;
@@ -461,14 +487,14 @@ private:
                 }
             } else if (!previous.empty()) {
                 same = false;
-                if (!indexed) {
+                if (!bySlot) {
+                    bySlot.emplace();
                     for (std::size_t p = 0; p < previous.size(); ++p) {
-                        if (previous[p]) bySlot.emplace(previous[p]->slot_, p);
+                        if (previous[p]) bySlot->emplace(previous[p]->slot_, p);
                     }
-                    indexed = true;
                 }
-                auto found = bySlot.find(spec.slot);
-                slotWasTaken = found != bySlot.end();
+                auto found = bySlot->find(spec.slot);
+                slotWasTaken = found != bySlot->end();
                 if (slotWasTaken && fits(previous[found->second])) match = std::move(previous[found->second]);
             } else {
                 same = false;
@@ -481,10 +507,11 @@ private:
             }
             if (!match) {
                 // The new node takes the view; it is resolved from what it holds.
+                auto ids = spec.view.modifiers().empty() ? std::vector<AnyEquatable>() : identityOf(spec.view);
                 match = host_.makeNode(&node, spec.slot, spec.role, std::move(spec.view));
                 match->attachingModifier_ = spec.attachingModifier;
                 match->depth_ = node.depth_ + 1;
-                match->identity_ = ids;
+                match->identity_ = std::move(ids);
                 match->key_ = std::move(spec.key);
                 same = false;
             }
@@ -501,6 +528,9 @@ private:
             Node& child = *node.children_[i];
             if (!child.fresh_ && child.slot_ != specAt(i).slot) child.slot_ = specAt(i).slot;
         }
+        // The layout root leaves what is above it alone; any other node being resolved invalidates
+        // it when done (its ancestors' lists and placement were marked when it began).
+        const bool coversAbove = &node != layoutRoot_;
         for (std::size_t i = 0; i < count; ++i) {
             // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
             NodePtr child = node.children_[i];
@@ -512,8 +542,8 @@ private:
             child->attachingModifier_ = spec.attachingModifier;
             if (created) {
                 child->inheritedEnvironment_ = std::move(spec.environment);
-                resolveAgain(*child, false, false);
-            } else if (!resolve(*child, std::move(spec.view), std::move(spec.environment))) {
+                resolveAgain(*child, false, false, coversAbove);
+            } else if (!resolve(*child, std::move(spec.view), std::move(spec.environment), coversAbove)) {
                 allKept = false;
             }
         }

@@ -1034,6 +1034,14 @@ std::vector<KeptLayoutCase> changeCases() {
                                        probe);
                        },
                        false},
+        KeptLayoutCase{"groupsInGroupsInANestedStack",
+                       [](int step, ui::View probe) {
+                           return pair(ui::VStack({ui::Text("swing"),
+                                                   ui::Group({ui::Group(step ? std::vector<ui::View>{ui::Text("feel"), ui::Text("shuffle")}
+                                                                             : std::vector<ui::View>{ui::Text("feel")})})}),
+                                       probe);
+                       },
+                       false},
         KeptLayoutCase{"aLayoutPriorityInANestedStack",
                        [](int step, ui::View probe) {
                            return pair(ui::HStack({ui::Text("a long text that wraps").layoutPriority(step ? 1 : 0),

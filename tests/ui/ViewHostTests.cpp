@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IdentityCase{"sameExplicitId", ui::View(Counter{"more"}).id(1), ui::View(Counter{"more"}).id(1), true},
         IdentityCase{"otherExplicitId", ui::View(Counter{"more"}).id(1), ui::View(Counter{"more"}).id(2), false},
+        // A child's ids are matched one by one, outermost last: all of them, in their order.
+        IdentityCase{"childWithTheSameIds", ui::VStack({ui::View(Counter{"more"}).id(1).padding().id(2)}),
+                     ui::VStack({ui::View(Counter{"more"}).id(1).id(2)}), true},
+        IdentityCase{"childWithItsIdsSwapped", ui::VStack({ui::View(Counter{"more"}).id(1).id(2)}),
+                     ui::VStack({ui::View(Counter{"more"}).id(2).id(1)}), false},
+        IdentityCase{"childGainsAnId", ui::VStack({ui::View(Counter{"more"}).id(1)}), ui::VStack({ui::View(Counter{"more"}).id(1).id(2)}),
+                     false},
+        IdentityCase{"childLosesAnId", ui::VStack({ui::View(Counter{"more"}).id(1).id(2)}), ui::VStack({ui::View(Counter{"more"}).id(1)}),
+                     false},
+        IdentityCase{"childLosesItsOnlyId", ui::VStack({ui::View(Counter{"more"}).id(1)}), ui::VStack({Counter{"more"}}), false},
         IdentityCase{"sameSlot", ui::VStack({ui::Text("a"), Counter{"more"}}), ui::VStack({ui::Text("b"), Counter{"more"}}), true},
         IdentityCase{"otherSlot", ui::VStack({ui::Text("a"), Counter{"more"}}), ui::VStack({Counter{"more"}, ui::Text("a")}), false},
         IdentityCase{"otherParentType", ui::VStack({Counter{"more"}}), ui::HStack({Counter{"more"}}), false},
