@@ -246,10 +246,12 @@ private:
     std::uint8_t traits_[size] = {};
 };
 
-// Made before any view is resolved: the tags are the addresses of constants.
-const KindTable kindTable;
-
-inline std::uint8_t traitsOf(TypeTag tag) { return kindTable.of(tag); }
+// Made on first use: a host built by another file's static resolves views before this file's
+// statics are made. Asked once per node classified.
+const KindTable& kindTable() {
+    static const KindTable table;
+    return table;
+}
 
 // Asked on every measurement: three comparisons cost less than a look-up.
 bool takesContentSize(TypeTag tag) {
@@ -278,7 +280,8 @@ void LayoutEngine::noteGuidesAbove(Node& node) {
 }
 
 void LayoutEngine::classify(Node& node) {
-    const auto viewTraits = traitsOf(node.view_.typeTag());
+    const KindTable& kinds = kindTable();
+    const auto viewTraits = kinds.of(node.view_.typeTag());
     std::uint8_t guides = (viewTraits & kindSetsBaselines) != 0 ? setsBaselines : 0;
     if ((viewTraits & kindAnswersNoGuide) == 0) guides |= passesChildren;
     // The size the chain of layout modifiers gives whatever it is offered, if there is one: a
@@ -286,7 +289,7 @@ void LayoutEngine::classify(Node& node) {
     std::optional<Size> known;
     for (const auto index : node.layoutModifiers_) {
         const Modifier& modifier = node.view_.modifiers()[index];
-        const auto traits = traitsOf(modifier.typeTag());
+        const auto traits = kinds.of(modifier.typeTag());
         if ((traits & kindSetsNoGuide) == 0) guides |= setsAnyGuide;
         if (const auto* frame = modifier.as<FixedFrame>()) {
             known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
