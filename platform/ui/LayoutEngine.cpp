@@ -10,6 +10,7 @@
 #include "ui/Grid.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
+#include "ui/RoomForEndless.hpp"
 #include "ui/ScratchPool.hpp"
 #include "ui/SharedTextMetrics.hpp"
 #include "ui/StackLayout.hpp"
@@ -584,7 +585,7 @@ void LayoutEngine::layoutWindow(Node& root, Size window) {
     const ProposedSize proposal{std::isfinite(window.width) ? std::optional<double>(window.width) : std::nullopt,
                                 std::isfinite(window.height) ? std::optional<double>(window.height) : std::nullopt};
     const auto depth = static_cast<std::uint16_t>(root.layoutModifiers_.size());
-    const Size size = measure(root, depth, proposal, std::nullopt);
+    const Size size = withinRoom(measure(root, depth, proposal, std::nullopt), window);
     // The root is centred in the window, as a window centres its content.
     const Point origin{proposal.width ? (*proposal.width - size.width) / 2 : 0.0,
                        proposal.height ? (*proposal.height - size.height) / 2 : 0.0};
@@ -805,7 +806,7 @@ void LayoutContent::setShown(const LayoutSubview& child, bool shown) const { eng
 
 void placeAligned(const LayoutSubview& subview, Rect bounds, ProposedSize proposal, HorizontalAlignment horizontal,
                   VerticalAlignment vertical) {
-    const Size size = subview.sizeThatFits(proposal);
+    const Size size = detail::withinRoom(subview.sizeThatFits(proposal), bounds.size);
     const ViewDimensions container{bounds.size.width, bounds.size.height};
     const double x = bounds.origin.x + horizontal.defaultValue(container) - subview.dimension(horizontal, size);
     const double y = bounds.origin.y + vertical.defaultValue(container) - subview.dimension(vertical, size);
