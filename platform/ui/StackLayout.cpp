@@ -237,14 +237,15 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
     const bool horizontal = spec.axis == Axis::horizontal;
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        // A child without end has the length it was offered along, the stack's thickness across.
-        const double offered = sized[index].proposal.along(spec.axis).value_or(infinity);
-        const double alongRoom = std::isfinite(offered) ? offered : along(spec.axis, bounds.size);
-        const Size room = horizontal ? Size{alongRoom, bounds.size.height} : Size{bounds.size.width, alongRoom};
-        const Size within = withinRoom(sized[index].size, room);
-        const bool bounded = !(within == sized[index].size);
-        sized[index].size = within;
-        if (!known || bounded) sized[index].guide = guideOf(spec, children[index], within);
+        Size& size = sized[index].size;
+        const bool endless = std::isinf(size.width) || std::isinf(size.height);
+        if (endless) {
+            // A child without end has the length it was offered along, the stack's thickness across.
+            const double offered = sized[index].proposal.along(spec.axis).value_or(infinity);
+            const double alongRoom = std::isfinite(offered) ? offered : along(spec.axis, bounds.size);
+            size = withinRoom(size, horizontal ? Size{alongRoom, bounds.size.height} : Size{bounds.size.width, alongRoom});
+        }
+        if (!known || endless) sized[index].guide = guideOf(spec, children[index], size);
         lead = std::max(lead, sized[index].guide);
     }
     double position = horizontal ? bounds.origin.x : bounds.origin.y;
