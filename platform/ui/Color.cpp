@@ -76,9 +76,15 @@ const Color::Name* Color::intern(std::string_view name, std::string_view bundle)
         place = Seen{name.data(), bundle.data(), slot.name};
         return slot.name;
     }
-    static std::mutex guard;
-    static std::map<std::string, std::map<std::string, std::unique_ptr<Name>, std::less<>>, std::less<>> names;
-    std::lock_guard lock(guard);
+    // Never destroyed: colours kept by statics, and threads still running at exit, point into it
+    // (as do the threads' remembered names), and may look names up after every static is gone.
+    struct Table {
+        std::mutex guard;
+        std::map<std::string, std::map<std::string, std::unique_ptr<Name>, std::less<>>, std::less<>> names;
+    };
+    static Table& table = *new Table;
+    std::lock_guard lock(table.guard);
+    auto& names = table.names;
     auto inBundle = names.find(bundle);
     if (inBundle == names.end()) inBundle = names.emplace(std::string(bundle), std::map<std::string, std::unique_ptr<Name>, std::less<>>{}).first;
     auto found = inBundle->second.find(name);

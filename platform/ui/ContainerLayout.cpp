@@ -10,6 +10,7 @@
 #include "ui/Grid.hpp"
 #include "ui/LayoutEngine.hpp"
 #include "ui/Modifiers.hpp"
+#include "ui/RoomForEndless.hpp"
 #include "ui/ScratchPool.hpp"
 
 namespace ui {
@@ -39,7 +40,7 @@ void ScrollView::placeContent(Rect bounds, ProposedSize proposal, const LayoutCo
     const auto inner = scrolledProposal(axes, proposal);
     const Point wanted = content.node().stateBox<Point>(contentOffsetState, Point{})->value;
     for (const auto& scrolled : content.subviews()) {
-        const Size size = scrolled.sizeThatFits(inner);
+        const Size size = detail::withinRoom(scrolled.sizeThatFits(inner), bounds.size);
         const bool horizontal = contains(axes, Axes::horizontal);
         const bool vertical = contains(axes, Axes::vertical);
         // Never scrolled past the content's ends; an offset that is no number is none.
@@ -62,7 +63,9 @@ Size GeometryReader::sizeThatFits(ProposedSize proposal, const LayoutContent&) c
 
 void GeometryReader::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
     content.resolveFor(bounds.size);
-    for (const auto& child : content.subviews()) child.place(bounds.origin, ProposedSize(bounds.size));
+    for (const auto& child : content.subviews()) {
+        child.place(Rect{bounds.origin, detail::withinRoom(child.sizeThatFits(ProposedSize(bounds.size)), bounds.size)}, ProposedSize(bounds.size));
+    }
 }
 
 Size Canvas::sizeThatFits(ProposedSize proposal, const LayoutContent&) const {
@@ -262,6 +265,22 @@ void planGrid(const Grid& grid, const LayoutContent& content, std::optional<doub
     if (height && std::isfinite(*height)) growRows(plan, *height);
 }
 
+// Columns (or rows) without end share what the grid's bounds leave of its length.
+void shareRoomAmongEndless(std::vector<double>& lengths, double room, double spacing) {
+    std::size_t endless = 0;
+    double taken = lengths.size() > 1 ? spacing * static_cast<double>(lengths.size() - 1) : 0;
+    for (const double length : lengths) {
+        if (std::isinf(length)) {
+            ++endless;
+        } else {
+            taken += length;
+        }
+    }
+    if (endless == 0 || !std::isfinite(room)) return;
+    const double share = std::max(0.0, room - taken) / static_cast<double>(endless);
+    for (double& length : lengths) length = detail::withinRoom(length, share);
+}
+
 } // namespace
 
 Size Grid::sizeThatFits(ProposedSize proposal, const LayoutContent& content) const {
@@ -273,6 +292,8 @@ Size Grid::sizeThatFits(ProposedSize proposal, const LayoutContent& content) con
 void Grid::placeContent(Rect bounds, ProposedSize, const LayoutContent& content) const {
     detail::Scratch<GridPlan> scratch;
     planGrid(*this, content, bounds.size.height, *scratch);
+    shareRoomAmongEndless(scratch->widths, bounds.size.width, scratch->horizontalSpacing);
+    shareRoomAmongEndless(scratch->heights, bounds.size.height, scratch->verticalSpacing);
     const GridPlan& plan = *scratch;
     for (const auto& cell : plan.cells) {
         const Rect area{{bounds.origin.x + plan.columnX(cell.column), bounds.origin.y + plan.rowY(cell.row)},

@@ -11,6 +11,7 @@
 #include "ui/Grid.hpp"
 #include "ui/Modifiers.hpp"
 #include "ui/NavigationBar.hpp"
+#include "ui/RoomForEndless.hpp"
 #include "ui/ScratchPool.hpp"
 #include "ui/SharedTextMetrics.hpp"
 #include "ui/StackLayout.hpp"
@@ -295,10 +296,12 @@ private:
     std::uint8_t traits_[size] = {};
 };
 
-// Made before any view is resolved: the tags are the addresses of constants.
-const KindTable kindTable;
-
-inline std::uint8_t traitsOf(TypeTag tag) { return kindTable.of(tag); }
+// Made on first use: a host built by another file's static resolves views before this file's
+// statics are made. Asked once per node classified.
+const KindTable& kindTable() {
+    static const KindTable table;
+    return table;
+}
 
 // Asked on every measurement: three comparisons cost less than a look-up.
 bool takesContentSize(TypeTag tag) {
@@ -327,7 +330,8 @@ void LayoutEngine::noteGuidesAbove(Node& node) {
 }
 
 void LayoutEngine::classify(Node& node) {
-    const auto viewTraits = traitsOf(node.view_.typeTag());
+    const KindTable& kinds = kindTable();
+    const auto viewTraits = kinds.of(node.view_.typeTag());
     std::uint8_t guides = (viewTraits & kindSetsBaselines) != 0 ? setsBaselines : 0;
     if ((viewTraits & kindAnswersNoGuide) == 0) guides |= passesChildren;
     // The size the chain of layout modifiers gives whatever it is offered, if there is one: a
@@ -337,7 +341,7 @@ void LayoutEngine::classify(Node& node) {
     const Modifier* const first = modifiers.begin();
     for (const auto index : node.layoutModifiers_) {
         const Modifier& modifier = first[index];
-        const auto traits = traitsOf(modifier.typeTag());
+        const auto traits = kinds.of(modifier.typeTag());
         if ((traits & kindSetsNoGuide) == 0) guides |= setsAnyGuide;
         if (const auto* frame = modifier.as<FixedFrame>()) {
             known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
@@ -637,7 +641,7 @@ void LayoutEngine::layoutWindow(Node& root, Size window) {
     const ProposedSize proposal{std::isfinite(window.width) ? std::optional<double>(window.width) : std::nullopt,
                                 std::isfinite(window.height) ? std::optional<double>(window.height) : std::nullopt};
     const auto depth = static_cast<std::uint16_t>(root.layoutModifiers_.size());
-    const Size size = measure(root, depth, proposal, std::nullopt);
+    const Size size = withinRoom(measure(root, depth, proposal, std::nullopt), window);
     // The root is centred in the window, as a window centres its content.
     const Point origin{proposal.width ? (*proposal.width - size.width) / 2 : 0.0,
                        proposal.height ? (*proposal.height - size.height) / 2 : 0.0};
@@ -858,7 +862,7 @@ void LayoutContent::setShown(const LayoutSubview& child, bool shown) const { eng
 
 void placeAligned(const LayoutSubview& subview, Rect bounds, ProposedSize proposal, HorizontalAlignment horizontal,
                   VerticalAlignment vertical) {
-    const Size size = subview.sizeThatFits(proposal);
+    const Size size = detail::withinRoom(subview.sizeThatFits(proposal), bounds.size);
     const ViewDimensions container{bounds.size.width, bounds.size.height};
     const double x = bounds.origin.x + horizontal.defaultValue(container) - subview.dimension(horizontal, size);
     const double y = bounds.origin.y + vertical.defaultValue(container) - subview.dimension(vertical, size);

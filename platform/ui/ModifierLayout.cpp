@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/Modifiers.hpp"
+#include "ui/RoomForEndless.hpp"
 
 namespace ui {
 
@@ -61,14 +62,14 @@ Point alignedOrigin(const LayoutSubview& content, Size size, Size frame, const A
 }
 
 void placeInFrame(Rect bounds, ProposedSize childProposal, const ModifierContent& content, const Alignment& alignment) {
-    const Size size = content.content.sizeThatFits(childProposal);
+    const Size size = detail::withinRoom(content.content.sizeThatFits(childProposal), bounds.size);
     const Point offset = alignedOrigin(content.content, size, bounds.size, alignment);
     content.content.place(Rect{{bounds.origin.x + offset.x, bounds.origin.y + offset.y}, size}, childProposal);
 }
 
 std::optional<double> framedAlignment(Axis axis, const detail::AlignmentDescriptor* guide, Size size, ProposedSize childProposal,
                                       const ModifierContent& content, const Alignment& alignment) {
-    const Size inner = content.content.sizeThatFits(childProposal);
+    const Size inner = detail::withinRoom(content.content.sizeThatFits(childProposal), size);
     const Point offset = alignedOrigin(content.content, inner, size, alignment);
     return shifted(axis, guide, inner, axis == Axis::horizontal ? offset.x : offset.y, content);
 }
@@ -175,7 +176,7 @@ Size FixedSize::sizeThatFits(ProposedSize proposal, const ModifierContent& conte
 }
 void FixedSize::placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
     const auto inner = idealAlong(*this, proposal);
-    content.content.place(Rect{bounds.origin, content.content.sizeThatFits(inner)}, inner);
+    content.content.place(Rect{bounds.origin, detail::withinRoom(content.content.sizeThatFits(inner), bounds.size)}, inner);
 }
 
 namespace {
@@ -203,7 +204,7 @@ Size AspectRatio::sizeThatFits(ProposedSize proposal, const ModifierContent& con
 }
 void AspectRatio::placeContent(Rect bounds, ProposedSize proposal, const ModifierContent& content) const {
     const auto inner = ratioProposal(*this, proposal, content);
-    content.content.place(Rect{bounds.origin, content.content.sizeThatFits(inner)}, inner);
+    content.content.place(Rect{bounds.origin, detail::withinRoom(content.content.sizeThatFits(inner), bounds.size)}, inner);
 }
 
 // ---- Alignment guides
@@ -230,7 +231,7 @@ void placeAttached(Rect bounds, const ModifierContent& content, const Alignment&
     if (!content.attached) return;
     const LayoutSubview& attached = *content.attached;
     const ProposedSize proposal(bounds.size);
-    const Size size = attached.sizeThatFits(proposal);
+    const Size size = detail::withinRoom(attached.sizeThatFits(proposal), bounds.size);
     const double x = bounds.origin.x + content.content.dimension(alignment.horizontal, bounds.size) -
                      attached.dimension(alignment.horizontal, size);
     const double y = bounds.origin.y + content.content.dimension(alignment.vertical, bounds.size) -

@@ -12,6 +12,7 @@
 #include "ui/ScratchList.hpp"
 #include "ui/ScratchPool.hpp"
 #include "ui/LayoutEngine.hpp"
+#include "ui/RoomForEndless.hpp"
 #include "ui/Shapes.hpp"
 #include "ui/StackLayout.hpp"
 #include "ui/Stacks.hpp"
@@ -142,10 +143,12 @@ std::pair<double, double> reachAround(double guide, double length) {
     return {guide, length - guide};
 }
 
-LayerUnion unionOfLayers(const Alignment& alignment, const LayoutSubviews& layers, ProposedSize proposal, LayerList& measured) {
+// Placed in `room`, a layer without end is as long as the room.
+LayerUnion unionOfLayers(const Alignment& alignment, const LayoutSubviews& layers, ProposedSize proposal, LayerList& measured,
+                         Size room = {infinity, infinity}) {
     LayerUnion reach;
     for (std::size_t index = 0; index < layers.size(); ++index) {
-        const Size size = layers[index].sizeThatFits(proposal);
+        const Size size = detail::withinRoom(layers[index].sizeThatFits(proposal), room);
         const double x = layers[index].dimension(alignment.horizontal, size);
         const double y = layers[index].dimension(alignment.vertical, size);
         measured[index] = {size, {x, y}};
@@ -171,7 +174,7 @@ Size ZStack::sizeThatFits(ProposedSize proposal, const LayoutContent& content) c
 void ZStack::placeContent(Rect bounds, ProposedSize proposal, const LayoutContent& content) const {
     const auto& layers = content.subviews();
     LayerList measured(layers.size());
-    const LayerUnion reach = unionOfLayers(alignment, layers, proposal, measured);
+    const LayerUnion reach = unionOfLayers(alignment, layers, proposal, measured, bounds.size);
     // The guide line lies where the union puts it; centre the union in the bounds.
     const Size whole = reach.size();
     const double originX = bounds.origin.x + (bounds.size.width - whole.width) *

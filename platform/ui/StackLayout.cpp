@@ -2,6 +2,7 @@
 
 #include "ui/ScratchList.hpp"
 #include "ui/Node.hpp"
+#include "ui/RoomForEndless.hpp"
 #include "ui/Stacks.hpp"
 
 #include <algorithm>
@@ -161,7 +162,10 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
         }
         const double minimum = along(axis, child.sizeThatFits(proposing(axis, 0.0, offeredAcross)));
         const double maximum = along(axis, child.sizeThatFits(proposing(axis, infinity, offeredAcross)));
-        order[index] = {index, child.priority(), minimum, maximum - minimum, child.isSpacer()};
+        // A child without end even at its least is the most flexible, offered what the others leave;
+        // the difference of its lengths is no number and would leave the order of sharing none.
+        const double flexibility = std::isinf(minimum) ? infinity : maximum - minimum;
+        order[index] = {index, child.priority(), minimum, flexibility, child.isSpacer()};
     }
     orderForSharing(order);
     double remaining = std::max(0.0, *offeredAlong - totalSpacing(spec, children));
@@ -230,12 +234,20 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
     SizedList sized(children.size());
     const bool known = spec.owner && arrangements().find(spec.owner, proposal, sized);
     if (!known) distribute(spec, children, proposal, sized);
+    const bool horizontal = spec.axis == Axis::horizontal;
     double lead = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
-        if (!known) sized[index].guide = guideOf(spec, children[index], sized[index].size);
+        Size& size = sized[index].size;
+        const bool endless = std::isinf(size.width) || std::isinf(size.height);
+        if (endless) {
+            // A child without end has the length it was offered along, the stack's thickness across.
+            const double offered = sized[index].proposal.along(spec.axis).value_or(infinity);
+            const double alongRoom = std::isfinite(offered) ? offered : along(spec.axis, bounds.size);
+            size = withinRoom(size, horizontal ? Size{alongRoom, bounds.size.height} : Size{bounds.size.width, alongRoom});
+        }
+        if (!known || endless) sized[index].guide = guideOf(spec, children[index], size);
         lead = std::max(lead, sized[index].guide);
     }
-    const bool horizontal = spec.axis == Axis::horizontal;
     double position = horizontal ? bounds.origin.x : bounds.origin.y;
     for (std::size_t index = 0; index < children.size(); ++index) {
         const Size size = sized[index].size;
