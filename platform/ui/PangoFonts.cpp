@@ -23,20 +23,24 @@ constexpr std::string_view monospacedFamily = "DejaVu Sans Mono";
 // Upright static instances of every weight (fonts-inter), and the monospaced family's regular
 // and bold (fonts-dejavu-core); weights in between match the nearest of those two. Symbola
 // (fonts-symbola) covers the symbols and pictographs neither has, such as the generic page's marks.
-const std::vector<std::string> fontFiles = {
-    "/usr/share/fonts/opentype/inter/Inter-Thin.otf",
-    "/usr/share/fonts/opentype/inter/Inter-ExtraLight.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Light.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Regular.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
-    "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
-    "/usr/share/fonts/opentype/inter/Inter-ExtraBold.otf",
-    "/usr/share/fonts/opentype/inter/Inter-Black.otf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
-    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
-};
+// Made on first use: a text laid out by another file's static may come before this file's statics.
+const std::vector<std::string>& fontFiles() {
+    static const std::vector<std::string> files = {
+        "/usr/share/fonts/opentype/inter/Inter-Thin.otf",
+        "/usr/share/fonts/opentype/inter/Inter-ExtraLight.otf",
+        "/usr/share/fonts/opentype/inter/Inter-Light.otf",
+        "/usr/share/fonts/opentype/inter/Inter-Regular.otf",
+        "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
+        "/usr/share/fonts/opentype/inter/Inter-SemiBold.otf",
+        "/usr/share/fonts/opentype/inter/Inter-Bold.otf",
+        "/usr/share/fonts/opentype/inter/Inter-ExtraBold.otf",
+        "/usr/share/fonts/opentype/inter/Inter-Black.otf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
+        "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",
+    };
+    return files;
+}
 
 PangoWeight pangoWeight(FontWeight weight) {
     switch (weight) {
@@ -78,7 +82,7 @@ FcConfig* cachingConfiguration() {
     FcConfig* config = FcConfigCreate();
     std::string xml = "<fontconfig><cachedir>/var/cache/fontconfig</cachedir><cachedir prefix=\"xdg\">fontconfig</cachedir>"
                       "<selectfont><acceptfont>";
-    for (const auto& file : fontFiles) xml += "<glob>" + file + "</glob>";
+    for (const auto& file : fontFiles()) xml += "<glob>" + file + "</glob>";
     xml += "</acceptfont><rejectfont><glob>*</glob></rejectfont></selectfont></fontconfig>";
     if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.c_str()), FcFalse)) {
         FcConfigDestroy(config);
@@ -91,7 +95,7 @@ FcConfig* cachingConfiguration() {
 FcConfig* pinnedConfiguration() {
     FcConfig* config = cachingConfiguration();
     std::vector<std::string> directories;
-    for (const auto& file : fontFiles) {
+    for (const auto& file : fontFiles()) {
         std::string directory = file.substr(0, file.rfind('/'));
         if (std::find(directories.begin(), directories.end(), directory) == directories.end()) directories.push_back(std::move(directory));
     }
@@ -104,7 +108,7 @@ FcConfig* pinnedConfiguration() {
             FcConfigAppFontAddDir(config, path);
         }
     }
-    for (const auto& file : fontFiles) {
+    for (const auto& file : fontFiles()) {
         if (hasFile(config, file)) continue;
         if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())) || !hasFile(config, file)) {
             std::fprintf(stderr, "ui: font %s is missing; text uses fontconfig's default fonts\n", file.c_str());
@@ -158,7 +162,7 @@ std::mutex& lock() {
     return mutex;
 }
 
-const std::vector<std::string>& pinnedFontFiles() { return fontFiles; }
+const std::vector<std::string>& pinnedFontFiles() { return fontFiles(); }
 
 bool pinnedFontsAvailable() { return fonts().pinned; }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ui/PangoText.hpp"
 #include "ui/testing/Inspector.hpp"
 #include "ui/ui.hpp"
 
@@ -24,11 +25,13 @@ std::string frameOf(const ui::ViewHost& host, const char* id) {
 
 struct Placed {
     std::string a, b, c;
+    std::size_t fontFiles; // the pinned fonts the first text is measured with
 };
 
 Placed placed() {
+    const std::size_t fontFiles = ui::pango::pinnedFontFiles().size();
     ui::ViewHost host(row(), {100, 40});
-    return {frameOf(host, "a"), frameOf(host, "b"), frameOf(host, "c")};
+    return {frameOf(host, "a"), frameOf(host, "b"), frameOf(host, "c"), fontFiles};
 }
 
 // Made before the toolkit's own statics.
@@ -39,6 +42,7 @@ TEST(StaticStart, AViewHostedByAStaticLaysOutAsOneHostedLater) {
     EXPECT_EQ(atStart.a, later.a);
     EXPECT_EQ(atStart.b, later.b);
     EXPECT_EQ(atStart.c, later.c);
+    EXPECT_EQ(atStart.fontFiles, later.fontFiles);
 }
 
 } // namespace
