@@ -88,11 +88,9 @@ Bytes patched(Bytes table, unsigned at, unsigned value) {
     return table;
 }
 
-// The characters found pairwise, among A, V and o, in a face of only `table`, running its lookup 0
-// (or `lookup`).
-std::string pairwiseOf(hb_tag_t tag, const Bytes& table, unsigned lookup = 0) {
-    // A face of a font file, as a font's is: its tables are read where the file holds them, and
-    // the shaper's checks mend only copies of them.
+// A face of a font file of only `table`, as a font's is: its tables are read where the file
+// holds them, and the shaper's checks mend only copies of them.
+hb_face_t* faceOfOneTable(hb_tag_t tag, const Bytes& table) {
     hb_face_t* builder = hb_face_builder_create();
     hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(table.data.data()), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
     hb_face_builder_add_table(builder, tag, blob);
@@ -101,6 +99,13 @@ std::string pairwiseOf(hb_tag_t tag, const Bytes& table, unsigned lookup = 0) {
     hb_face_destroy(builder);
     hb_face_t* face = hb_face_create(file, 0);
     hb_blob_destroy(file);
+    return face;
+}
+
+// The characters found pairwise, among A, V and o, in a face of only `table`, running its lookup 0
+// (or `lookup`).
+std::string pairwiseOf(hb_tag_t tag, const Bytes& table, unsigned lookup = 0) {
+    hb_face_t* face = faceOfOneTable(tag, table);
     hb_set_t* lookups = hb_set_create();
     hb_set_add(lookups, lookup);
     hb_set_t* none = hb_set_create();
@@ -241,14 +246,7 @@ Bytes glyphPairs(const std::vector<std::pair<unsigned, int>>& seconds) {
 // What a face of only `table` adjusts, running all its lookups: per lookup, each adjusted pair
 // with its value ("AV-40"), lookups apart by '|'; "refused" when it is not read.
 std::string adjustmentsOf(const Bytes& table, unsigned lookupCount = 1) {
-    hb_face_t* builder = hb_face_builder_create();
-    hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(table.data.data()), table.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr);
-    hb_face_builder_add_table(builder, HB_OT_TAG_GPOS, blob);
-    hb_blob_destroy(blob);
-    hb_blob_t* file = hb_face_reference_blob(builder);
-    hb_face_destroy(builder);
-    hb_face_t* face = hb_face_create(file, 0);
-    hb_blob_destroy(file);
+    hb_face_t* face = faceOfOneTable(HB_OT_TAG_GPOS, table);
     hb_set_t* lookups = hb_set_create();
     for (unsigned lookup = 0; lookup < lookupCount; ++lookup) hb_set_add(lookups, lookup);
     std::bitset<ui::pango::printableCount> pairwise;
