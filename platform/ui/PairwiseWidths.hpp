@@ -37,7 +37,10 @@ public:
     // Whether the widths of pairs were worked out from the font.
     bool computed() const { return computed_; }
 
-    bool shapesPairwise(unsigned char character) const { return usable_ && pairwise_[character - firstPrintable]; }
+    // Any byte may be asked: those outside the printable characters never are pairwise.
+    bool shapesPairwise(unsigned char character) const {
+        return usable_ && character >= firstPrintable && character <= lastPrintable && pairwise_[character - firstPrintable];
+    }
 
     // The glyph widths of a text of pairwise characters, when every pair of it was seen; written
     // into the geometry of `glyphs` (one a character).

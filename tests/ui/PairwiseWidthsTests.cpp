@@ -359,6 +359,8 @@ TEST(PairwiseWidths, AnswersLearnedPairsUntilAShapingDisagrees) {
         hb_font_get_nominal_glyph(pango_font_get_hb_font(font), character, &nominal[character - ui::pango::firstPrintable]);
     PairwiseWidths pairwise(font, nominal, HB_SCRIPT_LATIN, false, PairwiseWidths::Source::shapings);
     ASSERT_TRUE(pairwise.shapesPairwise('o') && pairwise.shapesPairwise('n'));
+    // Bytes of other texts (controls, the delete character, UTF-8) are never pairwise.
+    for (const unsigned char byte : {0x00, 0x1f, 0x7f, 0x80, 0xe2, 0xff}) EXPECT_FALSE(pairwise.shapesPairwise(byte)) << int(byte);
 
     pairwise.learn("on", *Shaping(nominal, "on", {7000, 6000}).glyphs, nominal);
     pairwise.learn("oon", *Shaping(nominal, "oon", {7100, 7000, 6000}, nominal['n' - ui::pango::firstPrintable]).glyphs, nominal);
