@@ -13,6 +13,7 @@
 #include "controls/style/TWColors.hpp"
 #include "host/SampleHost.hpp"
 #include "performer/TWCharacterCommonParameterIDs.hpp"
+#include "preview/pages/PageSubjectSupport.hpp"
 #include "preview/pages/Subject.hpp"
 #include "shell/TWCharacterFactoryFactory.hpp"
 #include "shell/TWCurrentCharacterFactories.hpp"
@@ -85,7 +86,7 @@ ui::View bassPage(TWEditorPage page, const BassCharacterValues& character = {}) 
         .background(TWColors::editorContainerBackground());
 }
 
-const std::vector<SubjectSize> pageSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, 380}}};
+const std::vector<SubjectSize> pageSizes = pageSizesDownToSmall();
 
 } // namespace
 

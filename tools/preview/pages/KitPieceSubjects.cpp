@@ -103,7 +103,7 @@ ui::View kitPage(CharacterType kind, TWEditorPage page, base::AnyValue::Dictiona
 // Below the widest class the main page scrolls: the lanes' 212 points above the 158 of the fills
 // and swing row, so the large window is as tall as both.
 const std::vector<SubjectSize> mainSizes{{"xlarge", {1100, 320}}, {"large", {900, 370}}, {"small", {420, 380}}};
-const std::vector<SubjectSize> detailsSizes{{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"medium", {700, 320}},
+const std::vector<SubjectSize> detailsSizes{{"xlarge", {1100, 320}}, {"large", {900, 370}}, {"medium", {700, 320}},
                                             {"compact", {1100, 210}}, {"small", {420, 480}}};
 
 } // namespace

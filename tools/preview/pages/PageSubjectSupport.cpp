@@ -26,7 +26,8 @@ ui::View madeAtSizeClasses(const std::function<ui::View()>& makeView) {
 }
 
 std::vector<SubjectSize> pageSizesDownToSmall(double smallHeight) {
-    return {{"xlarge", {1100, 320}}, {"large", {900, 320}}, {"small", {420, smallHeight}}};
+    // At large a page scrolls and stands as tall as its two bands (212 or a little more, and 158).
+    return {{"xlarge", {1100, 320}}, {"large", {900, 390}}, {"small", {420, smallHeight}}};
 }
 
 std::vector<SubjectSize> pageSizesDownToMedium() { return {{"xlarge", {1100, 320}}, {"large", {900, 540}}, {"medium", {700, 540}}}; }
