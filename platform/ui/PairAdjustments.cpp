@@ -14,7 +14,6 @@ namespace {
 
 constexpr unsigned pairPositioning = 2, positioningExtension = 9;
 constexpr unsigned xAdvance = 0x0004;
-constexpr std::uint16_t noClass = 0xffff;
 
 struct PairReader {
     FontTable& table;
