@@ -192,7 +192,8 @@ public:
             // The entries see the menu's environment; they are built when it opens. A button style
             // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
-            requests.push_back({PresentationKind::menu, ChildSlot::presented(PresentationKind::menu, 0), menuIsOpen(self), [self] { return menuBody(*self); },
+            requests.push_back({PresentationKind::menu, ChildSlot::presented(PresentationKind::menu, 0), menuIsOpen(self),
+                                [self] { return menuBody(*self); },
                                 node.contentEnvironment_.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
@@ -450,8 +451,8 @@ private:
     }
 
     // A parent's previous children by slot, for when its children moved: looked up by hash, the
-    // first of equal slots (and ids) winning. It holds the slots as they were, whatever the rows
-    // matched since take.
+    // first of equal slots (and ids) winning. It keeps the slots as they were, as a row found by
+    // its id takes its new slot at once.
     class PreviousSlots {
     public:
         static constexpr std::size_t npos = static_cast<std::size_t>(-1);

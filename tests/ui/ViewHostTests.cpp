@@ -213,6 +213,20 @@ TEST(ViewHostForEach, RepeatsOfIdsThatHashAlikeKeepTheirOwnState) {
               (std::vector<std::string>{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 2", "More", "clicks 0", "More"}));
 }
 
+// The row of an id's occurrence became another kind of view: another row of the id, of the kind
+// asked for, is taken with its state.
+TEST(ViewHostForEach, ARowWhoseOccurrenceChangedKindTakesTheIdsRowOfItsKind) {
+    const auto rowsOf = [](const std::vector<std::pair<int, std::string>>& items) {
+        return ui::VStack({ui::ForEach(items, [](const auto& row) { return row.first; }, [](const auto& row) {
+            return row.second.empty() ? ui::View(ui::Text("plain")) : ui::View(Counter{row.second});
+        })});
+    };
+    ui::ViewHost host(rowsOf({{7, ""}, {7, "b"}}), {400, 300});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "b")));
+    host.setRoot(rowsOf({{7, "b"}}));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 1", "More"}));
+}
+
 // The names dumps and tests read for a node's place in its parent.
 TEST(ViewHostSlots, ChildrenAndPresentationsAreNamedByTheirPlace) {
     struct Case {
