@@ -103,6 +103,10 @@ public:
         return static_cast<const S*>(&static_cast<const Holder<S>*>(base_)->value);
     }
 
+    // Equal values hash alike: through std::hash where the type has one, else through its
+    // description (values that describe alike collide, and are told apart by equals).
+    std::size_t hash() const { return base_->hash(); }
+
     bool equals(const AnyEquatable& other) const {
         return base_ == other.base_ || (base_->tag == other.base_->tag && base_->equals(*other.base_));
     }
@@ -125,6 +129,7 @@ private:
         virtual std::type_index type() const = 0;
         virtual std::string description() const = 0;
         virtual bool equals(const Base& other) const = 0;
+        virtual std::size_t hash() const = 0;
         // For a value kept inline: a copy of it in `room`.
         virtual const Base* copyInto(void* room) const = 0;
         detail::TypeTag tag;
@@ -135,6 +140,13 @@ private:
         std::type_index type() const override { return typeid(T); }
         std::string description() const override { return describeValue(value); }
         bool equals(const Base& other) const override { return value == static_cast<const Holder&>(other).value; }
+        std::size_t hash() const override {
+            if constexpr (requires { std::hash<T>{}(value); }) {
+                return std::hash<T>{}(value);
+            } else {
+                return std::hash<std::string>{}(describeValue(value));
+            }
+        }
         const Base* copyInto(void* room) const override {
             if constexpr (storedInline<T>) {
                 return ::new (room) Holder(*this);

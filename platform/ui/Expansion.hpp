@@ -3,7 +3,6 @@
 // never see it (their body becomes their one child).
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -13,6 +12,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "ui/ChildSlot.hpp"
 #include "ui/Context.hpp"
 #include "ui/Environment.hpp"
 #include "ui/ScratchPool.hpp"
@@ -21,11 +21,11 @@
 namespace ui::detail {
 
 struct ChildSpec {
-    std::string slot = {};
+    ChildSlot slot = {};
     ChildRole role = ChildRole::content;
     View view = {};
     EnvironmentValues environment;
-    // A keyed row's id: part of its identity, as its slot name alone may read alike for other ids.
+    // A keyed row's id: with its slot (the id's occurrence), its identity.
     std::optional<AnyEquatable> key = {};
     // The place of the modifier that attaches the child, among the parent's modifiers.
     std::size_t attachingModifier = static_cast<std::size_t>(-1);
@@ -67,24 +67,19 @@ public:
     // canvases); none before the first layout.
     std::optional<Size> layoutSize() const { return layoutSize_; }
 
-    // The next positional child ("0", "1", ...): its name written in place, with no string made
-    // and moved for it.
+    // The next positional child.
     void child(View view) {
-        char digits[20];
-        const auto written = std::to_chars(digits, digits + sizeof digits, position_++).ptr;
         ChildSpec& spec = stack_.emplace_back();
-        spec.slot.assign(digits, static_cast<std::size_t>(written - digits));
+        spec.slot = ChildSlot::position(position_++);
         spec.view = std::move(view);
         spec.environment = environment_;
     }
     // A child in a named slot, which is also its role (label, header, ...).
-    void child(ChildRole role, View view) { add(std::string(nameOf(role)), role, std::move(view), environment_); }
+    void child(ChildRole role, View view) { add(ChildSlot::named(role), role, std::move(view), environment_); }
     // A child whose identity is `identity` rather than its position (ForEach).
     void keyed(const AnyEquatable& identity, View view) {
-        std::string slot(1, '#');
-        slot.append(identity.description());
         if (keyedFrom_ == npos) keyedFrom_ = specs().size();
-        add(std::move(slot), ChildRole::content, std::move(view), environment_);
+        add(ChildSlot::keyed(), ChildRole::content, std::move(view), environment_);
         stack_.back().key = identity;
     }
     // Called by the runtime once the view has expanded: a repeated id (duplicate rows) gets its own
@@ -103,10 +98,10 @@ public:
     std::type_index resolvedType() const { return resolvedType_; }
 
     // Used by the runtime for children attached through modifiers.
-    void add(std::string slot, ChildRole role, View view, EnvironmentValues environment) {
+    void add(ChildSlot slot, ChildRole role, View view, EnvironmentValues environment) {
         // Made in place on the list (members assigned: not every compiler builds an aggregate from parentheses).
         ChildSpec& spec = stack_.emplace_back();
-        spec.slot = std::move(slot);
+        spec.slot = slot;
         spec.role = role;
         spec.view = std::move(view);
         spec.environment = std::move(environment);
@@ -116,28 +111,27 @@ private:
     Context& context_;
     const EnvironmentValues& environment_;
     std::optional<Size> layoutSize_;
-    // The second and later rows of one slot name get "~2", "~3", ... in their order.
+    // The second and later rows of one id count on (2, 3, ...) in their order.
     void separateRepeatedIds() {
         auto list = specs();
-        Scratch<std::vector<std::pair<std::size_t, std::size_t>>> order; // slot hash, place
+        Scratch<std::vector<std::pair<std::size_t, std::size_t>>> order; // id hash, place
         for (std::size_t place = keyedFrom_; place < list.size(); ++place) {
-            if (list[place].key) order->emplace_back(std::hash<std::string>()(list[place].slot), place);
+            if (list[place].key) order->emplace_back(list[place].key->hash(), place);
         }
         std::sort(order->begin(), order->end());
         for (std::size_t first = 0; first < order->size();) {
             std::size_t last = first + 1;
             while (last < order->size() && (*order)[last].first == (*order)[first].first) ++last;
-            // Alike hashes are mostly alike names; each name counts its own occurrences.
-            for (std::size_t a = first; a < last; ++a) {
+            // Alike hashes are mostly equal ids; each id counts its own occurrences, places in order.
+            for (std::size_t a = first; a + 1 < last; ++a) {
                 auto& named = (*order)[a];
                 if (named.second == npos) continue;
-                const std::string& slot = list[named.second].slot;
-                int occurrence = 1;
+                const AnyEquatable& id = *list[named.second].key;
+                std::size_t occurrence = 1;
                 for (std::size_t b = a + 1; b < last; ++b) {
                     auto& other = (*order)[b];
-                    if (other.second == npos || list[other.second].slot != slot) continue;
-                    list[other.second].slot.push_back('~');
-                    list[other.second].slot.append(std::to_string(++occurrence));
+                    if (other.second == npos || !(*list[other.second].key == id)) continue;
+                    list[other.second].slot.setOrdinal(++occurrence);
                     other.second = npos;
                 }
             }

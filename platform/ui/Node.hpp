@@ -17,6 +17,7 @@
 #include "rx/Published.hpp"
 #include "ui/Accessibility.hpp"
 #include "ui/Binding.hpp"
+#include "ui/ChildSlot.hpp"
 #include "ui/Environment.hpp"
 #include "ui/InlineList.hpp"
 #include "ui/NodeList.hpp"
@@ -27,21 +28,6 @@ namespace ui {
 class ViewHost;
 class Node;
 using NodePtr = std::shared_ptr<Node>;
-
-// Why a node is its parent's child: content, or attached by a modifier or a control.
-enum class ChildRole : std::uint8_t {
-    content,
-    background,
-    overlay,
-    toolbar,
-    accessibilityRepresentation,
-    label,
-    header,
-    footer,
-    // A closed pop-up picker's chosen row beside its title.
-    selectedValue,
-};
-std::string_view nameOf(ChildRole role);
 
 namespace detail {
 class Resolver;
@@ -112,7 +98,8 @@ public:
         if (attachingModifier_ == static_cast<std::size_t>(-1)) return std::nullopt;
         return attachingModifier_;
     }
-    const std::string& slot() const { return slot_; }
+    // Its place in the parent, as dumps name it ("0", "label", "overlay@1", "#7~2").
+    std::string slot() const;
     bool isAttached() const { return attached_; }
     // The host that made the node; only while it is attached.
     ViewHost* host() const { return attached_ ? host_ : nullptr; }
@@ -177,7 +164,7 @@ public:
     }
 
     // Creates a node owned by `host`; the runtime alone does this.
-    Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role, View&& view);
+    Node(ViewHost* host, Node* parent, detail::ChildSlot slot, ChildRole role, View&& view);
 
 private:
     friend class detail::Resolver;
@@ -196,7 +183,7 @@ private:
     ViewHost* host_;
     Node* parent_;
     std::size_t depth_ = 0;
-    std::string slot_;
+    detail::ChildSlot slot_;
     ChildRole role_;
     View view_;
     std::vector<AnyEquatable> identity_;

@@ -42,8 +42,8 @@ struct Presentation {
     // The anchor's modifier that presents it (its place in modifiers()); none for a menu, which
     // the view itself presents.
     std::optional<std::size_t> anchorModifier = {};
-    // Which of the anchor's presentations this is ("popover@0", "menu", ...).
-    std::string slot;
+    // Which of the anchor's presentations this is (its name reads "popover@0", "menu", ...).
+    detail::ChildSlot slot = {};
     // Open while it reads true; dismissing the presentation writes false.
     Binding<bool> isPresented = Binding<bool>::constant(false);
     // The side of the anchor a popover prefers; none: below.

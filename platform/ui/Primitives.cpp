@@ -88,7 +88,7 @@ void Group::expand(detail::Expansion& expansion) const { expandAll(children, exp
 std::string Spacer::attributes() const { return minLength ? "minLength: " + describe(*minLength) : std::string(); }
 
 void ConditionalContent::expand(detail::Expansion& expansion) const {
-    expansion.add(condition ? "true" : "false", ChildRole::content, condition ? trueContent : falseContent,
+    expansion.add(detail::ChildSlot::branch(condition), ChildRole::content, condition ? trueContent : falseContent,
                   expansion.environment());
 }
 
@@ -167,7 +167,7 @@ void Label::expand(detail::Expansion& expansion) const {
 }
 
 void Form::expand(detail::Expansion& expansion) const {
-    expansion.add("0", ChildRole::content, content, expansion.environment().with<FormContentKey>(true));
+    expansion.add(detail::ChildSlot::position(0), ChildRole::content, content, expansion.environment().with<FormContentKey>(true));
 }
 
 Section::Section(std::string headerText, View sectionContent)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <typeindex>
-#include <unordered_map>
 #include <utility>
 
 #include "ui/LayoutEngine.hpp"
@@ -155,30 +154,32 @@ public:
         for (std::size_t index = modifierCount; index-- > 0;) {
             const Modifier& modifier = firstModifier[index];
             watchesChanges = watchesChanges || modifier.as<OnChange>();
-            // Named only for the few modifiers that attach a view.
-            auto place = [&] { return std::to_string(ordinalByType(modifiers, index)); };
-            auto attach = [&](std::string slot, ChildRole role, const View& attachedView) {
-                specs.push_back({std::move(slot), role, attachedView, environment, std::nullopt, index});
+            // Counted only for the few modifiers that attach a view.
+            auto place = [&] { return ordinalByType(modifiers, index); };
+            auto attach = [&](ChildRole role, const View& attachedView, std::size_t ordinal, std::size_t item = 0) {
+                specs.push_back({ChildSlot::attached(role, ordinal, item), role, attachedView, environment, std::nullopt, index});
             };
+            auto presented = [&](PresentationKind kind) { return ChildSlot::presented(kind, place()); };
             if (const auto* background = modifier.as<Background>()) {
-                attach("background@" + place(), ChildRole::background, background->view);
+                attach(ChildRole::background, background->view, place());
             } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attach("overlay@" + place(), ChildRole::overlay, overlay->view);
+                attach(ChildRole::overlay, overlay->view, place());
             } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attach("accessibilityRepresentation@" + place(), ChildRole::accessibilityRepresentation, representation->view);
+                attach(ChildRole::accessibilityRepresentation, representation->view, place());
             } else if (const auto* toolbar = modifier.as<Toolbar>()) {
+                const std::size_t ordinal = place();
                 for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attach("toolbar@" + place() + "." + std::to_string(item), ChildRole::toolbar, toolbar->items[item].content);
+                    attach(ChildRole::toolbar, toolbar->items[item].content, ordinal, item);
                 }
             } else if (const auto* popover = modifier.as<Popover>()) {
-                requests.push_back({PresentationKind::popover, "popover@" + place(), popover->isPresented, popover->content, environment,
-                                    popover->options.arrowEdge, index});
+                requests.push_back({PresentationKind::popover, presented(PresentationKind::popover), popover->isPresented, popover->content,
+                                    environment, popover->options.arrowEdge, index});
             } else if (const auto* sheet = modifier.as<Sheet>()) {
-                requests.push_back({PresentationKind::sheet, "sheet@" + place(), sheet->isPresented, sheet->content, environment, {},
-                                    index});
+                requests.push_back({PresentationKind::sheet, presented(PresentationKind::sheet), sheet->isPresented, sheet->content,
+                                    environment, {}, index});
             } else if (const auto* alert = modifier.as<Alert>()) {
-                requests.push_back({PresentationKind::alert, "alert@" + place(), alert->isPresented, alertContent(*alert), environment, {},
-                                    index});
+                requests.push_back({PresentationKind::alert, presented(PresentationKind::alert), alert->isPresented, alertContent(*alert),
+                                    environment, {}, index});
             }
             modifier.applyEnvironment(environment);
         }
@@ -191,7 +192,8 @@ public:
             // The entries see the menu's environment; they are built when it opens. A button style
             // set on the menu dresses its trigger, not its entries.
             auto self = node.shared_from_this();
-            requests.push_back({PresentationKind::menu, "menu", menuIsOpen(self), [self] { return menuBody(*self); },
+            requests.push_back({PresentationKind::menu, ChildSlot::presented(PresentationKind::menu, 0), menuIsOpen(self),
+                                [self] { return menuBody(*self); },
                                 node.contentEnvironment_.with<ButtonStyleKey>(ButtonStyleKey::defaultValue()), {}, std::nullopt});
         }
 
@@ -380,7 +382,7 @@ private:
     // A presentation the node's modifiers ask for, with the environment its content sees.
     struct PresentationRequest {
         PresentationKind kind;
-        std::string slot;
+        ChildSlot slot;
         Binding<bool> isPresented;
         std::function<View()> build;
         EnvironmentValues environment;
@@ -448,6 +450,50 @@ private:
         }
     }
 
+    // A parent's previous children by slot, for when its children moved: looked up by hash, the
+    // first of equal slots (and ids) winning. It keeps the slots as they were, as a row found by
+    // its id takes its new slot at once.
+    class PreviousSlots {
+    public:
+        static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+        explicit PreviousSlots(const NodeList& previous) {
+            entries_->reserve(previous.size());
+            for (std::size_t place = 0; place < previous.size(); ++place) {
+                const Node* child = previous[place].get();
+                if (!child) continue;
+                const AnyEquatable* key = child->key_ ? &*child->key_ : nullptr;
+                entries_->push_back({hashOf(child->slot_, key), place, child->slot_, key});
+            }
+            std::sort(entries_->begin(), entries_->end(),
+                      [](const Entry& a, const Entry& b) { return a.hash != b.hash ? a.hash < b.hash : a.place < b.place; });
+        }
+
+        // The place of the previous child in `slot` with id `key`, or npos.
+        std::size_t find(const ChildSlot& slot, const std::optional<AnyEquatable>& key) {
+            const AnyEquatable* id = key ? &*key : nullptr;
+            const std::size_t hash = hashOf(slot, id);
+            auto entry = std::lower_bound(entries_->begin(), entries_->end(), hash, [](const Entry& e, std::size_t h) { return e.hash < h; });
+            for (; entry != entries_->end() && entry->hash == hash; ++entry) {
+                if (entry->slot == slot && (!id || (entry->key && *entry->key == *id))) return entry->place;
+            }
+            return npos;
+        }
+
+    private:
+        struct Entry {
+            std::size_t hash;
+            std::size_t place;
+            ChildSlot slot;
+            // The node's own, which matching leaves as it is.
+            const AnyEquatable* key;
+        };
+        static std::size_t hashOf(const ChildSlot& slot, const AnyEquatable* key) {
+            return key ? slot.hash() ^ (key->hash() * 0x9E3779B97F4A7C15ULL) : slot.hash();
+        }
+        Scratch<std::vector<Entry>> entries_;
+    };
+
     struct ReconcileResult {
         bool sameNodes; // the children it had, in their order
         bool allKept;   // each laying out as before
@@ -466,44 +512,48 @@ private:
         if (count > NodeList::inlineCapacity) node.children_ = takeSpareChildren();
         node.children_.reserve(count);
         // Made only when children moved.
-        std::optional<std::unordered_map<std::string_view, std::size_t>> bySlot;
+        std::optional<PreviousSlots> bySlot;
 
         for (std::size_t i = 0; i < count; ++i) {
             auto& spec = specAt(i);
             NodePtr match;
-            auto sameKind = [&](const NodePtr& candidate) {
-                return candidate && candidate->view_.typeTag() == spec.view.typeTag() && candidate->key_.has_value() == spec.key.has_value() &&
-                       (!spec.key || *candidate->key_ == *spec.key) && hasIdentity(candidate->identity_, spec.view);
+            // A keyed row's slot holds the occurrence of its id; the id is its key.
+            auto inSlot = [&](const Node& candidate) {
+                return candidate.slot_ == spec.slot && (!spec.key || (candidate.key_ && *candidate.key_ == *spec.key));
             };
-            auto fits = [&](const NodePtr& candidate) { return sameKind(candidate) && candidate->slot_ == spec.slot; };
+            // What the slot leaves to tell: the view's type and explicit ids.
+            auto fits = [&](const Node& candidate) {
+                return candidate.view_.typeTag() == spec.view.typeTag() && candidate.key_.has_value() == spec.key.has_value() &&
+                       hasIdentity(candidate.identity_, spec.view);
+            };
             bool slotWasTaken = false;
             // Children mostly keep their order, so try the same position before searching.
-            if (i < previous.size() && previous[i] && previous[i]->slot_ == spec.slot) {
+            if (i < previous.size() && previous[i] && inSlot(*previous[i])) {
                 slotWasTaken = true;
-                if (fits(previous[i])) {
+                if (fits(*previous[i])) {
                     match = std::move(previous[i]);
                 } else {
                     same = false;
                 }
             } else if (!previous.empty()) {
                 same = false;
-                if (!bySlot) {
-                    bySlot.emplace();
-                    for (std::size_t p = 0; p < previous.size(); ++p) {
-                        if (previous[p]) bySlot->emplace(previous[p]->slot_, p);
-                    }
-                }
-                auto found = bySlot->find(spec.slot);
-                slotWasTaken = found != bySlot->end();
-                if (slotWasTaken && fits(previous[found->second])) match = std::move(previous[found->second]);
+                if (!bySlot) bySlot.emplace(previous);
+                const std::size_t found = bySlot->find(spec.slot, spec.key);
+                slotWasTaken = found != PreviousSlots::npos;
+                if (slotWasTaken && previous[found] && fits(*previous[found])) match = std::move(previous[found]);
             } else {
                 same = false;
             }
             if (!match && spec.key && slotWasTaken) {
-                // Ids that read alike share slot names by occurrence, so the slot may have gone to
-                // another row; look for this row by its id.
-                auto same = std::find_if(previous.begin(), previous.end(), sameKind);
-                if (same != previous.end()) match = std::move(*same);
+                // The row of this id and occurrence is of another kind now: another row of the id
+                // that is of this one takes the slot.
+                auto byId = std::find_if(previous.begin(), previous.end(), [&](const NodePtr& candidate) {
+                    return candidate && fits(*candidate) && *candidate->key_ == *spec.key;
+                });
+                if (byId != previous.end()) {
+                    match = std::move(*byId);
+                    match->slot_ = spec.slot;
+                }
             }
             if (!match) {
                 // The new node takes the view; it is resolved from what it holds.
@@ -522,12 +572,6 @@ private:
         }
         previous.clear();
         if (previous.capacity() > NodeList::inlineCapacity) spareChildren_.push_back(std::move(previous));
-        for (std::size_t i = 0; i < count; ++i) {
-            // A row found by its id takes its new slot name (after the search, whose index views the
-            // old ones). A new node has its slot name already.
-            Node& child = *node.children_[i];
-            if (!child.fresh_ && child.slot_ != specAt(i).slot) child.slot_ = specAt(i).slot;
-        }
         // The layout root leaves what is above it alone; any other node being resolved invalidates
         // it when done (its ancestors' lists and placement were marked when it began).
         const bool coversAbove = &node != layoutRoot_;
@@ -590,11 +634,10 @@ private:
 
 } // namespace detail
 
-// The slot name is copied once, into the node, not handed on by value through the shared count.
-Node::Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role, View&& view)
+Node::Node(ViewHost* host, Node* parent, detail::ChildSlot slot, ChildRole role, View&& view)
     : host_(host), parent_(parent), slot_(slot), role_(role), view_(std::move(view)) {}
 
-NodePtr ViewHost::makeNode(Node* parent, const std::string& slot, ChildRole role, View view) {
+NodePtr ViewHost::makeNode(Node* parent, detail::ChildSlot slot, ChildRole role, View view) {
     return std::allocate_shared<Node>(nodeAllocator_, this, parent, slot, role, std::move(view));
 }
 
@@ -630,7 +673,7 @@ void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
     : rootView_(std::move(root)), windowSize_(windowSize), environment_(std::move(environment)),
       pointer_(std::make_unique<PointerInput>(*this)) {
-    root_ = makeNode(nullptr, "root", ChildRole::content, rootView_);
+    root_ = makeNode(nullptr, detail::ChildSlot::root(), ChildRole::content, rootView_);
     root_->identity_ = identityOf(rootView_);
     rootIsNew_ = true;
     rootDirty_ = true;
@@ -694,7 +737,7 @@ void ViewHost::resolveRoot() {
     detail::Resolver resolver(*this);
     if (root_->type() != rootView_.type() || root_->identity_ != identityOf(rootView_)) {
         resolver.detach(*root_);
-        root_ = makeNode(nullptr, "root", ChildRole::content, rootView_);
+        root_ = makeNode(nullptr, detail::ChildSlot::root(), ChildRole::content, rootView_);
         root_->identity_ = identityOf(rootView_);
         rootIsNew_ = true;
     }

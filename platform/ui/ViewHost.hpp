@@ -140,7 +140,7 @@ private:
     // when the anchor is shown again; those above it close.
     void closePresentations(std::size_t from, bool keepFlags = false);
     void layOutPresentations();
-    NodePtr makeNode(Node* parent, const std::string& slot, ChildRole role, View view);
+    NodePtr makeNode(Node* parent, detail::ChildSlot slot, ChildRole role, View view);
 
     // Host changes made during a pass, applied before the next one.
     struct Staged {

@@ -46,7 +46,7 @@ std::string ViewThatFits::attributes() const {
 void ViewThatFits::expand(detail::Expansion& expansion) const {
     // Each candidate's index is its slot, so each keeps an identity of its own.
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        expansion.add(std::to_string(index), ChildRole::content, candidates[index], expansion.environment());
+        expansion.add(detail::ChildSlot::position(index), ChildRole::content, candidates[index], expansion.environment());
         expansion.specs().back().shownByLayout = true;
     }
 }

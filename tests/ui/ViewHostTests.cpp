@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -62,6 +63,13 @@ TEST(ViewHostState, SurvivesReResolutionWhileIdentityHolds) {
     EXPECT_TRUE(t::findByText(host, "clicks 2"));
 }
 
+// A page whose toolbar holds `items`, in their order.
+ui::View withToolbar(const std::vector<ui::View>& items) {
+    std::vector<ui::ToolbarItem> toolbar;
+    for (const auto& item : items) toolbar.push_back(ui::ToolbarItem{ui::ToolbarPlacement::automatic, item});
+    return ui::NavigationStack(ui::View(ui::Text("page")).toolbar(std::move(toolbar)));
+}
+
 struct IdentityCase {
     const char* name;
     ui::View before;
@@ -101,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityCase{"otherParentType", ui::VStack({Counter{"more"}}), ui::HStack({Counter{"more"}}), false},
         IdentityCase{"modifierAdded", ui::VStack({Counter{"more"}}), ui::VStack({ui::View(Counter{"more"}).padding()}), true},
         IdentityCase{"otherBranch", ui::If(true, Counter{"more"}, Counter{"more"}), ui::If(false, Counter{"more"}, Counter{"more"}),
+                     false},
+        // An attached view goes by its modifier's place among the modifiers of that type.
+        IdentityCase{"overlayAfterAnotherKindOfModifier", ui::Text("a").overlay(Counter{"more"}),
+                     ui::Text("a").opacity(0.5).overlay(Counter{"more"}), true},
+        IdentityCase{"overlayWithANewOneOutsideIt", ui::Text("a").overlay(Counter{"more"}),
+                     ui::Text("a").overlay(Counter{"more"}).overlay(ui::Color::red()), true},
+        IdentityCase{"overlayWithANewOneInsideIt", ui::Text("a").overlay(Counter{"more"}),
+                     ui::Text("a").overlay(ui::Color::red()).overlay(Counter{"more"}), false},
+        IdentityCase{"backgroundMadeAnOverlay", ui::Text("a").background(Counter{"more"}), ui::Text("a").overlay(Counter{"more"}), false},
+        IdentityCase{"toolbarItemWithOneMoreAfterIt", withToolbar({Counter{"more"}}), withToolbar({Counter{"more"}, ui::Text("b")}), true},
+        IdentityCase{"toolbarItemWithOneMoreBeforeIt", withToolbar({Counter{"more"}}), withToolbar({ui::Text("b"), Counter{"more"}}),
                      false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -177,6 +196,73 @@ TEST(ViewHostForEach, RowsWhoseIdsReadAlikeKeepTheirOwnState) {
     {
         SCOPED_TRACE("close numbers");
         check(1.0000001, 1.0000002, 1.0000003);
+    }
+}
+
+// Ids with no hash of their own all hash alike: equality alone tells their repeats apart, and each
+// keeps its state as the rows move.
+TEST(ViewHostForEach, RepeatsOfIdsThatHashAlikeKeepTheirOwnState) {
+    using Rows = std::vector<std::pair<OpaqueID, std::string>>;
+    ui::ViewHost host(rowsBy<OpaqueID>(Rows{{{7}, "a"}, {{3}, "b"}, {{7}, "c"}, {{7}, "d"}, {{3}, "e"}}), {400, 600});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "c")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "e")));
+    // Each id's rows in the order they had: 7 a, c, d and 3 b, e.
+    host.setRoot(rowsBy<OpaqueID>(Rows{{{3}, "b"}, {{7}, "a"}, {{7}, "c"}, {{3}, "e"}, {{7}, "d"}}));
+    EXPECT_EQ(t::texts(host.root()),
+              (std::vector<std::string>{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 2", "More", "clicks 0", "More"}));
+}
+
+// The row of an id's occurrence became another kind of view: another row of the id, of the kind
+// asked for, is taken with its state.
+TEST(ViewHostForEach, ARowWhoseOccurrenceChangedKindTakesTheIdsRowOfItsKind) {
+    const auto rowsOf = [](const std::vector<std::pair<int, std::string>>& items) {
+        return ui::VStack({ui::ForEach(items, [](const auto& row) { return row.first; }, [](const auto& row) {
+            return row.second.empty() ? ui::View(ui::Text("plain")) : ui::View(Counter{row.second});
+        })});
+    };
+    ui::ViewHost host(rowsOf({{7, ""}, {7, "b"}}), {400, 300});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "b")));
+    host.setRoot(rowsOf({{7, "b"}}));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 1", "More"}));
+}
+
+// The names dumps and tests read for a node's place in its parent.
+TEST(ViewHostSlots, ChildrenAndPresentationsAreNamedByTheirPlace) {
+    struct Case {
+        const char* name;
+        ui::View root;
+        std::vector<std::string> children; // the root's, sorted
+        std::vector<std::string> presented; // sorted
+    };
+    const auto constantTrue = ui::Binding<bool>::constant(true);
+    const auto popoverContent = [] { return ui::View(ui::Text("shown")); };
+    const std::vector<Case> cases{
+        {"positions", ui::VStack({ui::Text("a"), ui::Text("b"), ui::Text("c")}), {"0", "1", "2"}, {}},
+        {"branch", ui::If(false, ui::Text("a"), ui::Text("b")), {"false"}, {}},
+        {"roles", ui::Section(ui::Text("body"), ui::View(ui::Text("top")), ui::View(ui::Text("end"))), {"0", "footer", "header"}, {}},
+        {"keyedRepeats", ui::ForEach(std::vector<int>{7, 3, 7, 7}, [](int id) { return id; }, [](int) { return ui::View(ui::Text("row")); }),
+         {"#3", "#7", "#7~2", "#7~3"}, {}},
+        {"attached",
+         ui::Text("a").background(ui::Color::red()).overlay(ui::Color::blue()).opacity(0.5).overlay(ui::Color::green()),
+         {"background@0", "overlay@0", "overlay@1"}, {}},
+        {"toolbarItems", ui::Text("a").toolbar({ui::ToolbarItem{ui::ToolbarPlacement::automatic, ui::Text("x")},
+                                                ui::ToolbarItem{ui::ToolbarPlacement::automatic, ui::Text("y")}}),
+         {"toolbar@0.0", "toolbar@0.1"}, {}},
+        {"popovers", ui::Text("a").popover(constantTrue, popoverContent).padding().popover(constantTrue, popoverContent), {},
+         {"popover@0", "popover@1"}},
+    };
+    for (const auto& c : cases) {
+        ui::ViewHost host(c.root, {400, 300});
+        EXPECT_EQ(host.root()->slot(), "root") << c.name;
+        std::vector<std::string> children;
+        for (const auto& child : host.root()->children()) children.push_back(child->slot());
+        std::sort(children.begin(), children.end());
+        EXPECT_EQ(children, c.children) << c.name;
+        std::vector<std::string> presented;
+        for (const auto& presentation : host.presentations()) presented.push_back(presentation.content->slot());
+        std::sort(presented.begin(), presented.end());
+        EXPECT_EQ(presented, c.presented) << c.name;
     }
 }
 
