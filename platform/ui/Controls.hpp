@@ -12,6 +12,11 @@
 
 namespace ui {
 
+namespace detail {
+// A title as a label: the text is made in the label's block rather than moved there.
+inline View titleLabel(std::string&& title) { return View::inPlace<Text>(std::move(title)); }
+} // namespace detail
+
 struct Button : Modifiable<Button> {
     static constexpr std::string_view name = "Button";
     std::function<void()> action = {};
@@ -21,7 +26,7 @@ struct Button : Modifiable<Button> {
     static constexpr std::string_view pressedStateName = "isPressed";
 
     Button(std::string title, std::function<void()> onPress, std::optional<ButtonRole> buttonRole = std::nullopt)
-        : action(std::move(onPress)), label(Text(std::move(title))), role(buttonRole) {}
+        : action(std::move(onPress)), label(detail::titleLabel(std::move(title))), role(buttonRole) {}
     Button(std::function<void()> onPress, View buttonLabel, std::optional<ButtonRole> buttonRole = std::nullopt)
         : action(std::move(onPress)), label(std::move(buttonLabel)), role(buttonRole) {}
 
@@ -34,7 +39,7 @@ struct Toggle : Modifiable<Toggle> {
     View label = {};
     Binding<bool> isOn;
 
-    Toggle(std::string title, Binding<bool> binding) : label(Text(std::move(title))), isOn(std::move(binding)) {}
+    Toggle(std::string title, Binding<bool> binding) : label(detail::titleLabel(std::move(title))), isOn(std::move(binding)) {}
     Toggle(Binding<bool> binding, View toggleLabel) : label(std::move(toggleLabel)), isOn(std::move(binding)) {}
 
     std::string attributes() const { return isOn.get() ? "isOn: true" : "isOn: false"; }
@@ -81,7 +86,7 @@ struct Picker : Modifiable<Picker> {
     std::function<bool(const AnyEquatable&)> select = {};
 
     template <class T>
-    Picker(std::string title, Binding<T> binding, View rows) : Picker(binding, std::move(rows), Text(std::move(title))) {}
+    Picker(std::string title, Binding<T> binding, View rows) : Picker(binding, std::move(rows), detail::titleLabel(std::move(title))) {}
     template <class T>
     Picker(Binding<T> binding, View rows, View pickerLabel)
         : label(std::move(pickerLabel)),
@@ -116,7 +121,7 @@ struct Menu : Modifiable<Menu> {
     View label = {};
     View content = {};
 
-    Menu(std::string title, View entries) : label(Text(std::move(title))), content(std::move(entries)) {}
+    Menu(std::string title, View entries) : label(detail::titleLabel(std::move(title))), content(std::move(entries)) {}
     Menu(View entries, View menuLabel) : label(std::move(menuLabel)), content(std::move(entries)) {}
 
     void expand(detail::Expansion& expansion) const;
@@ -148,7 +153,7 @@ struct LabeledContent : Modifiable<LabeledContent> {
     View label = {};
     View content = {};
 
-    LabeledContent(std::string title, View value) : label(Text(std::move(title))), content(std::move(value)) {}
+    LabeledContent(std::string title, View value) : label(detail::titleLabel(std::move(title))), content(std::move(value)) {}
     LabeledContent(View value, View contentLabel) : label(std::move(contentLabel)), content(std::move(value)) {}
 
     void expand(detail::Expansion& expansion) const;

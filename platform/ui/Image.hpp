@@ -47,7 +47,7 @@ public:
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;
 
 private:
-    Image(Source source, std::string imageName, std::string bundle)
+    Image(Source source, std::string&& imageName, std::string&& bundle)
         : source_(source), name_(std::move(imageName)), bundle_(std::move(bundle)) {}
 
     Source source_;

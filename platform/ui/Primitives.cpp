@@ -35,7 +35,7 @@ std::string Text::attributes() const {
     return text;
 }
 
-Image Image::system(std::string symbolName) { return Image(Source::system, std::move(symbolName), {}); }
+Image Image::system(std::string symbolName) { return Image(Source::system, std::move(symbolName), std::string()); }
 Image Image::named(std::string imageName, std::string bundle) {
     return Image(Source::bundle, std::move(imageName), std::move(bundle));
 }
@@ -159,7 +159,7 @@ void LabeledContent::expand(detail::Expansion& expansion) const {
 }
 
 Label::Label(std::string titleText, std::string systemImage)
-    : title(Text(std::move(titleText))), icon(Image::system(std::move(systemImage))) {}
+    : title(detail::titleLabel(std::move(titleText))), icon(Image::system(std::move(systemImage))) {}
 
 void Label::expand(detail::Expansion& expansion) const {
     const auto style = expansion.environment().get<LabelStyleKey>();
@@ -171,7 +171,7 @@ void Form::expand(detail::Expansion& expansion) const {
 }
 
 Section::Section(std::string headerText, View sectionContent)
-    : content(std::move(sectionContent)), header(View(Text(std::move(headerText)))) {}
+    : content(std::move(sectionContent)), header(detail::titleLabel(std::move(headerText))) {}
 
 namespace {
 // A section's header names its rows and its footer explains them: neither may read as a row. A

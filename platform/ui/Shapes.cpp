@@ -53,28 +53,17 @@ Shape Shape::inset(double amount) const {
     return copy;
 }
 
-View Shape::fill(const Paint& paint, FillStyle style) const {
-    ShapeView view(*this);
-    view.fill = paint;
-    view.fillStyle = style;
-    return view;
-}
+// Each made in the view's block: a shape view is large, and moving one there would copy most of it.
+View Shape::fill(const Paint& paint, FillStyle style) const { return View::inPlace<ShapeView>(*this, paint, style); }
 
 View Shape::stroke(const Paint& paint, StrokeStyle style) const {
-    ShapeView view(*this);
-    view.stroke = paint;
-    view.strokeStyle = std::move(style);
-    return view;
+    return View::inPlace<ShapeView>(*this, paint, std::move(style), false);
 }
 
 View Shape::stroke(const Paint& paint, double lineWidth) const { return stroke(paint, StrokeStyle{lineWidth}); }
 
 View Shape::strokeBorder(const Paint& paint, double lineWidth) const {
-    ShapeView view(*this);
-    view.stroke = paint;
-    view.strokeStyle = StrokeStyle{lineWidth};
-    view.strokeInside = true;
-    return view;
+    return View::inPlace<ShapeView>(*this, paint, StrokeStyle{lineWidth}, true);
 }
 
 } // namespace ui

@@ -134,6 +134,10 @@ struct ShapeView : Modifiable<ShapeView> {
     bool strokeInside = false;
 
     ShapeView(Shape s) : shape(std::move(s)) {} // NOLINT
+    // Filled, or stroked (inside its outline or centred on it).
+    ShapeView(const Shape& s, const Paint& fillPaint, FillStyle style) : shape(s), fill(fillPaint), fillStyle(style) {}
+    ShapeView(const Shape& s, const Paint& strokePaint, StrokeStyle style, bool inside)
+        : shape(s), stroke(strokePaint), strokeStyle(std::move(style)), strokeInside(inside) {}
     std::string attributes() const;
     void expand(detail::Expansion&) const {}
     Size sizeThatFits(ProposedSize proposal, const LayoutContent& content) const;

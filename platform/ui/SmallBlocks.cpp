@@ -158,9 +158,9 @@ FreeLists* listsOfThread() {
     return &lists;
 }
 
-} // namespace
-
-void* allocateSmallBlock(std::size_t size) {
+// Apart from the common case below, so that taking a slot off a list the thread holds saves and
+// restores nothing the rarer cases need.
+[[gnu::noinline]] void* allocateSlowly(std::size_t size) {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) return ::operator new(size);
     if (FreeLists* lists = listsOfThread()) return lists->take(size, sizeClass);
@@ -171,7 +171,7 @@ void* allocateSmallBlock(std::size_t size) {
     return markTaken(slot, size, sizeClass);
 }
 
-void freeSmallBlock(void* block, std::size_t size) noexcept {
+[[gnu::noinline]] void freeSlowly(void* block, std::size_t size) noexcept {
     const std::size_t sizeClass = classOf(size);
     if (sizeClass >= classCount) {
         ::operator delete(block);
@@ -183,6 +183,35 @@ void freeSmallBlock(void* block, std::size_t size) noexcept {
     }
     Free* slot = freeSlot(block, nullptr, sizeClass);
     shared().give({slot, slot, 1}, sizeClass);
+}
+
+} // namespace
+
+void* allocateSmallBlock(std::size_t size) {
+    const std::size_t sizeClass = classOf(size);
+    if (sizeClass < classCount) {
+        FreeLists& lists = freeLists();
+        if (Free* slot = lists.heads[sizeClass]; slot && lists.state == FreeLists::State::watched) {
+            lists.heads[sizeClass] = slot->next;
+            --lists.counts[sizeClass];
+            return markTaken(slot, size, sizeClass);
+        }
+    }
+    return allocateSlowly(size);
+}
+
+void freeSmallBlock(void* block, std::size_t size) noexcept {
+    const std::size_t sizeClass = classOf(size);
+    if (sizeClass < classCount) {
+        FreeLists& lists = freeLists();
+        // A slot beyond what a thread keeps goes the long way, which hands a chunk's worth back.
+        if (lists.state == FreeLists::State::watched && lists.counts[sizeClass] < keptPerThread) {
+            lists.heads[sizeClass] = freeSlot(block, lists.heads[sizeClass], sizeClass);
+            ++lists.counts[sizeClass];
+            return;
+        }
+    }
+    freeSlowly(block, size);
 }
 
 std::size_t smallBlockChunks() {

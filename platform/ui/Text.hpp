@@ -33,6 +33,8 @@ public:
     }
 
     explicit Text(std::string content) : verbatim_{std::move(content), std::nullopt, std::nullopt} {}
+    // A literal is written into the run itself, with no string made to be moved there.
+    explicit Text(const char* content) : verbatim_{std::string(content), std::nullopt, std::nullopt} {}
     static Text attributed(std::vector<TextRun> runs) { return Text(std::move(runs)); }
 
     // The whole text, runs joined.

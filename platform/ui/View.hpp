@@ -24,6 +24,17 @@ std::string attributesOf(const T& value) {
 // does not compile a copy of its own.
 void emitBody(Expansion& expansion, View body);
 
+// A value made from `args`, braced where it has no constructor taking them (an aggregate); the
+// value returned is made where the caller puts it.
+template <class V, class... Args>
+V madeValue(Args&&... args) {
+    if constexpr (std::is_constructible_v<V, Args...>) {
+        return V(std::forward<Args>(args)...);
+    } else {
+        return V{std::forward<Args>(args)...};
+    }
+}
+
 // What every composite laid out from its body alone has in common, compiled once in the library
 // rather than for each composite type in each file.
 class LayeredViewImpl : public ViewImpl {
@@ -51,7 +62,11 @@ template <class V>
 class CompositeModel final : public LayeredViewImpl {
 public:
     template <class U>
+        requires(!std::is_same_v<std::decay_t<U>, std::in_place_t>)
     explicit CompositeModel(U&& value) : LayeredViewImpl(typeTag<V>()), value_(std::forward<U>(value)) {}
+    template <class... Args>
+    explicit CompositeModel(std::in_place_t, Args&&... args)
+        : LayeredViewImpl(typeTag<V>()), value_(madeValue<V>(std::forward<Args>(args)...)) {}
 
     std::type_index type() const override { return typeid(V); }
     std::string_view typeName() const override { return typeNameOf<V>(); }
@@ -75,7 +90,10 @@ template <class V>
 class ViewModel final : public ViewImpl {
 public:
     template <class U>
+        requires(!std::is_same_v<std::decay_t<U>, std::in_place_t>)
     explicit ViewModel(U&& value) : ViewImpl(typeTag<V>()), value_(std::forward<U>(value)) {}
+    template <class... Args>
+    explicit ViewModel(std::in_place_t, Args&&... args) : ViewImpl(typeTag<V>()), value_(madeValue<V>(std::forward<Args>(args)...)) {}
 
     std::type_index type() const override { return typeid(V); }
     std::string_view typeName() const override { return typeNameOf<V>(); }
@@ -169,6 +187,10 @@ private:
     M modifier_;
 };
 
+// What holds a value of type V in a view's block.
+template <class V>
+using ModelOf = std::conditional_t<LayeredComposite<V>, CompositeModel<V>, ViewModel<V>>;
+
 struct EmptyViewValue {
     static constexpr std::string_view name = "EmptyView";
     void expand(Expansion&) const {}
@@ -180,7 +202,8 @@ struct EmptyViewValue {
 // What every record type has, whether or not it takes part in layout; Final is the type made.
 template <class R, class Base, class Final>
 struct Modifier::RecordModel : Base {
-    explicit RecordModel(R r) : record(std::move(r)) {}
+    template <class U>
+    explicit RecordModel(U&& r) : record(std::forward<U>(r)) {}
     std::type_index type() const override { return typeid(R); }
     std::string_view name() const override { return detail::typeNameOf<R>(); }
     std::string describe() const override {
@@ -272,13 +295,13 @@ struct Modifier::PlainModel final : Modifier::RecordModel<R, Modifier::PassThrou
 
 template <class R>
     requires(!std::is_same_v<std::decay_t<R>, Modifier>)
-Modifier::Modifier(R record) : tag_(detail::typeTag<std::decay_t<R>>()) {
+Modifier::Modifier(R&& record) : tag_(detail::typeTag<std::decay_t<R>>()) {
     using D = std::decay_t<R>;
     using M = std::conditional_t<takesPartInLayout<D>, Model<D>, PlainModel<D>>;
     if constexpr (fitsInline<M>) {
-        impl_ = ::new (static_cast<void*>(room_)) M(std::move(record));
+        impl_ = ::new (static_cast<void*>(room_)) M(std::forward<R>(record));
     } else {
-        impl_ = (::new (static_cast<void*>(room_)) Shared(std::make_shared<const M>(std::move(record))))->get();
+        impl_ = (::new (static_cast<void*>(room_)) Shared(std::make_shared<const M>(std::forward<R>(record))))->get();
     }
 }
 
@@ -286,9 +309,13 @@ inline View::View() = default;
 
 template <class V>
     requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
-View::View(V&& value)
-    : modifiers_(ModifierList::holding<std::conditional_t<detail::LayeredComposite<std::decay_t<V>>, detail::CompositeModel<std::decay_t<V>>,
-                                                          detail::ViewModel<std::decay_t<V>>>>(std::forward<V>(value))) {}
+View::View(V&& value) : modifiers_(ModifierList::holding<detail::ModelOf<std::decay_t<V>>>(std::forward<V>(value))) {}
+
+template <class V, class... Args>
+    requires ViewValue<V>
+View View::inPlace(Args&&... args) {
+    return View(ModifierList::holding<detail::ModelOf<V>>(std::in_place, std::forward<Args>(args)...));
+}
 
 // An empty view, as a value.
 inline View EmptyView() { return View(); }

@@ -183,9 +183,10 @@ concept ViewModifier = requires(const M& modifier, const View& content, Context&
 // so a higher layer attaches its own data with `view.modifier(Record{...})` and reads it back by type.
 class Modifier {
 public:
+    // The record is moved (or copied) once, into its place.
     template <class R>
         requires(!std::is_same_v<std::decay_t<R>, Modifier>)
-    explicit Modifier(R record);
+    explicit Modifier(R&& record);
     Modifier(const Modifier& other);
     Modifier(Modifier&& other) noexcept;
     Modifier& operator=(const Modifier& other);
@@ -640,6 +641,10 @@ public:
     template <class V>
         requires(!std::is_same_v<std::decay_t<V>, View> && ViewValue<std::decay_t<V>>)
     View(V&& value); // NOLINT: every view value converts to View; made in its block from the value given
+    // A view of type V made in its block from `args`, where a value made first would be moved there.
+    template <class V, class... Args>
+        requires ViewValue<V>
+    static View inPlace(Args&&... args);
 
     std::type_index type() const { return impl().type(); }
     detail::TypeTag typeTag() const { return impl().tag(); }

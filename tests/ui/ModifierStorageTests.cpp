@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ModifierStorage,
                                            StorageCase{"largeOverSmall", true, false}, StorageCase{"largeOverLarge", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A record is moved into its modifier only when it is given as a temporary: one given by name, to
+// the modifier or to a view's modifier(), is copied and stays whole for its owner.
+TEST(ModifierStorage, ARecordGivenByNameIsCopiedAndKeptWholeByItsOwner) {
+    auto value = std::make_shared<int>(7);
+    SmallRecord smallRecord{smallText, value};
+    const LargeRecord largeRecord{largeText, value, {}};
+    const ui::Modifier fromSmall(smallRecord);
+    const ui::Modifier fromLarge(largeRecord);
+    const ui::View view = ui::Text("a").modifier(smallRecord).modifier(largeRecord);
+    for (const ui::Modifier* modifier : {&fromSmall, &fromLarge, &view.modifiers()[0], &view.modifiers()[1]}) {
+        const std::string expected = modifier->as<SmallRecord>() ? smallText : largeText;
+        EXPECT_EQ(read(*modifier), expected + " 7");
+    }
+    EXPECT_EQ(smallRecord.text, smallText);
+    EXPECT_EQ(largeRecord.text, largeText);
+    // Ours, the two records' and the four modifiers' copies.
+    EXPECT_EQ(value.use_count(), 7);
+}
+
 TEST(ModifierStorage, AChainThatGrowsAndIsCopiedKeepsEveryRecordInOrder) {
     auto value = std::make_shared<int>(3);
     ui::View chain = ui::Text("a");
@@ -209,6 +228,34 @@ INSTANTIATE_TEST_SUITE_P(Chains, ViewValueBlock,
                                            ValueBlockCase{"copyOfAGrownChainGrown", 6, 9}, ValueBlockCase{"largeBare", 0, 0, true},
                                            ValueBlockCase{"largeCopyOfAGrownChainGrown", 6, 9, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A value made in its block from its arguments, braced for an aggregate, is the one a value made
+// first and moved there would be, and goes with the last view that holds it.
+struct CountedByConstructor {
+    static constexpr std::string_view name = "CountedByConstructor";
+    CountedByConstructor(std::shared_ptr<int> counted, std::string shown) : count(std::move(counted)), text(std::move(shown)) {}
+    std::shared_ptr<int> count;
+    std::string text;
+    void expand(ui::detail::Expansion&) const {}
+};
+
+TEST(ViewValueBlock, AValueMadeInItsBlockIsTheOneMovedThereWouldBe) {
+    auto count = std::make_shared<int>(0);
+    {
+        const ui::View aggregate = ui::View::inPlace<Counted>(count, countedText);
+        const ui::View constructed = ui::View::inPlace<CountedByConstructor>(count, countedText);
+        ui::View copy = constructed.modifier(Mark{1});
+        ASSERT_NE(aggregate.as<Counted>(), nullptr);
+        EXPECT_EQ(aggregate.as<Counted>()->text, countedText);
+        EXPECT_TRUE(aggregate.isComposite());
+        ASSERT_NE(copy.as<CountedByConstructor>(), nullptr);
+        EXPECT_EQ(copy.as<CountedByConstructor>()->text, countedText);
+        EXPECT_EQ(copy.typeName(), "CountedByConstructor");
+        EXPECT_EQ(marks(copy), std::vector<int>{1});
+        EXPECT_EQ(count.use_count(), 3);
+    }
+    EXPECT_EQ(count.use_count(), 1);
+}
 
 TEST(ViewValueBlock, AnEmptyViewWithModifiersIsStillEmpty) {
     const ui::View view = ui::EmptyView().modifier(Mark{1}).modifier(Mark{2});

@@ -280,6 +280,38 @@ TEST(Alignment, AnExplicitGuideKeepsItsValueForLayout) {
     EXPECT_EQ(t::findByType<ui::HStack>(host)->as<ui::HStack>()->alignment, guide);
 }
 
+// Each of a shape's drawing calls sets its own paint and style and leaves the others unset.
+TEST(ShapeViews, FillStrokeAndStrokeBorderEachSetTheirOwnPaintAndStyle) {
+    const auto shape = ui::RoundedRectangle(4).inset(1);
+    const struct {
+        const char* name;
+        ui::View view;
+        bool filled;
+        bool evenOdd;
+        double lineWidth; // 0: not stroked
+        bool inside;
+    } cases[] = {
+        {"fill", shape.fill(ui::Color::red(), ui::FillStyle{true, false}), true, true, 0, false},
+        {"stroke", shape.stroke(ui::Color::red(), ui::StrokeStyle{3, ui::LineCap::round}), false, false, 3, false},
+        {"strokeWidth", shape.stroke(ui::Color::red(), 2.5), false, false, 2.5, false},
+        {"strokeBorder", shape.strokeBorder(ui::Color::red(), 4), false, false, 4, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* drawn = c.view.as<ui::ShapeView>();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(drawn->shape, shape);
+        EXPECT_EQ(drawn->fill.has_value(), c.filled);
+        EXPECT_EQ(drawn->fillStyle.evenOdd, c.evenOdd);
+        EXPECT_EQ(drawn->stroke.has_value(), c.lineWidth > 0);
+        if (drawn->fill) EXPECT_EQ(*drawn->fill, ui::Paint(ui::Color::red()));
+        if (drawn->stroke) EXPECT_EQ(*drawn->stroke, ui::Paint(ui::Color::red()));
+        EXPECT_EQ(drawn->strokeStyle.lineWidth, c.lineWidth > 0 ? c.lineWidth : 1);
+        EXPECT_EQ(drawn->strokeInside, c.inside);
+    }
+    EXPECT_EQ(cases[1].view.as<ui::ShapeView>()->strokeStyle.lineCap, ui::LineCap::round);
+}
+
 TEST(AnyEquatable, ComparesByTypeAndValue) {
     EXPECT_EQ(ui::AnyEquatable("a"), ui::AnyEquatable(std::string("a")));
     EXPECT_FALSE(ui::AnyEquatable(1) == ui::AnyEquatable(std::int64_t{1}));
