@@ -1,5 +1,6 @@
 #include "ui/StackLayout.hpp"
 
+#include "ui/LayoutEngine.hpp"
 #include "ui/ScratchList.hpp"
 #include "ui/Node.hpp"
 #include "ui/RoomForEndless.hpp"
@@ -92,7 +93,8 @@ Arrangements& arrangements() {
 double along(Axis axis, Size size) { return axis == Axis::horizontal ? size.width : size.height; }
 double across(Axis axis, Size size) { return axis == Axis::horizontal ? size.height : size.width; }
 
-ProposedSize proposing(Axis axis, std::optional<double> alongLength, std::optional<double> acrossLength) {
+// Made for each child measured: inlined, where a call would pass both lengths through memory.
+[[gnu::always_inline]] inline ProposedSize proposing(Axis axis, std::optional<double> alongLength, std::optional<double> acrossLength) {
     return axis == Axis::horizontal ? ProposedSize{alongLength, acrossLength} : ProposedSize{acrossLength, alongLength};
 }
 
@@ -158,6 +160,12 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
             // Along its stack its least length is its minimum and it grows without end, as measuring it says.
             const double minimum = std::max(0.0, spacer->minLength.value_or(defaultStackSpacing));
             order[index] = {index, child.priority(), minimum, infinity, true};
+            continue;
+        }
+        if (const Size* known = LayoutEngine::knownSize(child)) {
+            // Its least and largest lengths are the one it has: measured once, for its share.
+            const double length = along(axis, *known);
+            order[index] = {index, child.priority(), length, std::isinf(length) ? infinity : 0.0, child.isSpacer()};
             continue;
         }
         const double minimum = along(axis, child.sizeThatFits(proposing(axis, 0.0, offeredAcross)));
