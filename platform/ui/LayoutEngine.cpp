@@ -837,16 +837,23 @@ ViewDimensions LayoutSubview::dimensions(Size size) const {
 }
 
 // The built-in guides other than baselines need the size alone, and so does every guide of a
-// view that sets none (most views: asked for each child a stack lines up).
+// view that sets none (most views: asked for each child a stack lines up). A guide the view
+// cannot set is not asked for, as explicitValue would not ask.
 double LayoutSubview::dimension(HorizontalAlignment guide, Size size) const {
-    if ((node_->guides_ & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
-    if (const auto value = explicitValue(guide, size)) return *value;
+    const auto guides = node_->guides_;
+    if ((guides & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
+    if (detail::maySet(guide.descriptor(), guides)) {
+        if (const auto value = engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_)) return *value;
+    }
     return guide.defaultValue(guide.isCustom() ? dimensions(size) : ViewDimensions{size.width, size.height});
 }
 
 double LayoutSubview::dimension(VerticalAlignment guide, Size size) const {
-    if ((node_->guides_ & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
-    if (const auto value = explicitValue(guide, size)) return *value;
+    const auto guides = node_->guides_;
+    if ((guides & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
+    if (detail::maySet(guide.descriptor(), guides)) {
+        if (const auto value = explicitValue(guide, size)) return *value;
+    }
     const bool needsBaselines = guide.isCustom() || guide == alignment::firstTextBaseline || guide == alignment::lastTextBaseline;
     return guide.defaultValue(needsBaselines ? dimensions(size) : ViewDimensions{size.width, size.height});
 }

@@ -21,7 +21,8 @@ struct Sized {
     Size size;
     double guide; // where the cross guide lies in the child at its size
 };
-// Most stacks have a few children; their scratch lists stay on the stack.
+// Most stacks have a few children; their scratch lists stay on the stack. Every entry is written
+// before it is read: the lists are made unset.
 constexpr std::size_t inlineChildren = 12;
 using SizedList = ScratchList<Sized, inlineChildren>;
 
@@ -152,7 +153,7 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
         }
         return;
     }
-    ScratchList<Candidate, inlineChildren> order(children.size());
+    ScratchList<Candidate, inlineChildren> order(children.size(), ScratchList<Candidate, inlineChildren>::Unset{});
     for (std::size_t index = 0; index < children.size(); ++index) {
         const LayoutSubview& child = children[index];
         const bool plainSpacer = child.depth() == 0 && child.stackAxis() == axis;
@@ -213,7 +214,7 @@ void forgetStackArrangements() { arrangements().forget(); }
 
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
     if (children.empty()) return {};
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, proposal, sized);
     double length = totalSpacing(spec, children);
     double lead = 0;
@@ -239,7 +240,7 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
 
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal) {
     if (children.empty()) return;
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     const bool known = spec.owner && arrangements().find(spec.owner, proposal, sized);
     if (!known) distribute(spec, children, proposal, sized);
     const bool horizontal = spec.axis == Axis::horizontal;
@@ -270,7 +271,7 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
 std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first) {
     if (spec.axis != Axis::vertical || children.empty()) return std::nullopt;
     // Proposing its own size back gives the arrangement it was placed in.
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, ProposedSize{size.width, size.height}, sized);
     if (first) return children.front().dimension(alignment::firstTextBaseline, sized[0].size);
     double top = 0;
@@ -283,7 +284,7 @@ std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews&
 std::optional<double> stackGuideAlongAxis(const StackSpec& spec, const LayoutSubviews& children, Size size,
                                           const AlignmentDescriptor* guide) {
     if (!guide || guide->builtIn || children.empty()) return std::nullopt;
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, ProposedSize{size.width, size.height}, sized);
     double position = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {
