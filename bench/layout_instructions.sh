@@ -25,9 +25,10 @@ calls() { # function name prefix: its calls from every caller, recursions includ
 }
 layout="$(inclusive 'ui::ViewHost::layOut()')"
 # Texts are laid out through measureText, and a bare text's first laying out for a width apart
-# (the engine's measure has it in a lambda of its own).
+# (the engine has it in a function of its own; older builds in a lambda of measure).
 viaEngine="$(inclusive 'ui::detail::LayoutEngine::measureText(ui::Text const&')"
-bare="$(inclusive 'ui::detail::LayoutEngine::measure(ui::Node&, unsigned short, ui::ProposedSize, std::optional<ui::Axis>)::{lambda()#1}')"
+bare="$(inclusive 'ui::detail::LayoutEngine::measureBareText(')"
+[ -n "$bare" ] || bare="$(inclusive 'ui::detail::LayoutEngine::measure(ui::Node&, unsigned short, ui::ProposedSize, std::optional<ui::Axis>)::{lambda()#1}')"
 text=$((${viaEngine:-0} + ${bare:-0}))
 printf '%-44s %12s\n' "second host's first layout" "$layout"
 printf '%-44s %12s\n' "  of it laying out texts" "${text:-0}"

@@ -334,35 +334,50 @@ void LayoutEngine::classify(Node& node) {
     const auto viewTraits = kinds.of(node.view_.typeTag());
     std::uint8_t guides = (viewTraits & kindSetsBaselines) != 0 ? setsBaselines : 0;
     if ((viewTraits & kindAnswersNoGuide) == 0) guides |= passesChildren;
-    // The size the chain of layout modifiers gives whatever it is offered, if there is one: a
-    // fixed frame of both lengths, and what pads or passes it through. Measuring gives the same.
-    std::optional<Size> known;
+    node.isSpacer_ = (viewTraits & kindSpacer) != 0;
+    node.layoutModifiers_.clear();
     const auto& modifiers = node.view_.modifiers();
+    const std::size_t count = modifiers.size();
+    if (count == 0) {
+        // Most views: nothing but the view's own kind to go by.
+        node.ownGuides_ = guides;
+        node.hasKnownSize_ = false;
+        node.knownSize_ = Size{};
+        node.layoutPriority_ = 0;
+        node.opensUp_ = (viewTraits & kindOpensUp) != 0 || node.view_.isComposite();
+        return;
+    }
+    // One pass, innermost first: the modifiers that take part in layout, and the size their chain
+    // gives whatever it is offered, if there is one: a fixed frame of both lengths, and what pads
+    // or passes it through. Measuring gives the same.
+    bool isKnown = false;
+    Size known;
+    // The outermost priority counts.
+    const LayoutPriority* priority = nullptr;
     const Modifier* const first = modifiers.begin();
-    for (const auto index : node.layoutModifiers_) {
+    for (std::size_t index = 0; index < count; ++index) {
         const Modifier& modifier = first[index];
+        if (const auto* set = modifier.as<LayoutPriority>()) priority = set;
+        if (!modifier.affectsLayout()) continue;
+        node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
         const auto traits = kinds.of(modifier.typeTag());
         if ((traits & kindSetsNoGuide) == 0) guides |= setsAnyGuide;
         if (const auto* frame = modifier.as<FixedFrame>()) {
-            known = frame->width && frame->height ? std::optional<Size>(sanitized({*frame->width, *frame->height})) : std::nullopt;
+            isKnown = frame->width && frame->height;
+            known = isKnown ? sanitized({*frame->width, *frame->height}) : Size{};
         } else if ((traits & kindPads) != 0) {
-            if (!known) continue;
+            if (!isKnown) continue;
             const auto* padding = modifier.as<Padding>();
             const EdgeInsets insets = padding ? padding->insets() : modifier.as<PaddingInsets>()->insets;
-            known = sanitized({known->width + insets.leading + insets.trailing, known->height + insets.top + insets.bottom});
+            known = sanitized({known.width + insets.leading + insets.trailing, known.height + insets.top + insets.bottom});
         } else if ((traits & kindKeepsKnownSize) == 0) {
-            known.reset();
+            isKnown = false;
+            known = Size{};
         }
     }
     node.ownGuides_ = guides;
-    node.hasKnownSize_ = known.has_value();
-    node.knownSize_ = known.value_or(Size{});
-    node.isSpacer_ = (viewTraits & kindSpacer) != 0;
-    // The outermost priority counts.
-    const LayoutPriority* priority = nullptr;
-    for (const Modifier* modifier = first + modifiers.size(); modifier != first && !priority;) {
-        priority = (--modifier)->as<LayoutPriority>();
-    }
+    node.hasKnownSize_ = isKnown;
+    node.knownSize_ = known;
     node.layoutPriority_ = priority ? priority->value : 0;
     // A composite that carries a priority is one subview of its stack, or the priority would be lost
     // on the way to its body.
@@ -458,19 +473,27 @@ inline void LayoutEngine::remember(Node& node, ProposedSize proposal, Size size)
 }
 
 Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
-    const bool whole = depth == node.layoutModifiers_.size();
-    if (whole && node.hasKnownSize_) {
-        // One measurement kept, so that after a change its container can tell whether it holds.
-        if (node.measurements_.empty()) node.measurements_.push_back({proposal, node.knownSize_});
-        return node.knownSize_;
-    }
-    if (whole) {
-        // Only a bare text: a layout modifier's size is not the text's natural one.
-        const bool text = node.layoutModifiers_.empty() && node.view_.typeTag() == typeTag<Text>();
-        const Node::Measurement* natural = nullptr;
+    if (depth == node.layoutModifiers_.size()) {
+        if (node.hasKnownSize_) {
+            // One measurement kept, so that after a change its container can tell whether it holds.
+            if (node.measurements_.empty()) node.measurements_.push_back({proposal, node.knownSize_});
+            return node.knownSize_;
+        }
+        // Most measurements are a proposal asked before: answered here, the rest apart.
         for (const auto& known : node.measurements_) {
             if (known.proposal == proposal) return known.size;
-            if (text && unboundedInHeight(known.proposal) && (!known.proposal.width || std::isinf(*known.proposal.width))) natural = &known;
+        }
+        return measureWhole(node, proposal, axis);
+    }
+    return measureWithin(node, depth, proposal, axis);
+}
+
+Size LayoutEngine::measureWhole(Node& node, ProposedSize proposal, std::optional<Axis> axis) {
+    // Only a bare text: a layout modifier's size is not the text's natural one.
+    if (node.layoutModifiers_.empty() && node.view_.typeTag() == typeTag<Text>()) {
+        const Node::Measurement* natural = nullptr;
+        for (const auto& known : node.measurements_) {
+            if (unboundedInHeight(known.proposal) && (!known.proposal.width || std::isinf(*known.proposal.width))) natural = &known;
         }
         // A text offered at least its natural width takes that: its one line per paragraph is known.
         if (natural && proposal.width && natural->size.width <= *proposal.width && unboundedInHeight(proposal)) {
@@ -478,36 +501,35 @@ Size LayoutEngine::measure(Node& node, std::uint16_t depth, ProposedSize proposa
             remember(node, proposal, size);
             return size;
         }
-        if (text && !natural && unboundedInHeight(proposal)) {
-            // One laying out answers this proposal and the natural one, which a stack asks next.
-            // Apart, so that the look-up above stays as short as it was.
-            const auto measureText = [&]() __attribute__((noinline)) {
-                ++measureCount_;
-                TextMetrics wide;
-                const Size size = sanitized(bareTextSize(texts_, textKey_, *node.as<Text>(), node.environment(), proposal, wide));
-                remember(node, proposal, size);
-                if (proposal.width && std::isfinite(*proposal.width)) remember(node, {infinity, proposal.height}, sanitized(wide.size));
-                return size;
-            };
-            return measureText();
-        }
+        if (!natural && unboundedInHeight(proposal)) return measureBareText(node, proposal);
     }
+    const Size size = measureWithin(node, static_cast<std::uint16_t>(node.layoutModifiers_.size()), proposal, axis);
+    remember(node, proposal, size);
+    return size;
+}
+
+// One laying out answers this proposal and the natural one, which a stack asks next.
+Size LayoutEngine::measureBareText(Node& node, ProposedSize proposal) {
+    ++measureCount_;
+    TextMetrics wide;
+    const Size size = sanitized(bareTextSize(texts_, textKey_, *node.as<Text>(), node.environment(), proposal, wide));
+    remember(node, proposal, size);
+    if (proposal.width && std::isfinite(*proposal.width)) remember(node, {infinity, proposal.height}, sanitized(wide.size));
+    return size;
+}
+
+Size LayoutEngine::measureWithin(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis) {
     // Backgrounds, overlays and stand-ins take their content's size: it is measured in their place.
     while (depth > 0 && takesContentSize(node.view_.modifiers()[node.layoutModifiers_[depth - 1]].typeTag())) --depth;
-    Size size;
     if (depth == 0) {
         ++measureCount_;
         LayoutContent content(*this, node, axis);
-        size = node.view_.impl().sizeThatFits(proposal, content);
-    } else {
-        const auto index = node.layoutModifiers_[depth - 1];
-        std::optional<LayoutSubview> attached;
-        const ModifierContent content = modifierContent(node, depth, axis, attached);
-        size = node.view_.modifiers()[index].sizeThatFits(proposal, content);
+        return sanitized(node.view_.impl().sizeThatFits(proposal, content));
     }
-    size = sanitized(size);
-    if (whole) remember(node, proposal, size);
-    return size;
+    const auto index = node.layoutModifiers_[depth - 1];
+    std::optional<LayoutSubview> attached;
+    const ModifierContent content = modifierContent(node, depth, axis, attached);
+    return sanitized(node.view_.modifiers()[index].sizeThatFits(proposal, content));
 }
 
 bool LayoutEngine::takeUnverifiable(Node& node) {
@@ -814,14 +836,24 @@ ViewDimensions LayoutSubview::dimensions(Size size) const {
     return dimensions;
 }
 
-// The built-in guides other than baselines need the size alone.
+// The built-in guides other than baselines need the size alone, and so does every guide of a
+// view that sets none (most views: asked for each child a stack lines up). A guide the view
+// cannot set is not asked for, as explicitValue would not ask.
 double LayoutSubview::dimension(HorizontalAlignment guide, Size size) const {
-    if (const auto value = explicitValue(guide, size)) return *value;
+    const auto guides = node_->guides_;
+    if ((guides & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
+    if (detail::maySet(guide.descriptor(), guides)) {
+        if (const auto value = engine_->explicitValue(*node_, depth_, Axis::horizontal, guide.descriptor(), size, stackAxis_)) return *value;
+    }
     return guide.defaultValue(guide.isCustom() ? dimensions(size) : ViewDimensions{size.width, size.height});
 }
 
 double LayoutSubview::dimension(VerticalAlignment guide, Size size) const {
-    if (const auto value = explicitValue(guide, size)) return *value;
+    const auto guides = node_->guides_;
+    if ((guides & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
+    if (detail::maySet(guide.descriptor(), guides)) {
+        if (const auto value = explicitValue(guide, size)) return *value;
+    }
     const bool needsBaselines = guide.isCustom() || guide == alignment::firstTextBaseline || guide == alignment::lastTextBaseline;
     return guide.defaultValue(needsBaselines ? dimensions(size) : ViewDimensions{size.width, size.height});
 }

@@ -42,7 +42,8 @@ public:
     // Places the node where it was last placed (what is inside it changed, not its size).
     void placeAgain(Node& node);
 
-    Size measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis);
+    // Not inlined: each measurement asked for is one call, which the benchmarks count.
+    [[gnu::noinline]] Size measure(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis);
     void place(Node& node, std::uint16_t depth, Rect bounds, ProposedSize proposal, std::optional<Axis> axis);
     std::optional<double> explicitValue(Node& node, std::uint16_t depth, Axis axis, const AlignmentDescriptor* guide,
                                         Size size, std::optional<Axis> stackAxis);
@@ -69,9 +70,16 @@ public:
     // Measurements of views themselves (not served from a cache) since the host was made.
     std::uint64_t measureCount() const { return measureCount_; }
 
+    // The size the view takes whatever it is offered, when its layout modifiers fix it (null
+    // otherwise): what measuring it for any proposal gives.
+    static const Size* knownSize(const LayoutSubview& subview) {
+        const Node& node = subview.node();
+        return node.hasKnownSize_ && subview.depth() == node.layoutModifiers_.size() ? &node.knownSize_ : nullptr;
+    }
     // Whether the node adds its children to its container's list instead of standing in it.
     static bool opensUp(const Node& node);
-    // Notes what layout asks of a node often, once each time it is resolved.
+    // Notes what layout asks of a node often, once each time it is resolved: which of its
+    // modifiers take part in layout among them.
     static void classify(Node& node);
     // Once the node's children are resolved: which guides the node and what lies below it can
     // set. `noteGuidesAbove` carries a change on to the ancestors of a node resolved on its own.
@@ -83,6 +91,12 @@ public:
 private:
     ModifierContent modifierContent(Node& node, std::uint16_t depth, std::optional<Axis> axis,
                                     std::optional<LayoutSubview>& attached);
+    // A node's own size for a proposal it has not answered, kept; and the size of what lies
+    // within its layout modifier at `depth`, not kept.
+    [[gnu::noinline]] Size measureWhole(Node& node, ProposedSize proposal, std::optional<Axis> axis);
+    // Apart, so that the benchmarks can tell laying out texts from the rest.
+    [[gnu::noinline]] Size measureBareText(Node& node, ProposedSize proposal);
+    Size measureWithin(Node& node, std::uint16_t depth, ProposedSize proposal, std::optional<Axis> axis);
     void placeAttachedOutsideLayout(Node& node);
     void flattenInto(Node& node, std::optional<Axis> axis, Node::Flattened& out);
     bool holdsWithin(Node& node);

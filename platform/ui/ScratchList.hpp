@@ -29,6 +29,17 @@ public:
         data_ = reinterpret_cast<T*>(inline_);
         for (std::size_t index = 0; index < size; ++index) new (data_ + index) T{};
     }
+    // Entries left unset, for a list every entry of which is written before it is read.
+    struct Unset {};
+    ScratchList(std::size_t size, Unset) : size_(size) {
+        if (size > N) {
+            heap_.emplace();
+            (*heap_)->resize(size);
+            data_ = (*heap_)->data();
+            return;
+        }
+        data_ = reinterpret_cast<T*>(inline_);
+    }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
 

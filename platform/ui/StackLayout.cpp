@@ -1,5 +1,6 @@
 #include "ui/StackLayout.hpp"
 
+#include "ui/LayoutEngine.hpp"
 #include "ui/ScratchList.hpp"
 #include "ui/Node.hpp"
 #include "ui/RoomForEndless.hpp"
@@ -20,7 +21,8 @@ struct Sized {
     Size size;
     double guide; // where the cross guide lies in the child at its size
 };
-// Most stacks have a few children; their scratch lists stay on the stack.
+// Most stacks have a few children; their scratch lists stay on the stack. Every entry is written
+// before it is read: the lists are made unset.
 constexpr std::size_t inlineChildren = 12;
 using SizedList = ScratchList<Sized, inlineChildren>;
 
@@ -92,7 +94,8 @@ Arrangements& arrangements() {
 double along(Axis axis, Size size) { return axis == Axis::horizontal ? size.width : size.height; }
 double across(Axis axis, Size size) { return axis == Axis::horizontal ? size.height : size.width; }
 
-ProposedSize proposing(Axis axis, std::optional<double> alongLength, std::optional<double> acrossLength) {
+// Made for each child measured: inlined, where a call would pass both lengths through memory.
+[[gnu::always_inline]] inline ProposedSize proposing(Axis axis, std::optional<double> alongLength, std::optional<double> acrossLength) {
     return axis == Axis::horizontal ? ProposedSize{alongLength, acrossLength} : ProposedSize{acrossLength, alongLength};
 }
 
@@ -150,7 +153,7 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
         }
         return;
     }
-    ScratchList<Candidate, inlineChildren> order(children.size());
+    ScratchList<Candidate, inlineChildren> order(children.size(), ScratchList<Candidate, inlineChildren>::Unset{});
     for (std::size_t index = 0; index < children.size(); ++index) {
         const LayoutSubview& child = children[index];
         const bool plainSpacer = child.depth() == 0 && child.stackAxis() == axis;
@@ -158,6 +161,12 @@ void distribute(const StackSpec& spec, const LayoutSubviews& children, ProposedS
             // Along its stack its least length is its minimum and it grows without end, as measuring it says.
             const double minimum = std::max(0.0, spacer->minLength.value_or(defaultStackSpacing));
             order[index] = {index, child.priority(), minimum, infinity, true};
+            continue;
+        }
+        if (const Size* known = LayoutEngine::knownSize(child)) {
+            // Its least and largest lengths are the one it has: measured once, for its share.
+            const double length = along(axis, *known);
+            order[index] = {index, child.priority(), length, std::isinf(length) ? infinity : 0.0, child.isSpacer()};
             continue;
         }
         const double minimum = along(axis, child.sizeThatFits(proposing(axis, 0.0, offeredAcross)));
@@ -205,7 +214,7 @@ void forgetStackArrangements() { arrangements().forget(); }
 
 Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSize proposal) {
     if (children.empty()) return {};
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, proposal, sized);
     double length = totalSpacing(spec, children);
     double lead = 0;
@@ -231,7 +240,7 @@ Size stackSize(const StackSpec& spec, const LayoutSubviews& children, ProposedSi
 
 void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect bounds, ProposedSize proposal) {
     if (children.empty()) return;
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     const bool known = spec.owner && arrangements().find(spec.owner, proposal, sized);
     if (!known) distribute(spec, children, proposal, sized);
     const bool horizontal = spec.axis == Axis::horizontal;
@@ -262,7 +271,7 @@ void placeStack(const StackSpec& spec, const LayoutSubviews& children, Rect boun
 std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews& children, Size size, bool first) {
     if (spec.axis != Axis::vertical || children.empty()) return std::nullopt;
     // Proposing its own size back gives the arrangement it was placed in.
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, ProposedSize{size.width, size.height}, sized);
     if (first) return children.front().dimension(alignment::firstTextBaseline, sized[0].size);
     double top = 0;
@@ -275,7 +284,7 @@ std::optional<double> stackBaseline(const StackSpec& spec, const LayoutSubviews&
 std::optional<double> stackGuideAlongAxis(const StackSpec& spec, const LayoutSubviews& children, Size size,
                                           const AlignmentDescriptor* guide) {
     if (!guide || guide->builtIn || children.empty()) return std::nullopt;
-    SizedList sized(children.size());
+    SizedList sized(children.size(), SizedList::Unset{});
     distribute(spec, children, ProposedSize{size.width, size.height}, sized);
     double position = 0;
     for (std::size_t index = 0; index < children.size(); ++index) {

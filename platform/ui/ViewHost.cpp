@@ -144,10 +144,6 @@ public:
         // Read through one pointer: the list finds its first record anew on each subscript.
         const Modifier* const firstModifier = modifiers.begin();
         const std::size_t modifierCount = modifiers.size();
-        node.layoutModifiers_.clear();
-        for (std::size_t index = 0; index < modifierCount; ++index) {
-            if (firstModifier[index].affectsLayout()) node.layoutModifiers_.push_back(static_cast<std::uint16_t>(index));
-        }
         LayoutEngine::classify(node);
         bool watchesChanges = false;
         // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.

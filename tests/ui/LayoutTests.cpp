@@ -1089,6 +1089,80 @@ std::vector<KeptLayoutCase> changeCases() {
 INSTANTIATE_TEST_SUITE_P(Changes, LayoutKept, ::testing::ValuesIn(changeCases()),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReclassifiedCase {
+    const char* name;
+    // A stack at a step, the changing view first in it: it stays one node. Bare at some step, so
+    // that a view without modifiers is noted afresh too.
+    std::function<ui::View(int step)> make;
+};
+
+class LayoutReclassified : public ::testing::TestWithParam<ReclassifiedCase> {};
+
+// The stack's first child: the body's stack is the root's one child.
+ui::NodePtr changingView(const ui::ViewHost& host) { return host.root()->children()[0]->children()[0]; }
+
+// What layout notes of a node when it is resolved (its fixed size, whether it opens up, its
+// priority, the guides it sets) follows its modifiers as they change and change back.
+TEST_P(LayoutReclassified, ANodeWhoseModifiersChangeLaysOutAsAFreshOne) {
+    const auto& c = GetParam();
+    const auto root = [&c](std::shared_ptr<StepModel> model) { return ui::View(Stepped{std::move(model), c.make}); };
+    auto model = std::make_shared<StepModel>();
+    ui::ViewHost host(root(model), {200, 100});
+    const auto node = changingView(host);
+    for (const int step : {1, 0, 1}) {
+        model->step.set(step);
+        host.update();
+        EXPECT_EQ(changingView(host), node) << "step " << step << ": the node is kept";
+        auto fresh = std::make_shared<StepModel>();
+        fresh->step.set(step);
+        ui::ViewHost expected(root(fresh), {200, 100});
+        expectSameFrames(*host.root(), *expected.root(), "step " + std::to_string(step));
+    }
+}
+
+ui::View row(ui::View changing) { return ui::HStack(ui::alignment::top, 0, {std::move(changing), ui::Text("swing"), box(30, 12, "after")}); }
+
+std::vector<ReclassifiedCase> reclassifiedCases() {
+    return {
+        {"aFixedFrameGained", [](int step) { return row(step ? ui::Color::red().frame(20, 20) : ui::View(ui::Color::red())); }},
+        // Its least length stays the fixed one; its largest is no longer it.
+        {"aFixedFrameMadeFlexible",
+         [](int step) {
+             return row(step ? ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 20, .maxWidth = ui::infinity, .minHeight = 20, .maxHeight = 20})
+                             : ui::Color::red().frame(20, 20));
+         }},
+        {"aPaddingAroundAFixedFrame",
+         [](int step) { return row(step ? ui::Color::red().frame(20, 20).padding(6) : ui::Color::red().frame(20, 20).offset(6, 0)); }},
+        {"aFixedFrameAroundAFlexibleOne",
+         [](int step) {
+             const auto flexible = ui::Color::red().frame(ui::FlexibleFrame{.minWidth = 10, .maxWidth = ui::infinity});
+             return row(step ? flexible.frame(20, 20) : flexible);
+         }},
+        {"aPaddingOnAViewThatOpensUp", [](int step) { return row(step ? ui::View(TwoBoxes{}).padding(4) : ui::View(TwoBoxes{})); }},
+        {"aPriorityOnAViewThatOpensUp",
+         [](int step) {
+             return ui::HStack(ui::alignment::top, 0,
+                               {step ? ui::View(TwoBoxes{}).layoutPriority(1) : ui::View(TwoBoxes{}),
+                                ui::Text("a long text that wraps at the width it is offered")});
+         }},
+        {"aPriority",
+         [](int step) {
+             const auto text = ui::Text("a long text that wraps");
+             return ui::HStack(ui::alignment::top, 0, {step ? text.layoutPriority(1) : ui::View(text), ui::Text("another long text that wraps")});
+         }},
+        {"aGuideGained",
+         [](int step) {
+             const auto marked = ui::Color::red().frame(10, 10);
+             return ui::HStack(ui::alignment::top, 0,
+                               {step ? marked.alignmentGuide(ui::alignment::top, [](const ui::ViewDimensions&) { return -8.0; }) : marked,
+                                box(10, 30, "tall")});
+         }},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LayoutReclassified, ::testing::ValuesIn(reclassifiedCases()),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A number measured at every width the window passed through, more proposals than its cache
 // keeps, then changed so that it keeps its size where it fits (as many digits and one space) but
 // wraps elsewhere: once the window is narrow again the frames are a fresh layout's.
