@@ -278,7 +278,7 @@ public:
             });
         } else {
             forShownSubtree(node, [this](Node& each) {
-                if (!each.appeared_) appear(each.shared_from_this(), each.view_);
+                if (!each.appeared_) appear(each, each.view_);
                 if (presents(each)) each.setNeedsUpdate();
             });
         }
@@ -311,22 +311,22 @@ public:
     void startHidden(int hidden) { hidden_ = hidden; }
 
     // Small, to be inlined where nodes are made: most views have no modifier to act on.
-    void appear(const NodePtr& node, const View& view) {
-        node->appeared_ = true;
+    void appear(Node& node, const View& view) {
+        node.appeared_ = true;
         if (!view.modifiers().empty()) startAppearing(node, view);
     }
 
-    void startAppearing(const NodePtr& node, const View& view) {
+    void startAppearing(Node& node, const View& view) {
         std::size_t receptions = 0;
         for (const auto& modifier : view.modifiers()) {
             if (const auto* appearAction = modifier.as<OnAppear>()) {
-                if (appearAction->action) host_.enqueue(node, appearAction->action);
+                if (appearAction->action) host_.enqueue(node.shared_from_this(), appearAction->action);
             } else if (const auto* receive = modifier.as<OnReceive>()) {
                 const auto place = receptions++;
                 if (!receive->subscribe) continue;
-                std::weak_ptr<Node> weakNode = node;
+                std::weak_ptr<Node> weakNode = node.weak_from_this();
                 ViewHost* host = &host_;
-                node->extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
+                node.extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
                     auto target = weakNode.lock();
                     if (!target || !target->attached_) return;
                     // Looked up when the action runs, which may be after the pass that is resolving now.
@@ -425,7 +425,7 @@ private:
                 content->identity_ = identityOf(view);
                 stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorModifier, request.slot,
                                              request.isPresented, request.preferredEdge});
-                if (hidden_ == 0) appear(content, view);
+                if (hidden_ == 0) appear(*content, view);
             } else {
                 found->isPresented = request.isPresented;
                 found->preferredEdge = request.preferredEdge;
@@ -532,18 +532,21 @@ private:
         // it when done (its ancestors' lists and placement were marked when it began).
         const bool coversAbove = &node != layoutRoot_;
         for (std::size_t i = 0; i < count; ++i) {
-            // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
-            NodePtr child = node.children_[i];
-            const bool created = child->fresh_;
+            // Not a copy: the list holds the child until the node is next reconciled. Nothing a
+            // resolve does frees it meanwhile: actions, state changes and dismissals it causes are
+            // queued for after the pass, and the presentations a node below may close were all
+            // opened after the one (if any) this node is in.
+            Node& child = *node.children_[i];
+            const bool created = child.fresh_;
             ChildSpec& spec = specAt(i);
-            if (created && spec.shownByLayout) child->shown_ = false;
-            if (created && hidden_ == 0 && child->shown_) appear(child, child->view_);
-            if (child->attachingModifier_ != spec.attachingModifier) same = false;
-            child->attachingModifier_ = spec.attachingModifier;
+            if (created && spec.shownByLayout) child.shown_ = false;
+            if (created && hidden_ == 0 && child.shown_) appear(child, child.view_);
+            if (child.attachingModifier_ != spec.attachingModifier) same = false;
+            child.attachingModifier_ = spec.attachingModifier;
             if (created) {
-                child->inheritedEnvironment_ = std::move(spec.environment);
-                resolveAgain(*child, false, false, coversAbove);
-            } else if (!resolve(*child, std::move(spec.view), std::move(spec.environment), coversAbove)) {
+                child.inheritedEnvironment_ = std::move(spec.environment);
+                resolveAgain(child, false, false, coversAbove);
+            } else if (!resolve(child, std::move(spec.view), std::move(spec.environment), coversAbove)) {
                 allKept = false;
             }
         }
@@ -595,7 +598,7 @@ Node::Node(ViewHost* host, Node* parent, const std::string& slot, ChildRole role
     : host_(host), parent_(parent), slot_(slot), role_(role), view_(std::move(view)) {}
 
 NodePtr ViewHost::makeNode(Node* parent, const std::string& slot, ChildRole role, View view) {
-    return std::allocate_shared<Node>(nodeAllocator_, this, parent, slot, role, std::move(view));
+    return std::allocate_shared<Node>(nodePool_.allocator<Node>(), this, parent, slot, role, std::move(view));
 }
 
 void Node::setNeedsUpdate() {
@@ -705,7 +708,7 @@ void ViewHost::resolveRoot() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{resolving_};
-    if (fresh) resolver.appear(root_, rootView_);
+    if (fresh) resolver.appear(*root_, rootView_);
     resolver.resolve(*root_, rootView_, environment_);
     layoutAll_ = true;
 }

@@ -748,6 +748,75 @@ TEST(ViewHostReentrancy, ABodyThatReplacesTheRootFinishesOnTheOldOne) {
     EXPECT_TRUE(t::findByText(host, "replaced"));
 }
 
+// A body deep in a branch takes the branch out of the tree while the pass is inside it, in each
+// way a body can: the nodes being resolved stay whole to the end of the pass, and the branch goes
+// after it. Nodes made behind the acting one (its siblings, its parent's later children) are
+// resolved too.
+TEST(ViewHostReentrancy, ABodyThatRemovesItsOwnBranchFinishesResolvingIt) {
+    struct World {
+        ui::ViewHost* host = nullptr;
+        std::shared_ptr<CounterModel> model = std::make_shared<CounterModel>();
+        std::shared_ptr<bool> isOpen = std::make_shared<bool>(true);
+        std::optional<ui::Binding<bool>> shown;
+        bool acted = false;
+    };
+    using Act = std::function<void(World&, ui::Context&)>;
+    struct Acting {
+        std::shared_ptr<World> world;
+        Act act;
+        ui::View body(ui::Context& ctx) const {
+            if (world->host && !std::exchange(world->acted, true)) act(*world, ctx);
+            return ui::VStack({ui::Text("inner").padding(2), ui::Text("inner sibling").opacity(0.5)});
+        }
+    };
+    auto branch = [](const std::shared_ptr<World>& world, const Act& act) {
+        return ui::View(ui::VStack({ui::Text("branch start"), ui::View(Acting{world, act}).padding(3), ui::Text("branch end")}));
+    };
+    struct InTree {
+        std::shared_ptr<World> world;
+        ui::View branch;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(world->model);
+            auto shown = ctx.state<bool>("shown", true);
+            world->shown = shown;
+            return ui::VStack({ui::If(shown.get() && world->model->count.get() == 0, branch), ui::Text("after")});
+        }
+    };
+    auto inTree = [branch](const std::shared_ptr<World>& world, const Act& act) { return ui::View(InTree{world, branch(world, act)}); };
+    auto inPopover = [branch](const std::shared_ptr<World>& world, const Act& act) {
+        ui::Binding<bool> isOpen([open = world->isOpen] { return *open; }, [open = world->isOpen](bool value) { *open = value; });
+        return ui::View(ui::VStack({ui::Text("anchor").popover(isOpen, [world, act, branch] { return branch(world, act); }), ui::Text("after")}));
+    };
+    struct Case {
+        const char* name;
+        std::function<ui::View(const std::shared_ptr<World>&, const Act&)> root;
+        Act act;
+    };
+    const std::vector<Case> cases = {
+        {"hides it through its ancestor's state", inTree, [](World& world, ui::Context&) { world.shown->set(false); }},
+        {"changes what its ancestor observes", inTree, [](World& world, ui::Context&) { world.model->count.set(1); }},
+        {"replaces the root and asks for an update", inTree,
+         [](World& world, ui::Context&) {
+             world.host->setRoot(ui::VStack({ui::Text("after")}));
+             world.host->update();
+         }},
+        {"dismisses the popover it is in", inPopover, [](World&, ui::Context& ctx) { ctx.environment<ui::DismissKey>()(); }},
+        {"has the host dismiss every presentation", inPopover, [](World& world, ui::Context&) { world.host->dismissPresentations(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = std::make_shared<World>();
+        ui::ViewHost host(ui::Text("first"), {300, 300});
+        world->host = &host;
+        host.setRoot(c.root(world, c.act));
+        EXPECT_TRUE(world->acted);
+        EXPECT_FALSE(t::findByText(host, "inner"));
+        EXPECT_FALSE(t::findByText(host, "branch end"));
+        EXPECT_TRUE(t::findByText(host, "after"));
+        EXPECT_FALSE(host.needsUpdate());
+    }
+}
+
 TEST(ViewHostState, AModifierWithABodyKeepsItsStateWhileItsContentChanges) {
     struct Highlight {
         ui::View body(const ui::View& content, ui::Context& ctx) const {
