@@ -198,16 +198,10 @@ public:
         Context context(node);
         Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), specs);
         const bool composite = view.isComposite();
-        if (composite) {
-            for (auto& observation : node.observations_) observation.used = false;
-        }
+        if (composite && node.extras_) node.extras_->observations.markUnused();
         view.impl().expand(expansion);
         expansion.finish();
-        if (composite) {
-            std::erase_if(node.observations_, [](const Node::Observation& observation) {
-                return !observation.used || observation.object.expired();
-            });
-        }
+        if (composite && node.extras_) node.extras_->observations.dropUnused();
         if (auto resolved = expansion.takeResolved(); resolved || (node.extras_ && node.extras_->resolved)) {
             node.extras().resolved = std::move(resolved);
             node.extras().resolvedType = expansion.resolvedType();
@@ -248,8 +242,10 @@ public:
         if (!node.attached_) return;
         node.attached_ = false;
         disappear(node);
-        node.observations_.clear();
-        if (node.extras_) node.extras_->receptions.clear();
+        if (node.extras_) {
+            node.extras_->observations.clear();
+            node.extras_->receptions.clear();
+        }
         host_.nodeDetached(node);
         for (auto& child : node.children_) detach(*child);
         node.children_.clear();
@@ -318,7 +314,11 @@ public:
 
     void startAppearing(Node& node, const View& view) {
         std::size_t receptions = 0;
-        for (const auto& modifier : view.modifiers()) {
+        const auto& modifiers = view.modifiers();
+        // Read through one pointer, as the resolver's walk does.
+        const Modifier* const first = modifiers.begin();
+        for (const Modifier* each = first; each != first + modifiers.size(); ++each) {
+            const Modifier& modifier = *each;
             if (const auto* appearAction = modifier.as<OnAppear>()) {
                 if (appearAction->action) host_.enqueue(node.shared_from_this(), appearAction->action);
             } else if (const auto* receive = modifier.as<OnReceive>()) {
@@ -619,15 +619,14 @@ AccessibilityProperties Node::accessibility() const {
 
 void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
     if (!object) return;
-    for (auto& observation : node_.observations_) {
-        if (!observation.object.owner_before(object) && !object.owner_before(observation.object)) {
-            observation.used = true;
-            return;
-        }
+    auto& observations = node_.extras().observations;
+    if (auto* known = observations.find(object)) {
+        known->used = true;
+        return;
     }
     // The node keeps the token, so the subscription ends before the node does.
     auto token = object->sinkObjectDidChange([node = &node_] { node->setNeedsUpdate(); });
-    node_.observations_.push_back(Node::Observation{object, std::move(token), true});
+    observations.add(Node::Observation{object, std::move(token), true});
 }
 
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -277,6 +278,38 @@ TEST(ViewHostObservation, StopsObservingAnObjectTheBodyNoLongerReads) {
     EXPECT_FALSE(host.needsUpdate());
     second->count.set(2);
     EXPECT_TRUE(host.needsUpdate());
+}
+
+// A view that reads other objects from pass to pass listens to exactly those it read last: the
+// first one it read going away, one coming back, all of them, none.
+TEST(ViewHostObservation, ListensToExactlyTheObjectsTheLastPassRead) {
+    const std::vector<std::shared_ptr<CounterModel>> models = {std::make_shared<CounterModel>(), std::make_shared<CounterModel>(),
+                                                               std::make_shared<CounterModel>()};
+    struct Reading {
+        std::vector<std::shared_ptr<CounterModel>> models;
+        std::vector<std::size_t> read;
+        ui::View body(ui::Context& ctx) const {
+            int total = 0;
+            for (std::size_t index : read) {
+                ctx.observe(models[index]);
+                ctx.observe(models[index]); // twice in one pass is once
+                total += models[index]->count.get();
+            }
+            return ui::Text("total " + std::to_string(total));
+        }
+    };
+    const std::vector<std::vector<std::size_t>> passes = {{0, 1, 2}, {1, 2}, {2, 0}, {}, {1}, {0, 1, 2}, {0}};
+    ui::ViewHost host(ui::Text("first"), {100, 100});
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        SCOPED_TRACE(pass);
+        host.setRoot(Reading{models, passes[pass]});
+        for (std::size_t index = 0; index < models.size(); ++index) {
+            const bool read = std::find(passes[pass].begin(), passes[pass].end(), index) != passes[pass].end();
+            models[index]->count.set(static_cast<int>(pass));
+            EXPECT_EQ(host.needsUpdate(), read) << "object " << index;
+            host.update();
+        }
+    }
 }
 
 TEST(ViewHostObservation, ReleasedObjectAndRemovedViewAreHarmless) {
