@@ -317,7 +317,8 @@ public:
         const auto& modifiers = view.modifiers();
         // Read through one pointer, as the resolver's walk does.
         const Modifier* const first = modifiers.begin();
-        for (const Modifier* each = first; each != first + modifiers.size(); ++each) {
+        const Modifier* const last = first + modifiers.size();
+        for (const Modifier* each = first; each != last; ++each) {
             const Modifier& modifier = *each;
             if (const auto* appearAction = modifier.as<OnAppear>()) {
                 if (appearAction->action) host_.enqueue(node.shared_from_this(), appearAction->action);
