@@ -818,7 +818,8 @@ TEST(ViewHostReentrancy, ABodyThatRemovesItsOwnBranchFinishesResolvingIt) {
     auto inTree = [branch](const std::shared_ptr<World>& world, const Act& act) { return ui::View(InTree{world, branch(world, act)}); };
     auto inPopover = [branch](const std::shared_ptr<World>& world, const Act& act) {
         ui::Binding<bool> isOpen([open = world->isOpen] { return *open; }, [open = world->isOpen](bool value) { *open = value; });
-        return ui::View(ui::VStack({ui::Text("anchor").popover(isOpen, [world, act, branch] { return branch(world, act); }), ui::Text("after")}));
+        auto content = [world, act, branch] { return branch(world, act); };
+        return ui::View(ui::VStack({ui::Text("anchor").popover(isOpen, content), ui::Text("after")}));
     };
     struct Case {
         const char* name;
