@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -35,14 +34,14 @@ public:
     const T* end() const { return data() + size_; }
 
     void push_back(const T& value) {
-        reserve(std::size_t{size_} + 1);
+        reserve(size_ + 1);
         data()[size_++] = value;
     }
     void assign(std::size_t count, const T& value) {
         size_ = 0;
         reserve(count);
         std::fill_n(data(), count, value);
-        size_ = static_cast<std::uint32_t>(count);
+        size_ = count;
     }
     template <class It>
     void assign(It first, It last) {
@@ -50,7 +49,7 @@ public:
         size_ = 0;
         reserve(count);
         std::copy(first, last, data());
-        size_ = static_cast<std::uint32_t>(count);
+        size_ = count;
     }
 
 private:
@@ -58,19 +57,18 @@ private:
     const T* data() const { return heap_ ? heap_.get() : reinterpret_cast<const T*>(inline_); }
     void reserve(std::size_t wanted) {
         if (wanted <= capacity_) return;
-        const std::size_t grown = std::max<std::size_t>(wanted, std::size_t{capacity_} * 2);
+        const std::size_t grown = std::max(wanted, capacity_ * 2);
         auto bigger = std::make_unique<T[]>(grown);
         std::copy(data(), data() + size_, bigger.get());
         heap_ = std::move(bigger);
-        capacity_ = static_cast<std::uint32_t>(grown);
+        capacity_ = grown;
     }
 
     // Raw room, so that a node does not initialize entries it may never use.
     alignas(T) std::byte inline_[N * sizeof(T)];
     std::unique_ptr<T[]> heap_;
-    // Side by side, so that an empty list is set up with one store beside its pointer's.
-    std::uint32_t size_ = 0;
-    std::uint32_t capacity_ = N;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = N;
 };
 
 } // namespace ui::detail
