@@ -105,6 +105,65 @@ private:
 
 namespace detail {
 
+// Pointers in order, the first two in place: a subject mostly has one subscriber or two (a view
+// observing its model), and both subscribing and every send's snapshot of the list then
+// allocate nothing. Beyond two, all of them are on the heap.
+template <class P>
+class SmallPointerList {
+public:
+    SmallPointerList() = default;
+    SmallPointerList(const SmallPointerList& other) : heap_(other.heap_), inlineCount_(other.inlineCount_) {
+        std::copy(other.inline_, other.inline_ + other.inlineCount_, inline_);
+    }
+    SmallPointerList& operator=(const SmallPointerList&) = delete;
+    SmallPointerList(SmallPointerList&& other) noexcept
+        : heap_(std::move(other.heap_)), inlineCount_(std::exchange(other.inlineCount_, 0)) {
+        other.heap_.clear();
+        std::copy(other.inline_, other.inline_ + inlineCount_, inline_);
+    }
+    SmallPointerList& operator=(SmallPointerList&&) = delete;
+
+    std::size_t size() const { return heap_.empty() ? inlineCount_ : heap_.size(); }
+    P* begin() { return heap_.empty() ? inline_ : heap_.data(); }
+    P* end() { return begin() + size(); }
+    const P* begin() const { return heap_.empty() ? inline_ : heap_.data(); }
+    const P* end() const { return begin() + size(); }
+
+    void push_back(P pointer) {
+        if (!heap_.empty()) {
+            heap_.push_back(pointer);
+        } else if (inlineCount_ < inlineCapacity) {
+            inline_[inlineCount_++] = pointer;
+        } else {
+            heap_.reserve(inlineCapacity * 2);
+            heap_.assign(inline_, inline_ + inlineCount_);
+            heap_.push_back(pointer);
+            inlineCount_ = 0;
+        }
+    }
+    // Whether it was there.
+    bool erase(P pointer) {
+        if (!heap_.empty()) {
+            auto found = std::find(heap_.begin(), heap_.end(), pointer);
+            if (found == heap_.end()) return false;
+            heap_.erase(found);
+            return true;
+        }
+        auto* found = std::find(inline_, inline_ + inlineCount_, pointer);
+        if (found == inline_ + inlineCount_) return false;
+        std::copy(found + 1, inline_ + inlineCount_, found);
+        --inlineCount_;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t inlineCapacity = 2;
+    // In use when not empty; the inline ones are then not.
+    std::vector<P> heap_;
+    P inline_[inlineCapacity] = {};
+    std::size_t inlineCount_ = 0;
+};
+
 // A subscriber's closure lives while the subject lists it or a send is calling it; its record
 // lives until its token is gone too. Like the subjects, not for use across threads.
 template <class T>
@@ -170,7 +229,7 @@ private:
         }
     };
     struct Snapshot {
-        explicit Snapshot(const std::vector<Subscriber*>& list) : subscribers(list) {
+        explicit Snapshot(const SmallPointerList<Subscriber*>& list) : subscribers(list) {
             for (Subscriber* subscriber : subscribers) ++subscriber->holders;
         }
         Snapshot(const Snapshot&) = delete;
@@ -178,17 +237,14 @@ private:
         ~Snapshot() {
             for (Subscriber* subscriber : subscribers) release(subscriber);
         }
-        std::vector<Subscriber*> subscribers;
+        SmallPointerList<Subscriber*> subscribers;
     };
 
     void remove(Subscriber* subscriber) {
-        auto found = std::find(subscribers_.begin(), subscribers_.end(), subscriber);
-        if (found == subscribers_.end()) return;
-        subscribers_.erase(found);
-        release(subscriber);
+        if (subscribers_.erase(subscriber)) release(subscriber);
     }
 
-    std::vector<Subscriber*> subscribers_;
+    SmallPointerList<Subscriber*> subscribers_;
 };
 
 } // namespace detail

@@ -179,6 +179,54 @@ private:
         rx::AnyCancellable token;
         bool used = true;
     };
+    // A composite mostly observes one object, or none: the first is kept in place.
+    class ObservationList {
+    public:
+        Observation* find(const std::shared_ptr<rx::ObservableObject>& object) {
+            auto same = [&object](const Observation& each) {
+                return !each.object.owner_before(object) && !object.owner_before(each.object);
+            };
+            if (!first_) return nullptr;
+            if (same(*first_)) return &*first_;
+            for (auto& each : more_) {
+                if (same(each)) return &each;
+            }
+            return nullptr;
+        }
+        void add(Observation observation) {
+            if (!first_) {
+                first_.emplace(std::move(observation));
+            } else {
+                more_.push_back(std::move(observation));
+            }
+        }
+        void markUnused() {
+            if (!first_) return;
+            first_->used = false;
+            for (auto& each : more_) each.used = false;
+        }
+        // Ends those the body did not ask for again and those whose object is gone.
+        void dropUnused() {
+            auto stale = [](const Observation& each) { return !each.used || each.object.expired(); };
+            std::erase_if(more_, stale);
+            if (first_ && stale(*first_)) {
+                first_.reset();
+                if (!more_.empty()) {
+                    first_.emplace(std::move(more_.front()));
+                    more_.erase(more_.begin());
+                }
+            }
+        }
+        void clear() {
+            first_.reset();
+            more_.clear();
+        }
+        std::size_t size() const { return first_ ? 1 + more_.size() : 0; }
+
+    private:
+        std::optional<Observation> first_;
+        std::vector<Observation> more_;
+    };
 
     ViewHost* host_;
     Node* parent_;
@@ -245,7 +293,6 @@ private:
     double layoutPriority_ = 0;
     Size knownSize_;
 
-    std::vector<Observation> observations_;
 
     // What few nodes have, apart, so that the others stay small: made when first needed.
     struct Extras {
@@ -275,6 +322,8 @@ private:
             return moreState.emplace_back(StateEntry{std::string(name), nullptr});
         }
         std::vector<rx::AnyCancellable> receptions;
+        // Of a composite's objects; kept apart as few nodes observe.
+        ObservationList observations;
         // By place among the node's onChange modifiers: the value last seen.
         std::map<std::size_t, AnyEquatable> changeValues;
         std::shared_ptr<const void> resolved;

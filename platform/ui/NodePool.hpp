@@ -1,8 +1,8 @@
 #pragma once
 // The nodes of one host come from blocks of a few dozen, their slots reused as nodes go: a first
 // resolve makes thousands of nodes at once, and a malloc and free for each was a good part of it.
-// The pool lives while its host or any node it made does (a test may keep a node past its host).
-// Not thread-safe, as the tree it serves.
+// The pool lives while its host or any slot it handed out does (a test may keep a node past its
+// host). Not thread-safe, as the tree it serves.
 
 #include <cstddef>
 #include <new>
@@ -20,25 +20,33 @@ public:
     }
 
     // Slots are of the first size asked for (one node with its shared count); others go to the heap.
+    // Each keeps the pool alive until it is given back, so allocators need not count themselves.
     void* allocate(std::size_t size) {
         if (slotSize_ == 0) slotSize_ = (size + slotAlignment - 1) / slotAlignment * slotAlignment;
-        if (size > slotSize_) return ::operator new(size);
+        if (size > slotSize_) {
+            void* pointer = ::operator new(size);
+            ++owners_;
+            return pointer;
+        }
         if (!free_) grow();
         Free* slot = free_;
         free_ = slot->next;
+        ++owners_;
         return slot;
     }
+    // May free the pool: the last thing done with it.
     void deallocate(void* pointer, std::size_t size) noexcept {
         if (size > slotSize_) {
             ::operator delete(pointer);
-            return;
+        } else {
+            auto* slot = static_cast<Free*>(pointer);
+            slot->next = free_;
+            free_ = slot;
         }
-        auto* slot = static_cast<Free*>(pointer);
-        slot->next = free_;
-        free_ = slot;
+        releaseOwner();
     }
 
-    // Owners: the host and every node's shared count.
+    // Owners: the host (through a NodePoolOwner) and every slot handed out.
     void retain() noexcept { ++owners_; }
     void releaseOwner() noexcept {
         if (--owners_ == 0) delete this;
@@ -67,25 +75,16 @@ private:
     std::size_t owners_ = 0;
 };
 
-// For std::allocate_shared: the node and its shared count in one pooled slot.
+// For std::allocate_shared: the node and its shared count in one pooled slot. A plain pointer,
+// copied freely: the slots keep the pool alive, not the allocators that carry it.
 template <class T>
 class NodePoolAllocator {
 public:
     using value_type = T;
 
-    explicit NodePoolAllocator(NodePool* pool) : pool_(pool) { pool_->retain(); }
-    NodePoolAllocator(const NodePoolAllocator& other) noexcept : pool_(other.pool_) { pool_->retain(); }
+    explicit NodePoolAllocator(NodePool* pool) noexcept : pool_(pool) {}
     template <class U>
-    NodePoolAllocator(const NodePoolAllocator<U>& other) noexcept : pool_(other.pool()) { // NOLINT: rebinding converts
-        pool_->retain();
-    }
-    NodePoolAllocator& operator=(const NodePoolAllocator& other) noexcept {
-        other.pool_->retain();
-        pool_->releaseOwner();
-        pool_ = other.pool_;
-        return *this;
-    }
-    ~NodePoolAllocator() { pool_->releaseOwner(); }
+    NodePoolAllocator(const NodePoolAllocator<U>& other) noexcept : pool_(other.pool()) {} // NOLINT: rebinding converts
 
     T* allocate(std::size_t count) {
         static_assert(alignof(T) <= NodePool::slotAlignment);
@@ -97,6 +96,23 @@ public:
     template <class U>
     bool operator==(const NodePoolAllocator<U>& other) const {
         return pool_ == other.pool();
+    }
+
+private:
+    NodePool* pool_;
+};
+
+// The host's share of its pool: the pool goes with the host unless nodes outlive it.
+class NodePoolOwner {
+public:
+    NodePoolOwner() : pool_(new NodePool) { pool_->retain(); }
+    NodePoolOwner(const NodePoolOwner&) = delete;
+    NodePoolOwner& operator=(const NodePoolOwner&) = delete;
+    ~NodePoolOwner() { pool_->releaseOwner(); }
+
+    template <class T>
+    NodePoolAllocator<T> allocator() const noexcept {
+        return NodePoolAllocator<T>(pool_);
     }
 
 private:

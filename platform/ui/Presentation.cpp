@@ -81,9 +81,7 @@ Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size windo
     return {{keptInside(origin.x, size.width, window.width), keptInside(origin.y, size.height, window.height)}, size};
 }
 
-bool presentsMenu(const Node& node) {
-    return node.as<Menu>() || (node.as<Picker>() && node.environment().get<PickerStyleKey>() == PickerStyle::menu);
-}
+bool detail::pickerShowsMenu(const Node& picker) { return picker.environment().get<PickerStyleKey>() == PickerStyle::menu; }
 
 Binding<bool> menuIsOpen(const NodePtr& node) {
     auto box = node->stateBox<bool>(Menu::openStateName, false);

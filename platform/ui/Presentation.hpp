@@ -56,8 +56,17 @@ struct Presentation {
 // unbounded window dimension bounds nothing.
 Rect placePresentation(PresentationKind kind, Rect anchor, Size size, Size window, std::optional<Edges> preferredEdge = std::nullopt);
 
+struct Menu;
+struct Picker;
+namespace detail {
+bool pickerShowsMenu(const Node& picker);
+}
 // A Menu, or a Picker in the menu style: its entries show in a menu presentation while it is open.
-bool presentsMenu(const Node& node);
+// Inline: the resolver asks it of every node, and nearly all are neither.
+inline bool presentsMenu(const Node& node) {
+    const detail::TypeTag type = node.view().typeTag();
+    return type == detail::typeTag<Menu>() || (type == detail::typeTag<Picker>() && detail::pickerShowsMenu(node));
+}
 // The flag that holds the node's menu open (its view state).
 Binding<bool> menuIsOpen(const NodePtr& node);
 // What an open menu lists: the menu's content, or the picker's rows, top to bottom, inside the

@@ -196,16 +196,10 @@ public:
         Context context(node);
         Expansion expansion(context, node.contentEnvironment_, node.resolvedSize(), specs);
         const bool composite = view.isComposite();
-        if (composite) {
-            for (auto& observation : node.observations_) observation.used = false;
-        }
+        if (composite && node.extras_) node.extras_->observations.markUnused();
         view.impl().expand(expansion);
         expansion.finish();
-        if (composite) {
-            std::erase_if(node.observations_, [](const Node::Observation& observation) {
-                return !observation.used || observation.object.expired();
-            });
-        }
+        if (composite && node.extras_) node.extras_->observations.dropUnused();
         if (auto resolved = expansion.takeResolved(); resolved || (node.extras_ && node.extras_->resolved)) {
             node.extras().resolved = std::move(resolved);
             node.extras().resolvedType = expansion.resolvedType();
@@ -246,8 +240,10 @@ public:
         if (!node.attached_) return;
         node.attached_ = false;
         disappear(node);
-        node.observations_.clear();
-        if (node.extras_) node.extras_->receptions.clear();
+        if (node.extras_) {
+            node.extras_->observations.clear();
+            node.extras_->receptions.clear();
+        }
         host_.nodeDetached(node);
         for (auto& child : node.children_) detach(*child);
         node.children_.clear();
@@ -276,7 +272,7 @@ public:
             });
         } else {
             forShownSubtree(node, [this](Node& each) {
-                if (!each.appeared_) appear(each.shared_from_this(), each.view_);
+                if (!each.appeared_) appear(each, each.view_);
                 if (presents(each)) each.setNeedsUpdate();
             });
         }
@@ -309,22 +305,27 @@ public:
     void startHidden(int hidden) { hidden_ = hidden; }
 
     // Small, to be inlined where nodes are made: most views have no modifier to act on.
-    void appear(const NodePtr& node, const View& view) {
-        node->appeared_ = true;
+    void appear(Node& node, const View& view) {
+        node.appeared_ = true;
         if (!view.modifiers().empty()) startAppearing(node, view);
     }
 
-    void startAppearing(const NodePtr& node, const View& view) {
+    void startAppearing(Node& node, const View& view) {
         std::size_t receptions = 0;
-        for (const auto& modifier : view.modifiers()) {
+        const auto& modifiers = view.modifiers();
+        // Read through one pointer, as the resolver's walk does.
+        const Modifier* const first = modifiers.begin();
+        const Modifier* const last = first + modifiers.size();
+        for (const Modifier* each = first; each != last; ++each) {
+            const Modifier& modifier = *each;
             if (const auto* appearAction = modifier.as<OnAppear>()) {
-                if (appearAction->action) host_.enqueue(node, appearAction->action);
+                if (appearAction->action) host_.enqueue(node.shared_from_this(), appearAction->action);
             } else if (const auto* receive = modifier.as<OnReceive>()) {
                 const auto place = receptions++;
                 if (!receive->subscribe) continue;
-                std::weak_ptr<Node> weakNode = node;
+                std::weak_ptr<Node> weakNode = node.weak_from_this();
                 ViewHost* host = &host_;
-                node->extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
+                node.extras().receptions.push_back(receive->subscribe([weakNode, host, place](OnReceive::Delivery delivery) {
                     auto target = weakNode.lock();
                     if (!target || !target->attached_) return;
                     // Looked up when the action runs, which may be after the pass that is resolving now.
@@ -423,7 +424,7 @@ private:
                 content->identity_ = identityOf(view);
                 stack.push_back(Presentation{request.kind, node.shared_from_this(), content, {}, {}, request.anchorModifier, request.slot,
                                              request.isPresented, request.preferredEdge});
-                if (hidden_ == 0) appear(content, view);
+                if (hidden_ == 0) appear(*content, view);
             } else {
                 found->isPresented = request.isPresented;
                 found->preferredEdge = request.preferredEdge;
@@ -572,18 +573,21 @@ private:
         // it when done (its ancestors' lists and placement were marked when it began).
         const bool coversAbove = &node != layoutRoot_;
         for (std::size_t i = 0; i < count; ++i) {
-            // Copy: resolving a child may not reach back into this vector, but keep it simple and safe.
-            NodePtr child = node.children_[i];
-            const bool created = child->fresh_;
+            // Not a copy: the list holds the child until the node is next reconciled. Nothing a
+            // resolve does frees it meanwhile: actions, state changes and dismissals it causes are
+            // queued for after the pass, and the presentations a node below may close were all
+            // opened after the one (if any) this node is in.
+            Node& child = *node.children_[i];
+            const bool created = child.fresh_;
             ChildSpec& spec = specAt(i);
-            if (created && spec.shownByLayout) child->shown_ = false;
-            if (created && hidden_ == 0 && child->shown_) appear(child, child->view_);
-            if (child->attachingModifier_ != spec.attachingModifier) same = false;
-            child->attachingModifier_ = spec.attachingModifier;
+            if (created && spec.shownByLayout) child.shown_ = false;
+            if (created && hidden_ == 0 && child.shown_) appear(child, child.view_);
+            if (child.attachingModifier_ != spec.attachingModifier) same = false;
+            child.attachingModifier_ = spec.attachingModifier;
             if (created) {
-                child->inheritedEnvironment_ = std::move(spec.environment);
-                resolveAgain(*child, false, false, coversAbove);
-            } else if (!resolve(*child, std::move(spec.view), std::move(spec.environment), coversAbove)) {
+                child.inheritedEnvironment_ = std::move(spec.environment);
+                resolveAgain(child, false, false, coversAbove);
+            } else if (!resolve(child, std::move(spec.view), std::move(spec.environment), coversAbove)) {
                 allKept = false;
             }
         }
@@ -634,7 +638,7 @@ Node::Node(ViewHost* host, Node* parent, detail::ChildSlot slot, ChildRole role,
     : host_(host), parent_(parent), slot_(slot), role_(role), view_(std::move(view)) {}
 
 NodePtr ViewHost::makeNode(Node* parent, detail::ChildSlot slot, ChildRole role, View view) {
-    return std::allocate_shared<Node>(nodeAllocator_, this, parent, slot, role, std::move(view));
+    return std::allocate_shared<Node>(nodePool_.allocator<Node>(), this, parent, slot, role, std::move(view));
 }
 
 void Node::setNeedsUpdate() {
@@ -655,15 +659,14 @@ AccessibilityProperties Node::accessibility() const {
 
 void Context::observe(const std::shared_ptr<rx::ObservableObject>& object) {
     if (!object) return;
-    for (auto& observation : node_.observations_) {
-        if (!observation.object.owner_before(object) && !object.owner_before(observation.object)) {
-            observation.used = true;
-            return;
-        }
+    auto& observations = node_.extras().observations;
+    if (auto* known = observations.find(object)) {
+        known->used = true;
+        return;
     }
     // The node keeps the token, so the subscription ends before the node does.
     auto token = object->sinkObjectDidChange([node = &node_] { node->setNeedsUpdate(); });
-    node_.observations_.push_back(Node::Observation{object, std::move(token), true});
+    observations.add(Node::Observation{object, std::move(token), true});
 }
 
 ViewHost::ViewHost(View root, Size windowSize, EnvironmentValues environment)
@@ -744,7 +747,7 @@ void ViewHost::resolveRoot() {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{resolving_};
-    if (fresh) resolver.appear(root_, rootView_);
+    if (fresh) resolver.appear(*root_, rootView_);
     resolver.resolve(*root_, rootView_, environment_);
     layoutAll_ = true;
 }

@@ -153,7 +153,7 @@ private:
     Staged staged_;
     Size windowSize_;
     EnvironmentValues environment_;
-    detail::NodePoolAllocator<Node> nodeAllocator_{new detail::NodePool};
+    detail::NodePoolOwner nodePool_;
     NodePtr root_;
     std::vector<std::weak_ptr<Node>> dirty_;
     // The children of the nodes a pass is resolving, each level's on top of its parent's; kept

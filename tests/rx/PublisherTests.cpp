@@ -118,6 +118,44 @@ TEST(PassthroughSubject, DirectSinkAndPublisherSinkShareOneOrder) {
     EXPECT_EQ(subject.subscriberCount(), 1u);
 }
 
+// The first two subscribers are kept apart from the others: the order holds as a subject gains
+// and loses subscribers across that count, from either end or the middle.
+TEST(PassthroughSubject, KeepsSubscriptionOrderAsSubscribersComeAndGo) {
+    struct Case {
+        const char* name;
+        int subscribers;
+        std::vector<int> cancelled;
+        std::vector<int> called;
+    };
+    const std::vector<Case> cases = {
+        {"one", 1, {}, {0}},
+        {"two, the first leaves", 2, {0}, {1}},
+        {"three", 3, {}, {0, 1, 2}},
+        {"three, the middle leaves", 3, {1}, {0, 2}},
+        {"four, the first two leave", 4, {0, 1}, {2, 3}},
+        {"five, all but the last leave", 5, {3, 0, 2, 1}, {4}},
+        {"three, all leave", 3, {2, 1, 0}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rx::PassthroughSubject<void> subject;
+        std::vector<int> called;
+        std::vector<rx::AnyCancellable> tokens;
+        for (int index = 0; index < c.subscribers; ++index) tokens.push_back(subject.sink([&called, index] { called.push_back(index); }));
+        for (int index : c.cancelled) tokens[static_cast<std::size_t>(index)].cancel();
+        subject.send();
+        EXPECT_EQ(called, c.called);
+        EXPECT_EQ(subject.subscriberCount(), c.called.size());
+        // One more after the changes comes last.
+        auto late = subject.sink([&called] { called.push_back(-1); });
+        called.clear();
+        subject.send();
+        auto expected = c.called;
+        expected.push_back(-1);
+        EXPECT_EQ(called, expected);
+    }
+}
+
 TEST(PassthroughSubject, RandomisedSubscribeCancelAndSendKeepEveryGuarantee) {
     rx::PassthroughSubject<int> subject;
     std::mt19937 random(12345);

@@ -365,6 +365,38 @@ TEST(ViewHostObservation, StopsObservingAnObjectTheBodyNoLongerReads) {
     EXPECT_TRUE(host.needsUpdate());
 }
 
+// A view that reads other objects from pass to pass listens to exactly those it read last: the
+// first one it read going away, one coming back, all of them, none.
+TEST(ViewHostObservation, ListensToExactlyTheObjectsTheLastPassRead) {
+    const std::vector<std::shared_ptr<CounterModel>> models = {std::make_shared<CounterModel>(), std::make_shared<CounterModel>(),
+                                                               std::make_shared<CounterModel>()};
+    struct Reading {
+        std::vector<std::shared_ptr<CounterModel>> models;
+        std::vector<std::size_t> read;
+        ui::View body(ui::Context& ctx) const {
+            int total = 0;
+            for (std::size_t index : read) {
+                ctx.observe(models[index]);
+                ctx.observe(models[index]); // twice in one pass is once
+                total += models[index]->count.get();
+            }
+            return ui::Text("total " + std::to_string(total));
+        }
+    };
+    const std::vector<std::vector<std::size_t>> passes = {{0, 1, 2}, {1, 2}, {2, 0}, {}, {1}, {0, 1, 2}, {0}};
+    ui::ViewHost host(ui::Text("first"), {100, 100});
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        SCOPED_TRACE(pass);
+        host.setRoot(Reading{models, passes[pass]});
+        for (std::size_t index = 0; index < models.size(); ++index) {
+            const bool read = std::find(passes[pass].begin(), passes[pass].end(), index) != passes[pass].end();
+            models[index]->count.set(static_cast<int>(pass));
+            EXPECT_EQ(host.needsUpdate(), read) << "object " << index;
+            host.update();
+        }
+    }
+}
+
 TEST(ViewHostObservation, ReleasedObjectAndRemovedViewAreHarmless) {
     auto model = std::make_shared<CounterModel>();
     ui::ViewHost host(ui::If(true, ObservingLabel{model}), {100, 100});
@@ -832,6 +864,76 @@ TEST(ViewHostReentrancy, ABodyThatReplacesTheRootFinishesOnTheOldOne) {
     hostPointer = &host;
     host.setRoot(Replacing{&hostPointer});
     EXPECT_TRUE(t::findByText(host, "replaced"));
+}
+
+// A body deep in a branch takes the branch out of the tree while the pass is inside it, in each
+// way a body can: the nodes being resolved stay whole to the end of the pass, and the branch goes
+// after it. Nodes made behind the acting one (its siblings, its parent's later children) are
+// resolved too.
+TEST(ViewHostReentrancy, ABodyThatRemovesItsOwnBranchFinishesResolvingIt) {
+    struct World {
+        ui::ViewHost* host = nullptr;
+        std::shared_ptr<CounterModel> model = std::make_shared<CounterModel>();
+        std::shared_ptr<bool> isOpen = std::make_shared<bool>(true);
+        std::optional<ui::Binding<bool>> shown;
+        bool acted = false;
+    };
+    using Act = std::function<void(World&, ui::Context&)>;
+    struct Acting {
+        std::shared_ptr<World> world;
+        Act act;
+        ui::View body(ui::Context& ctx) const {
+            if (world->host && !std::exchange(world->acted, true)) act(*world, ctx);
+            return ui::VStack({ui::Text("inner").padding(2), ui::Text("inner sibling").opacity(0.5)});
+        }
+    };
+    auto branch = [](const std::shared_ptr<World>& world, const Act& act) {
+        return ui::View(ui::VStack({ui::Text("branch start"), ui::View(Acting{world, act}).padding(3), ui::Text("branch end")}));
+    };
+    struct InTree {
+        std::shared_ptr<World> world;
+        ui::View branch;
+        ui::View body(ui::Context& ctx) const {
+            ctx.observe(world->model);
+            auto shown = ctx.state<bool>("shown", true);
+            world->shown = shown;
+            return ui::VStack({ui::If(shown.get() && world->model->count.get() == 0, branch), ui::Text("after")});
+        }
+    };
+    auto inTree = [branch](const std::shared_ptr<World>& world, const Act& act) { return ui::View(InTree{world, branch(world, act)}); };
+    auto inPopover = [branch](const std::shared_ptr<World>& world, const Act& act) {
+        ui::Binding<bool> isOpen([open = world->isOpen] { return *open; }, [open = world->isOpen](bool value) { *open = value; });
+        auto content = [world, act, branch] { return branch(world, act); };
+        return ui::View(ui::VStack({ui::Text("anchor").popover(isOpen, content), ui::Text("after")}));
+    };
+    struct Case {
+        const char* name;
+        std::function<ui::View(const std::shared_ptr<World>&, const Act&)> root;
+        Act act;
+    };
+    const std::vector<Case> cases = {
+        {"hides it through its ancestor's state", inTree, [](World& world, ui::Context&) { world.shown->set(false); }},
+        {"changes what its ancestor observes", inTree, [](World& world, ui::Context&) { world.model->count.set(1); }},
+        {"replaces the root and asks for an update", inTree,
+         [](World& world, ui::Context&) {
+             world.host->setRoot(ui::VStack({ui::Text("after")}));
+             world.host->update();
+         }},
+        {"dismisses the popover it is in", inPopover, [](World&, ui::Context& ctx) { ctx.environment<ui::DismissKey>()(); }},
+        {"has the host dismiss every presentation", inPopover, [](World& world, ui::Context&) { world.host->dismissPresentations(0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto world = std::make_shared<World>();
+        ui::ViewHost host(ui::Text("first"), {300, 300});
+        world->host = &host;
+        host.setRoot(c.root(world, c.act));
+        EXPECT_TRUE(world->acted);
+        EXPECT_FALSE(t::findByText(host, "inner"));
+        EXPECT_FALSE(t::findByText(host, "branch end"));
+        EXPECT_TRUE(t::findByText(host, "after"));
+        EXPECT_FALSE(host.needsUpdate());
+    }
 }
 
 TEST(ViewHostState, AModifierWithABodyKeepsItsStateWhileItsContentChanges) {
