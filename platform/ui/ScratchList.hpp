@@ -18,17 +18,6 @@ class ScratchList {
     static_assert(std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>);
 
 public:
-    explicit ScratchList(std::size_t size) : size_(size) {
-        if (size > N) {
-            heap_.emplace();
-            (*heap_)->resize(size);
-            data_ = (*heap_)->data();
-            return;
-        }
-        // Only the entries in use are made: the inline room is raw.
-        data_ = reinterpret_cast<T*>(inline_);
-        for (std::size_t index = 0; index < size; ++index) new (data_ + index) T{};
-    }
     // Entries left unset, for a list every entry of which is written before it is read.
     struct Unset {};
     ScratchList(std::size_t size, Unset) : size_(size) {
@@ -39,6 +28,11 @@ public:
             return;
         }
         data_ = reinterpret_cast<T*>(inline_);
+    }
+    explicit ScratchList(std::size_t size) : ScratchList(size, Unset{}) {
+        // Only the entries in use are made: the inline room is raw. A list of the heap's is made already.
+        if (size > N) return;
+        for (std::size_t index = 0; index < size; ++index) new (data_ + index) T{};
     }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
