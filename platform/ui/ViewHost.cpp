@@ -127,7 +127,6 @@ public:
         node.fresh_ = false;
         const LayoutState before = invalidateOwnLayout(node);
 
-        EnvironmentValues environment = node.inheritedEnvironment_;
         // The node's children go on the end of the pass's list (attached ones first, moved behind
         // the content below), and leave it when the node is done.
         auto& specs = host_.childSpecs_;
@@ -139,51 +138,61 @@ public:
                 if (specs.size() > base) dropSpecsFrom(specs, base);
             }
         } truncate{specs, base};
-        const auto& modifiers = view.modifiers();
         std::vector<PresentationRequest> requests;
-        // Read through one pointer: the list finds its first record anew on each subscript.
-        const Modifier* const firstModifier = modifiers.begin();
-        const std::size_t modifierCount = modifiers.size();
         LayoutEngine::classify(node);
         bool watchesChanges = false;
-        // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
-        for (std::size_t index = modifierCount; index-- > 0;) {
-            const Modifier& modifier = firstModifier[index];
-            watchesChanges = watchesChanges || modifier.as<OnChange>();
-            // Counted only for the few modifiers that attach a view.
-            auto place = [&] { return ordinalByType(modifiers, index); };
-            auto attach = [&](ChildRole role, const View& attachedView, std::size_t ordinal, std::size_t item = 0) {
-                specs.push_back({ChildSlot::attached(role, ordinal, item), role, attachedView, environment, std::nullopt, index});
-            };
-            auto presented = [&](PresentationKind kind) { return ChildSlot::presented(kind, place()); };
-            if (const auto* background = modifier.as<Background>()) {
-                attach(ChildRole::background, background->view, place());
-            } else if (const auto* overlay = modifier.as<Overlay>()) {
-                attach(ChildRole::overlay, overlay->view, place());
-            } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
-                attach(ChildRole::accessibilityRepresentation, representation->view, place());
-            } else if (const auto* toolbar = modifier.as<Toolbar>()) {
-                const std::size_t ordinal = place();
-                for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
-                    attach(ChildRole::toolbar, toolbar->items[item].content, ordinal, item);
+        std::size_t attachedCount = 0;
+        bool sameEnvironment;
+        if (view.modifiers().empty()) {
+            // Most nodes: their content sees what they inherit, and nothing is attached.
+            node.hasFloatingChildren_ = false;
+            sameEnvironment = sameView && node.inheritedEnvironment_.sameForLayout(node.contentEnvironment_);
+            node.contentEnvironment_ = node.inheritedEnvironment_;
+        } else {
+            EnvironmentValues environment = node.inheritedEnvironment_;
+            const auto& modifiers = view.modifiers();
+            // Read through one pointer: the list finds its first record anew on each subscript.
+            const Modifier* const firstModifier = modifiers.begin();
+            const std::size_t modifierCount = modifiers.size();
+            // Outermost first: a modifier sees what the ones outside it wrote, and the content sees all.
+            for (std::size_t index = modifierCount; index-- > 0;) {
+                const Modifier& modifier = firstModifier[index];
+                watchesChanges = watchesChanges || modifier.as<OnChange>();
+                // Counted only for the few modifiers that attach a view.
+                auto place = [&] { return ordinalByType(modifiers, index); };
+                auto attach = [&](ChildRole role, const View& attachedView, std::size_t ordinal, std::size_t item = 0) {
+                    specs.push_back({ChildSlot::attached(role, ordinal, item), role, attachedView, environment, std::nullopt, index});
+                };
+                auto presented = [&](PresentationKind kind) { return ChildSlot::presented(kind, place()); };
+                if (const auto* background = modifier.as<Background>()) {
+                    attach(ChildRole::background, background->view, place());
+                } else if (const auto* overlay = modifier.as<Overlay>()) {
+                    attach(ChildRole::overlay, overlay->view, place());
+                } else if (const auto* representation = modifier.as<AccessibilityRepresentation>()) {
+                    attach(ChildRole::accessibilityRepresentation, representation->view, place());
+                } else if (const auto* toolbar = modifier.as<Toolbar>()) {
+                    const std::size_t ordinal = place();
+                    for (std::size_t item = 0; item < toolbar->items.size(); ++item) {
+                        attach(ChildRole::toolbar, toolbar->items[item].content, ordinal, item);
+                    }
+                } else if (const auto* popover = modifier.as<Popover>()) {
+                    requests.push_back({PresentationKind::popover, presented(PresentationKind::popover), popover->isPresented, popover->content,
+                                        environment, popover->options.arrowEdge, index});
+                } else if (const auto* sheet = modifier.as<Sheet>()) {
+                    requests.push_back({PresentationKind::sheet, presented(PresentationKind::sheet), sheet->isPresented, sheet->content,
+                                        environment, {}, index});
+                } else if (const auto* alert = modifier.as<Alert>()) {
+                    requests.push_back({PresentationKind::alert, presented(PresentationKind::alert), alert->isPresented, alertContent(*alert),
+                                        environment, {}, index});
                 }
-            } else if (const auto* popover = modifier.as<Popover>()) {
-                requests.push_back({PresentationKind::popover, presented(PresentationKind::popover), popover->isPresented, popover->content,
-                                    environment, popover->options.arrowEdge, index});
-            } else if (const auto* sheet = modifier.as<Sheet>()) {
-                requests.push_back({PresentationKind::sheet, presented(PresentationKind::sheet), sheet->isPresented, sheet->content,
-                                    environment, {}, index});
-            } else if (const auto* alert = modifier.as<Alert>()) {
-                requests.push_back({PresentationKind::alert, presented(PresentationKind::alert), alert->isPresented, alertContent(*alert),
-                                    environment, {}, index});
+                modifier.applyEnvironment(environment);
             }
-            modifier.applyEnvironment(environment);
+            attachedCount = specs.size() - base;
+            node.hasFloatingChildren_ = std::any_of(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end(),
+                                                    [](const ChildSpec& spec) { return spec.role == ChildRole::toolbar; });
+            sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
+            node.contentEnvironment_ = std::move(environment);
         }
-        const std::size_t attachedCount = specs.size() - base;
-        node.hasFloatingChildren_ = std::any_of(specs.begin() + static_cast<std::ptrdiff_t>(base), specs.end(),
-                                                [](const ChildSpec& spec) { return spec.role == ChildRole::toolbar; });
-        const bool sameEnvironment = sameView && environment.sameForLayout(node.contentEnvironment_);
-        node.contentEnvironment_ = std::move(environment);
         if (presentsMenu(node)) {
             // The entries see the menu's environment; they are built when it opens. A button style
             // set on the menu dresses its trigger, not its entries.

@@ -221,6 +221,23 @@ TEST(Environment, AnAttachedViewSeesOnlyTheWritesOutsideIt) {
     EXPECT_EQ(t::texts(host.root()).front(), "level 1");
 }
 
+// The same node resolved with and without a write: once the write is gone its content sees what
+// the node inherits again, not the value the write left behind.
+TEST(Environment, AWriteThatComesAndGoesOnOneNodeLeavesNoValueBehind) {
+    const auto inherited = ui::EnvironmentValues{}.with<LevelKey>(7);
+    auto withWrite = [] { return ui::VStack({ui::View(ui::VStack({LevelReader{}})).environment<LevelKey>(3)}); };
+    auto withoutWrite = [] { return ui::VStack({ui::View(ui::VStack({LevelReader{}}))}); };
+    ui::ViewHost host(withWrite(), {100, 100}, inherited);
+    EXPECT_TRUE(t::findByText(host, "level 3"));
+    host.setRoot(withoutWrite());
+    EXPECT_TRUE(t::findByText(host, "level 7"));
+    host.setRoot(withWrite());
+    EXPECT_TRUE(t::findByText(host, "level 3"));
+    host.setEnvironment(ui::EnvironmentValues{}.with<LevelKey>(8));
+    host.setRoot(withoutWrite());
+    EXPECT_TRUE(t::findByText(host, "level 8"));
+}
+
 TEST(Environment, TheHostsEnvironmentIsTheRootsAndCanChange) {
     ui::ViewHost host(LevelReader{}, {100, 100}, ui::EnvironmentValues{}.with<LevelKey>(7));
     EXPECT_TRUE(t::findByText(host, "level 7"));
