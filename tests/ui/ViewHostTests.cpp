@@ -213,6 +213,18 @@ TEST(ViewHostForEach, RepeatsOfIdsThatHashAlikeKeepTheirOwnState) {
               (std::vector<std::string>{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 2", "More", "clicks 0", "More"}));
 }
 
+// Rows inserted ahead of rows whose ids describe alike: each is found by its own id, however many
+// alike ones come before it.
+TEST(ViewHostForEach, RowsInsertedAheadOfIdsThatReadAlikeLeaveTheirState) {
+    using Rows = std::vector<std::pair<OpaqueID, std::string>>;
+    ui::ViewHost host(rowsBy<OpaqueID>(Rows{{{7}, "a"}, {{3}, "b"}}), {400, 600});
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "a")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "b")));
+    ASSERT_TRUE(t::tap(host, t::findByIdentifier(host, "b")));
+    host.setRoot(rowsBy<OpaqueID>(Rows{{{5}, "x"}, {{9}, "y"}, {{7}, "a"}, {{3}, "b"}}));
+    EXPECT_EQ(t::texts(host.root()), (std::vector<std::string>{"clicks 0", "More", "clicks 0", "More", "clicks 1", "More", "clicks 2", "More"}));
+}
+
 // The row of an id's occurrence became another kind of view: another row of the id, of the kind
 // asked for, is taken with its state.
 TEST(ViewHostForEach, ARowWhoseOccurrenceChangedKindTakesTheIdsRowOfItsKind) {
