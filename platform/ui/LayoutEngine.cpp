@@ -838,7 +838,8 @@ ViewDimensions LayoutSubview::dimensions(Size size) const {
 
 // The built-in guides other than baselines need the size alone, and so does every guide of a
 // view that sets none (most views: asked for each child a stack lines up). A guide the view
-// cannot set is not asked for, as explicitValue would not ask.
+// cannot set is not asked for, as explicitValue would not ask: checked here too, inline, since a
+// call for each child a stack lines up costs about 1 % of a layout.
 double LayoutSubview::dimension(HorizontalAlignment guide, Size size) const {
     const auto guides = node_->guides_;
     if ((guides & (detail::setsAnyGuide | detail::setsBaselines)) == 0) return guide.defaultValue({size.width, size.height});
